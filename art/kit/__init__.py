@@ -1,0 +1,1 @@
+"""What all the game's pictures share: the palette, SVG drawing, rasterising and contact sheets."""
