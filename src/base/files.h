@@ -1,0 +1,46 @@
+/// Whole-file reading and writing.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/json_fwd.h"
+
+namespace velmora {
+
+using Path = std::filesystem::path;
+
+std::optional<std::string> readFile(const Path& file);
+
+/// Replaces the file all at once or not at all, by a temporary file and a rename, making its folder
+/// if need be. Only its owner can read it.
+bool writeFile(const Path& file, std::string_view content);
+
+/// True for a name that stays in its folder: letters, digits, "_", "-" and "." but no leading ".".
+bool isPlainFileName(std::string_view name);
+
+/// Writes `name`.json in the folder. A failure is silent.
+void saveToFile(const Json& table, std::string_view name, const Path& folder);
+/// Reads `name`.json from the folder; an empty object when it is missing or not JSON.
+Json loadFile(std::string_view name, const Path& folder);
+/// Writes `name`.txt in the folder, an entry a line. A failure is silent.
+void saveLogToFile(const std::vector<std::string>& entries, std::string_view name, const Path& folder);
+
+/// A new empty folder that is removed, with all in it, when this object goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const Path& path() const { return path_; }
+
+ private:
+  Path path_;
+};
+
+}  // namespace velmora

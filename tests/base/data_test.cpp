@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "base/crypto.h"
+#include "base/files.h"
+#include "base/json.h"
+#include "base/random.h"
+#include "base/text.h"
+
+namespace velmora {
+namespace {
+
+TEST(JsonReading, RefusesBrokenDeepAndHugeValues) {
+  std::string wide = "{";
+  for (std::size_t i = 0; i < kMaxJsonMembers; ++i) wide += '"' + std::to_string(i) + "\":0,";
+  const std::string deep = std::string(kMaxJsonDepth + 1, '[') + std::string(kMaxJsonDepth + 1, ']');
+  for (const std::string& text : {std::string("{\"a\":"), std::string("\"\xff\""), deep, wide + "\"z\":0}"}) {
+    EXPECT_FALSE(parseJson(text)) << text.substr(0, 20);
+  }
+  EXPECT_TRUE(parseJson("\"\\\"" + deep + "\"")) << "brackets in a string are not nesting";
+  EXPECT_EQ(dumpJson("\xff"), "\"\uFFFD\"");
+}
+
+TEST(JsonReading, TakesOnlyWholeNumbersInRange) {
+  EXPECT_EQ(asInt(3.0, 1, 8), 3);
+  for (const Json& value : {Json(0), Json(9), Json(2.5), Json("3"), Json(true), Json(1e300), Json()}) {
+    EXPECT_FALSE(asInt(value, 1, 8)) << value;
+  }
+}
+
+TEST(JsonReading, WritesTablesForTheDebugLog) {
+  EXPECT_EQ(tableToString(*parseJson(R"({"a":"x","b":[true]})")), "\n a: x\nb:  \n 1: true");
+}
+
+TEST(Files, AreReplacedWholeAndKeptPrivate) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  EXPECT_EQ(loadFile("list", folder.path()), Json::object());
+  saveToFile(Json::array({1, 2, 3}), "list", folder.path());
+  saveToFile(Json::array({4}), "list", folder.path());
+  EXPECT_EQ(loadFile("list", folder.path()), Json::array({4}));
+  EXPECT_EQ(fs::status(folder.path() / "list.json").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  fs::create_directories(folder.path() / "taken" / "inside");
+  EXPECT_FALSE(writeFile(folder.path() / "taken", "text"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2) << "no temporary file is left";
+}
+
+TEST(Files, PlainNamesCannotLeaveTheirFolder) {
+  EXPECT_TRUE(isPlainFileName("promo_2-a.jpg"));
+  for (const char* name : {"", "..", ".hidden", "a/b", "a\\b", "/etc"}) EXPECT_FALSE(isPlainFileName(name));
+}
+
+TEST(Chance, CoversExactlyTheRangeAndRepeatsBySeed) {
+  Random random(7);
+  Random twin(7);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    const int drawn = random.between(-1, 2);
+    ASSERT_EQ(drawn, twin.between(-1, 2));
+    seen.insert(drawn);
+  }
+  EXPECT_EQ(seen, (std::set{-1, 0, 1, 2}));
+}
+
+TEST(Encodings, MatchPublishedValuesAndRefuseBadBase64) {
+  EXPECT_EQ(toHex(md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+  EXPECT_EQ(toHex(hmacSha1("Jefe", "what do ya want for nothing?")),
+            "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+  EXPECT_EQ(base64Encode("wool"), "d29vbA==");
+  EXPECT_EQ(base64Decode("d29v\nbA=="), "wool");
+  for (const char* text : {"d29vbA", "d2=vbA==", "====", "d29v!A=="})
+    EXPECT_FALSE(base64Decode(text)) << text;
+}
+
+TEST(Texts, CountCharactersAndGroupDigits) {
+  EXPECT_EQ(utf8Length("Español 日本語"), 11U);
+  EXPECT_EQ(GroupDigits(-999), "-999");
+  EXPECT_EQ(GroupDigits(-30000), "-30,000");
+  EXPECT_EQ(GroupDigits(1234567), "1,234,567");
+}
+
+}  // namespace
+}  // namespace velmora
