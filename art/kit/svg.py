@@ -164,4 +164,10 @@ def blurred(body, radius):
 
 def shadowed(body, dx=1, dy=2, blur=1.5, opacity=0.4):
     """`body` over its own soft shadow."""
-    return _filtered(body, tag("feDropShadow", dx=dx, dy=dy, stdDeviation=blur, flood_color=INK, flood_opacity=opacity))
+    return _filtered(
+        body,
+        tag("feGaussianBlur", stdDeviation=blur),
+        tag("feOffset", dx=dx, dy=dy),
+        tag("feColorMatrix", values=f"0 0 0 0 .18 0 0 0 0 .16 0 0 0 0 .16 0 0 0 {opacity} 0"),
+        tag("feComposite", operator="over", **{"in": "SourceGraphic"}),
+    )
