@@ -1,0 +1,85 @@
+#include "gs/net/line_channel.h"
+
+#include <array>
+#include <utility>
+
+namespace velmora::gs {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kReadBytes = 4096;
+
+}  // namespace
+
+std::optional<std::string> LineChannel::readLine() {
+  if (failure_) return std::nullopt;
+  // The socket is left alone while a line is at hand, so a flood backs up at its sender.
+  std::size_t end = received_.find('\n');
+  while (end == std::string::npos && received_.size() < kMaxLineBytes + kLineEnd.size()) {
+    const std::size_t searched = received_.size();
+    if (!receiveMore()) return std::nullopt;
+    end = received_.find('\n', searched);
+  }
+  if (end >= kMaxLineBytes + kLineEnd.size()) {
+    failure_ = std::make_error_code(std::errc::message_size);
+    return std::nullopt;
+  }
+
+  std::string line = std::exchange(received_, received_.substr(end + 1));
+  line.resize(end);
+  std::erase(line, '\r');
+  return line;
+}
+
+bool LineChannel::receiveMore() {
+  std::array<char, kReadBytes> buffer;
+  const Transfer read = stream_->read(buffer);
+  received_.append(buffer.data(), read.bytes);
+  // A socket tells its error once, so a write may have taken it.
+  if (read.bytes == 0) failure_ = writeFailure_ == std::errc::timed_out ? writeFailure_ : read.error;
+  return read.bytes > 0;
+}
+
+void LineChannel::queue(std::string line) {
+  if (failure_ || writeFailure_ || line.size() > kMaxLineBytes) return;
+  line += kLineEnd;
+  queuedBytes_ += line.size();
+  sendQ_.push_back(std::move(line));
+  if (sendQ_.size() > kMaxQueuedLines || queuedBytes_ > kMaxQueuedBytes) {
+    failure_ = std::make_error_code(std::errc::no_buffer_space);
+    dropQueue();
+  }
+}
+
+void LineChannel::writeLine() {
+  writeFirst();
+}
+
+void LineChannel::flush() {
+  while (writeFirst()) {
+  }
+}
+
+bool LineChannel::writeFirst() {
+  if (sendQ_.empty()) return false;
+  std::string& line = sendQ_.front();
+  const Transfer written = stream_->write(line);
+  if (written.error) {
+    // Reading goes on: the peer's last lines may still be waiting.
+    writeFailure_ = written.error;
+    dropQueue();
+    return false;
+  }
+  queuedBytes_ -= written.bytes;
+  line.erase(0, written.bytes);
+  if (!line.empty()) return false;
+  sendQ_.pop_front();
+  return true;
+}
+
+void LineChannel::dropQueue() {
+  sendQ_.clear();
+  queuedBytes_ = 0;
+}
+
+}  // namespace velmora::gs

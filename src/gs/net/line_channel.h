@@ -1,0 +1,58 @@
+/// Lines of text over a connection, for both of its ends: one reader, and one bounded send queue.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "base/event_loop.h"
+#include "gs/net/network.h"
+
+namespace velmora::gs {
+
+/// Every socket is polled at this pace, and a connection moves one line each way per poll.
+inline constexpr Millis kPollPeriod = 100ms;
+
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kMaxQueuedLines = 1024;
+inline constexpr std::size_t kMaxQueuedBytes = 4 * kMaxLineBytes;
+
+class LineChannel {
+ public:
+  explicit LineChannel(std::unique_ptr<Stream> stream) : stream_(std::move(stream)) {}
+
+  /// The next whole line, without its CRs and LF. Lines that arrived before the peer closed come first.
+  std::optional<std::string> readLine();
+  bool hasUnfinishedLine() const { return !received_.empty() && received_.find('\n') == std::string::npos; }
+
+  /// A line too long for the peer to accept is left out. Overfilling the queue ends the channel.
+  void queue(std::string line);
+  /// Writes the first queued line, or as much more of it as the socket takes.
+  void writeLine();
+  /// Writes as much of the queue as the socket takes now.
+  void flush();
+
+  std::size_t queuedLines() const { return sendQ_.size(); }
+  std::size_t queuedBytes() const { return queuedBytes_; }
+
+  /// Why the channel has ended; no error while it works.
+  std::error_code failure() const { return failure_; }
+  Endpoint ownEnd() const { return stream_->ownEnd(); }
+
+ private:
+  bool receiveMore();
+  bool writeFirst();
+  void dropQueue();
+
+  std::unique_ptr<Stream> stream_;
+  std::string received_;
+  std::deque<std::string> sendQ_;
+  std::size_t queuedBytes_ = 0;
+  std::error_code writeFailure_;
+  std::error_code failure_;
+};
+
+}  // namespace velmora::gs
