@@ -1,0 +1,62 @@
+/// A game's clients and the seats that they hold, with a memory of those who left and may come back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rules/engine/game_client.h"
+#include "rules/players_info.h"
+#include "rules/turn_data.h"
+
+namespace velmora::rules {
+
+class Seating {
+ public:
+  /// Both in join order.
+  const std::vector<GameClient*>& clients() const { return clients_; }
+  const std::vector<PlayerInfoEntry>& entries() const { return entries_; }
+
+  /// Null for a client that is not in the game.
+  const PlayerInfoEntry* entryOf(const GameClient& client) const;
+  GameClient* findClient(const std::string& id) const;
+
+  /// The ring once the game has started, else the seats that a start would put in it.
+  SeatSet seatsInPlay() const;
+
+  void add(GameClient& client);
+
+  /// Frees the client's seats, and remembers them for its return.
+  void remove(const GameClient& client);
+
+  /// Grants a seat that is free, which after the start means vacated. True when the client then has what it
+  /// asked for.
+  bool claim(GameClient& client, const SeatMessage& request);
+
+  bool remembers(const std::string& id) const;
+
+  /// Gives a client those seats of a remembered one that are still free. False when that one's own seat is
+  /// not.
+  bool giveBack(GameClient& client, const std::string& oldId);
+
+  /// The start: from now on no other seat can be taken.
+  void fixRing();
+
+ private:
+  struct Departed {
+    std::string playerID;
+    std::optional<Seat> locIndex;
+    std::vector<ComputerSeat> AIs;
+  };
+
+  std::size_t placeOf(const GameClient& client) const;
+  bool isFree(Seat seat) const;
+  void remember(Departed departed);
+
+  std::vector<GameClient*> clients_;
+  std::vector<PlayerInfoEntry> entries_;
+  std::vector<Departed> removedPlayersInfo_;
+  std::optional<SeatSet> ring_;
+};
+
+}  // namespace velmora::rules
