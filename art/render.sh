@@ -6,7 +6,10 @@ cd "$(dirname "$0")"
 
 areas=("$@")
 if ((${#areas[@]} == 0)); then
-    for program in */render.py; do areas+=("${program%/render.py}"); done
+    for program in */render.py; do
+        [[ $program == rulebook/* ]] || areas+=("${program%/render.py}")
+    done
+    areas+=(rulebook) # Last, because its pictures are cut from the others.
 fi
 for area in "${areas[@]}"; do
     echo "rendering $area"
