@@ -2,7 +2,7 @@
 
 import json
 
-from kit.palette import GOLD, LEAF, PARCHMENT, SEATS
+from kit.palette import CREAM, GOLD, LEAF, PARCHMENT_DARK, SEATS
 from kit.raster import RES
 from kit.svg import place, shadowed
 
@@ -24,7 +24,8 @@ def icon_frame(icon, width=80, height=80, scale=1):
 def _templates():
     green, purple = ((tinted(colour), tinted(colour, sunk=True)) for colour in (LEAF, SEATS["Carthage"]))
     plain = (VELLUM, PRESSED)
-    kinds = (("", "", 256, 84, plain), ("", "2", 400, 84, plain), ("", "3", 512, 128, plain), ("", "4", 256, 128, plain),
+    kinds = (("", "", 256, 84, plain), ("", "2", 400, 84, plain), ("", "3", 512, 128, plain),
+             ("", "4", 256, 128, plain),
              ("Green", "", 256, 84, green), ("Green", "4", 168, 84, green), ("Green", "5", 128, 84, green),
              ("Purple", "", 256, 84, purple))
     return {f"buttonTemplate{colour}{state}{number}": buttons.tablet(width, height, face)
@@ -50,8 +51,8 @@ def _frames():
         "roundButton": buttons.medallion(VELLUM),
         "roundButtonOver": buttons.medallion(PRESSED),
         "roundButtonSelect": buttons.medallion(GILDED),
-        "starEmpty": icon_frame(icons.rating_star(PARCHMENT), 64, 64, 0.82),
-        "starFull": icon_frame(icons.rating_star(GOLD), 64, 64, 0.82),
+        "starEmpty": icon_frame(icons.rating_star(CREAM, PARCHMENT_DARK), 64, 64, 0.82),
+        "starFull": icon_frame(icons.rating_star(GOLD, "#E8A420"), 64, 64, 0.82),
     }
 
 
@@ -79,7 +80,7 @@ def _describe(name, frame, corner):
 def render():
     frames = _frames()
     corners = _shelve(frames)
-    publish("controls/buttons", [(frames[name], *corner) for name, corner in corners.items()], _SIZE, _SIZE, grain=1.2)
+    publish("controls/buttons", [(frames[name], *corner) for name, corner in corners.items()], _SIZE, _SIZE, grain=0)
     # The game addresses some frames by index, which is their place in alphabetical order.
     rows = ",\n".join("  " + json.dumps(_describe(name, frames[name], corners[name])) for name in sorted(frames))
     (RES / "controls/buttons.json").write_text(f'{{"width": {_SIZE}, "height": {_SIZE}, "frames": [\n{rows}\n]}}\n')

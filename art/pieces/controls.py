@@ -28,11 +28,11 @@ def _cut(control, part, width, height):
 def _compass_knob():
     rays = ""
     for i in (1, 3, 5, 7, 0, 2, 4, 6):
-        tip = polar(0, 0, 13 if i % 2 else 20, 45 * i)
+        tip = polar(0, 0, 14 if i % 2 else 22, 45 * i)
         colour = MADDER if i == 6 else TEAL_LIGHT
         for side, tone in ((-45, light(colour, 0.25)), (45, dark(colour))):
             rays += flat(polygon([(0, 0), tip, polar(0, 0, 6, 45 * i + side)]), tone)
-    return mounted(lambda shrink: oval(0, 0, 28 - shrink), VELLUM, 6.5, 3, rays + inked(oval(0, 0, 2.6), GOLD, 1))
+    return mounted(lambda shrink: oval(0, 0, 30 - shrink), VELLUM, 6.5, 3, rays + inked(oval(0, 0, 2.6), GOLD, 1))
 
 
 def slider():
@@ -95,7 +95,7 @@ def firefly():
 def render():
     publish_strip("controls/slider", slider(), grain=0)
     publish_strip("controls/segmentSheet", segments(), grain=0)
-    publish_grid("controls/stepperSheet", stepper(), grain=1.2)
+    publish_grid("controls/stepperSheet", stepper(), grain=0)
     publish_grid("controls/stripPoint", page_dots(), grain=0)
     publish_grid("controls/balloonBack", [balloon_back()], grain=0)
     publish_grid("controls/balloonOverlay", [balloon_overlay()], grain=0)

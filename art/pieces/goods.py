@@ -3,11 +3,12 @@
 Every dye is a vessel and every cloth a textile; a dye and its cloth share their colour and their motif.
 """
 
-from kit.palette import CREAM, DYES, INK, LEAF, TEAL_LIGHT, WOOD, dark, light
+from kit.palette import CREAM, DYES, INK, SEA, WOOD, dark, light
 from kit.svg import box, cord, flat, inked, line, mirrored, oval, place, polar, polygon, shaded, star
 
-from .sheets import publish_grid
 from .finish import AMBER, token
+from .materials import scalloped
+from .sheets import publish_grid
 
 _PEN = 4.5
 _LINEN = "#FAF3E0"
@@ -48,7 +49,8 @@ def _puffs(x, y, rx, ry, count):
     """The outline of a cloud."""
     points = [(x + rx * px, y + ry * py) for px, py in (polar(0, 0, 1, 360 * i / count) for i in range(count + 1))]
     radius = 1.75 * (rx + ry) / count
-    return "M{:.1f} {:.1f}".format(*points[0]) + "".join(f"A{radius:.1f} {radius:.1f} 0 0 1 {px:.1f} {py:.1f}" for px, py in points[1:]) + "Z"
+    arcs = "".join(f"A{radius:.1f} {radius:.1f} 0 0 1 {px:.1f} {py:.1f}" for px, py in points[1:])
+    return "M{:.1f} {:.1f}".format(*points[0]) + arcs + "Z"
 
 
 def wool():
@@ -78,7 +80,8 @@ def weld():
     heap = "M18 72C38 56 50 18 64 18S90 56 110 72Z"
     grains = "".join(flat(oval(x, y, 2.4), _OCHRE) for x, y in ((66, 38), (55, 52), (76, 54), (64, 60)))
     stripes = line("M32 70L42 112M53 70L57 112M75 70L71 112M96 70L86 112", _OCHRE, 6)
-    return (_solid(heap, "#FFDE3D", grains) + _solid("M11 72H117Q112 102 82 108L87 117H41L46 108Q16 102 11 72Z", WELD, stripes, depth=5)
+    return (_solid(heap, "#FFDE3D", grains)
+            + _solid("M11 72H117Q112 102 82 108L87 117H41L46 108Q16 102 11 72Z", WELD, stripes, depth=5)
             + _solid(box(8, 66, 112, 11, 5), light(WELD, 0.2), depth=2))
 
 
@@ -100,7 +103,7 @@ def iron():
 def gold():
     """A coin struck with a galley."""
     galley = "M33 68Q42 73 61 73V67H46Q41 52 47 39H76Q70 52 77 67H66V73Q82 73 90 62Q88 87 62 87Q40 87 33 68Z"
-    return (inked(oval(67, 67, 52), _OCHRE, _PEN) + inked(oval(61, 61, 52), AMBER, _PEN)
+    return (inked(oval(66, 66, 52), _OCHRE, _PEN) + inked(oval(61, 61, 52), AMBER, _PEN)
             + line(oval(62, 62.5, 41), light(AMBER, 0.7), 3) + line(oval(61, 61, 41), _OCHRE, 3.5)
             + place(flat(galley, light(AMBER, 0.75)), 1.6, 1.8) + flat(galley, "#B9761A")
             + line("M16 50A47 47 0 0 1 50 15", "#FFFBE0", 4))
@@ -112,7 +115,7 @@ def first_player():
         ("M72 76C84 56 104 62 100 86Q94 72 80 82Z", "#E6822E"), ("M70 72C72 42 100 38 104 62Q88 54 80 78Z", MADDER),
         ("M68 70C60 40 78 24 92 34Q76 44 78 74Z", AMBER)))
     bird = "M35 42C35 28 53 28 54 42Q56 62 76 62Q86 66 80 78C72 98 32 94 35 62Z"
-    return (_solid(star(64, 64, 58, 51, 18), AMBER, depth=3) + _solid(oval(64, 64, 46), TEAL_LIGHT, depth=3)
+    return (shaded(scalloped(64, 64, 57, 16, 4), AMBER, depth=2, width=3.5) + shaded(oval(64, 64, 45), SEA, depth=3)
             + line("M54 88V101H47M65 88V101H58", AMBER, 3.5) + plumes
             + inked("M36 34Q28 22 39 24Q42 14 48 23Q59 20 53 36Z", MADDER, 3) + inked(oval(35, 51, 4.5, 7), MADDER, 2.5)
             + inked("M36 37L23 42 36 46Z", AMBER, 2.5) + shaded(bird, _LINEN, depth=4)
@@ -120,20 +123,25 @@ def first_player():
 
 
 def plain_cloth():
-    weave = line("".join(f"M20 {y}H120" for y in range(56, 110, 11)) + "".join(f"M{x} 40V116" for x in range(32, 112, 11)),
-                 "#D9CBAA", 2)
-    return (_solid("M26 40H108Q104 76 116 106Q96 118 74 109T30 112Q20 80 26 40Z", _LINEN, weave)
-            + _solid("M24 14H102C120 14 120 52 102 52H24Z", _LINEN, depth=8) + inked(oval(24, 33, 14, 19), "#EADDBE", _PEN)
-            + line("M25 33c-4 4-7-6 0-8s7 16-2 17", INK, 3))
+    """A folded length of linen, its fringed end hanging over the front."""
+
+    def fold(y, colour):
+        return _solid(f"M12 {y}L58 {y - 26}Q66 {y - 29} 74 {y - 25}L116 {y - 6}Q123 {y + 4} 115 {y + 13}L68 {y + 41}"
+                      f"Q60 {y + 45} 52 {y + 41}L13 {y + 20}Q5 {y + 10} 12 {y}Z", colour, depth=5)
+
+    selvedge = line("M22 38L68 60V90M30 33L76 55V86", "#C2A877", 3)
+    fringe = cord("".join(f"M{64 + 9.5 * i} {90 - 5.5 * i}v12" for i in range(6)), _LINEN, 3.5, 2.5)
+    top = "M11 40L58 15Q66 11 74 15L112 32Q118 36 117 44L116 66 59 97Q62 76 52 71L15 57Q6 50 11 40Z"
+    crease = line("M14 42L54 59Q60 62 66 58L110 35", "#C2A877", 3)
+    return (fold(74, "#E4D3AC") + fold(56, "#F0E4C6") + fringe
+            + _solid(top, "#FFFCF2", flat("M60 61L120 30V110H56Z", "#EFE3C6"), selvedge, crease, depth=3))
 
 
 def blue_cloth():
-    def fold(y, colour, *details):
-        return _solid(f"M30 {y}H114Q109 {y + 15} 114 {y + 30}H30C6 {y + 30} 6 {y} 30 {y}Z", colour, *details, depth=4)
-
-    return (fold(83, dark(WOAD, 0.12), _waves(99)) + fold(55, WOAD, _waves(71))
-            + _solid("M40 18H102L114 44Q110 51 114 58H28C8 58 12 44 20 36Z", light(WOAD, 0.16),
-                     line("M26 44H114", dark(WOAD), 3), depth=3))
+    tunic = "M48 14Q64 28 80 14L98 20 119 50 101 63 91 50Q88 70 101 112Q64 122 27 112Q40 70 37 50L27 63 9 50 30 20Z"
+    trim = mirrored(line("M14 42L32 55", CREAM, 4.5), 64) + line("M43 17Q64 42 85 17", CREAM, 4.5)
+    folds = line("M52 70L48 88M76 70L80 88", dark(WOAD), 3)
+    return _solid(tunic, WOAD, trim, folds, _waves(102), line("M38 66Q64 73 90 66", dark(WOAD, 0.5), 6), depth=5)
 
 
 def red_cloth():
@@ -146,31 +154,34 @@ def red_cloth():
 
 def yellow_cloth():
     stripes = line("M-16-26Q-6 0-16 26M6-26Q16 0 6 26M28-26Q38 0 28 26", _OCHRE, 7)
-    roll = (_solid("M-36 10H44V36Q24 42 4 36T-36 38Z", dark(WELD, 0.08), line("M-16 20V44M6 20V44M28 20V44", _OCHRE, 7), depth=3)
+    roll = (_solid("M-36 10H44V36Q24 42 4 36T-36 38Z", dark(WELD, 0.08),
+                   line("M-16 20V44M6 20V44M28 20V44", _OCHRE, 7), depth=3)
             + _solid("M-40-24H40C60-24 60 22 40 22H-40Z", "#FFD435", stripes, depth=5)
             + inked(oval(-40, -1, 14, 23), light(WELD, 0.45), _PEN) + line("M-39-1c-4 4-7-7 0-10s7 20-2 22", INK, 3))
-    return place(roll, 61, 59, turn=-32)
+    return place(roll, 61, 59, 1.03, -32)
 
 
 def brown_cloth():
-    fringe = "".join(f"M{x} 12V116" for x in range(30, 100, 11))
+    fringe = "".join(f"M{x} 14V114" for x in range(30, 100, 11))
     borders = line("M20 33H108M20 95H108", dark(WALNUT, 0.5), 5)
-    rug = cord(fringe, light(WALNUT, 0.7), 4, 2.5) + _solid("M22 23H105Q101 64 105 105H22Q26 64 22 23Z", WALNUT, borders, _chevrons(59), _chevrons(79))
+    pile = _solid("M22 23H105Q101 64 105 105H22Q26 64 22 23Z", WALNUT, borders, _chevrons(59), _chevrons(79))
+    rug = cord(fringe, light(WALNUT, 0.7), 4, 2.5) + pile
     return place(place(rug, -64, -64), 64, 64, turn=82, scale=0.98)
 
 
 def black_cloth():
-    cloak = "M48 20H80C100 30 108 72 118 106Q100 118 82 110Q64 122 46 110Q28 118 10 106C20 72 28 30 48 20Z"
-    hem = line("M10 98Q28 110 46 102Q64 114 82 102Q100 110 118 98", _SILVER, 4)
-    folds = line("M56 40Q48 70 46 110M72 40Q80 70 82 110", INK, 3)
-    return (_solid(cloak, IRON, folds, hem, _sparkles((64, 80, 13), (34, 78, 8), (94, 78, 8)))
-            + _solid("M44 12Q64 20 84 12L92 30Q74 44 64 36Q54 44 36 30Z", "#6C6B7C", depth=2) + inked(oval(64, 36, 7), AMBER, 3))
+    cloak = "M44 38H84C102 46 108 78 119 104Q102 119 84 112H44Q26 119 9 104C20 78 26 46 44 38Z"
+    lining = inked("M64 50Q68 88 84 112Q64 119 44 112Q60 88 64 50Z", "#1C1A22", 3)
+    hem = mirrored(line("M60 58Q56 86 40 106Q26 110 14 99", _SILVER, 3.5), 64)
+    return (_solid(cloak, IRON, hem, _sparkles((38, 76, 11), (90, 76, 11))) + lining
+            + _solid("M64 8C84 14 92 30 88 44Q76 54 64 54T40 44C36 30 44 14 64 8Z", light(IRON, 0.1), depth=3)
+            + flat("M64 22Q78 30 77 42L64 51 51 42Q50 30 64 22Z", "#1C1A22") + inked(oval(64, 54, 6.5), _SILVER, 3))
 
 
 def victory_points():
     purple = "#8E3FA8"
-    leaf = shaded("M0 0C-11-8-9-22 0-30C9-22 11-8 0 0Z", light(LEAF, 0.08), depth=2.5, width=3)
-    branch = "".join(place(leaf, *polar(64, 62, 41, angle), size, angle + lean)
+    leaf = shaded("M0 0C-11-8-9-22 0-30C9-22 11-8 0 0Z", "#7DBB45", depth=2, width=2.4)
+    branch = "".join(place(leaf, *polar(64, 62, 42, angle), size, angle + lean)
                      for angle in (-36, -8, 20, 48, 76) for lean, size in ((24, 0.86), (-30, 0.8)))
     return (_solid(oval(64, 62, 38), purple, depth=4) + mirrored(branch, 64)
             + shaded(star(64, 62, 31, 14.5), AMBER, depth=2.5, width=3.5)
@@ -181,4 +192,4 @@ def victory_points():
 def render():
     goods = (wool, woad, madder, weld, walnut, iron, gold, first_player, plain_cloth,
              blue_cloth, red_cloth, yellow_cloth, brown_cloth, black_cloth, victory_points)
-    publish_grid("parts/products", [token(draw()) for draw in goods], columns=5)
+    publish_grid("parts/products", [token(draw()) for draw in goods], columns=5, quantise=True)

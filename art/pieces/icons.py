@@ -1,7 +1,9 @@
 """The buttons' icons, each drawn about the origin within a radius of 36."""
 
-from kit.palette import BRASS, CREAM, GOLD, INK, LEAF, MADDER, PARCHMENT_DARK, TERRACOTTA, WOOD, dark, light
+from kit.palette import BRASS, CREAM, INK, LEAF, MADDER, PARCHMENT_DARK, TERRACOTTA, WOOD, dark, light
 from kit.svg import box, cord, curve, flat, inked, line, mirrored, oval, place, polar, polygon, shaded, star
+
+from .finish import AMBER
 
 BLUE = "#35718A"
 WAX = "#B92A18"
@@ -26,7 +28,7 @@ def back():
 
 
 def chevron():
-    return _solid("M-14-32L20 0-14 32-20 24-2 0-20-24Z", GOLD)
+    return _solid("M-14-32L20 0-14 32-20 24-2 0-20-24Z", AMBER)
 
 
 def about():
@@ -41,7 +43,7 @@ def book():
 
 
 def camera():
-    return (_solid("M-29-14H-14L-9-23H9L14-14H29V22H-29Z") + _solid(oval(0, 3, 14), GOLD)
+    return (_solid("M-29-14H-14L-9-23H9L14-14H29V22H-29Z") + _solid(oval(0, 3, 14), AMBER)
             + inked(oval(0, 3, 7), dark(BLUE), 2))
 
 
@@ -59,7 +61,7 @@ def hourglass():
 
 def purse():
     return (_solid("M-8-14L-16-29Q-7-24 0-30Q7-24 16-29L8-14C34 4 32 29 0 29S-34 4-8-14Z", WOOD)
-            + _stroke("M-10-14H10", WAX, 3) + _solid(oval(0, 9, 11), GOLD))
+            + _stroke("M-10-14H10", WAX, 3) + _solid(oval(0, 9, 11), AMBER))
 
 
 def seal():
@@ -67,8 +69,10 @@ def seal():
     edge = (33, 35, 32, 34.5, 33, 35, 31.5, 34, 35, 32, 34.5, 32.5, 35, 32)
     blob = curve((polar(0, 0, radius, 360 * i / len(edge)) for i, radius in enumerate(edge)), closed=True)
     cross = "M-11-11L11 11M11-11L-11 11"
-    return (_solid(blob, WAX) + flat(oval(0.8, 1, 24.5), light(WAX, 0.35)) + flat(oval(-0.5, -0.7, 24.5), dark(MADDER, 0.5))
-            + flat(oval(0.6, 0.8, 22.8), MADDER) + place(line(cross, dark(MADDER, 0.6), 8), 1, 1.5) + line(cross, CREAM, 7.5))
+    return (_solid(blob, WAX) + flat(oval(0.8, 1, 24.5), light(WAX, 0.35))
+            + flat(oval(-0.5, -0.7, 24.5), dark(MADDER, 0.5))
+            + flat(oval(0.6, 0.8, 22.8), MADDER) + place(line(cross, dark(MADDER, 0.6), 8), 1, 1.5)
+            + line(cross, CREAM, 7.5))
 
 
 def friends():
@@ -96,7 +100,7 @@ def home():
 
 def trophy():
     return (mirrored(_stroke("M17-19C36-22 31 2 11 2", BRASS, 3))
-            + _solid("M-20-26H20C20-2 14 6 4 10V19H-4V10C-14 6-20-2-20-26Z", GOLD) + _solid(box(-15, 19, 30, 10, 2)))
+            + _solid("M-20-26H20C20-2 14 6 4 10V19H-4V10C-14 6-20-2-20-26Z", AMBER) + _solid(box(-15, 19, 30, 10, 2)))
 
 
 def lock():
@@ -111,7 +115,7 @@ def mail():
 
 def lyre():
     return (line("M-7-20V16M0-20V16M7-20V16", INK, 1.8) + _stroke("M-20-19H20", WOOD, 3)
-            + mirrored(_stroke("M0 22C32 22 22 0 16-10Q12-24 22-27", GOLD, 6)) + _solid(oval(0, 22, 15, 9), WOOD))
+            + mirrored(_stroke("M0 22C32 22 22 0 16-10Q12-24 22-27", AMBER, 6)) + _solid(oval(0, 22, 15, 9), WOOD))
 
 
 def horn():
@@ -131,17 +135,18 @@ def retry():
 
 
 def heart():
-    return _solid("M0 29C-48-2-23-40 0-15C23-40 48-2 0 29Z", WAX, flat(star(0, 3, 14, 6), GOLD))
+    return _solid("M0 29C-48-2-23-40 0-15C23-40 48-2 0 29Z", WAX, flat(star(0, 3, 14, 6), AMBER))
 
 
 def cog():
-    teeth = (polar(0, 0, radius, 45 * i + angle) for i in range(8) for radius, angle in ((23, -14), (32, -8), (32, 8), (23, 14)))
-    return _solid(polygon(teeth)) + _solid(oval(0, 0, 14), GOLD) + inked(oval(0, 0, 6), dark(BLUE), 2)
+    teeth = (polar(0, 0, radius, 45 * i + angle) for i in range(8) for radius,
+             angle in ((23, -14), (32, -8), (32, 8), (23, 14)))
+    return _solid(polygon(teeth)) + _solid(oval(0, 0, 14), AMBER) + inked(oval(0, 0, 6), dark(BLUE), 2)
 
 
-def rating_star(colour):
+def rating_star(colour, shadow):
     """A star of ten facets, as on a compass rose."""
-    facets = "".join(flat(polygon([(0, 2), polar(0, 2, 35, 72 * i - 90), polar(0, 2, 17, 72 * i - 54)]), dark(colour, 0.2))
+    facets = "".join(flat(polygon([(0, 2), polar(0, 2, 35, 72 * i - 90), polar(0, 2, 17, 72 * i - 54)]), shadow)
                      for i in range(5))
     return flat(star(0, 2, 35, 17), colour) + facets + line(star(0, 2, 35, 17), INK, 3)
 
@@ -151,4 +156,4 @@ def tick():
 
 
 def lightning():
-    return _solid("M-2-32H17L6-8H21L-11 33-3 4H-19Z", GOLD)
+    return _solid("M-2-32H17L6-8H21L-11 33-3 4H-19Z", AMBER)

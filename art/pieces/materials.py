@@ -56,8 +56,8 @@ def plaque(x, y, width, height, notch):
         radius = notch + shrink
         cut = (radius**2 - shrink**2) ** 0.5 - shrink
         scoop = f"A{radius} {radius} 0 0 0"
-        return (f"M{left + cut} {top}H{right - cut}{scoop} {right} {top + cut}V{bottom - cut}{scoop} {right - cut} {bottom}"
-                f"H{left + cut}{scoop} {left} {bottom - cut}V{top + cut}{scoop} {left + cut} {top}Z")
+        return (f"M{left + cut} {top}H{right - cut}{scoop} {right} {top + cut}V{bottom - cut}"
+                f"{scoop} {right - cut} {bottom}H{left + cut}{scoop} {left} {bottom - cut}V{top + cut}{scoop} {left + cut} {top}Z")
 
     return outline
 

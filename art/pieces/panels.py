@@ -3,7 +3,7 @@
 from kit.palette import BRASS, CREAM, GOLD, INK, MADDER, PARCHMENT, TEAL, TEAL_DARK, TEAL_LIGHT
 from kit.svg import blurred, box, clipped, cord, flat, inked, line, linear, place, radial
 
-from .materials import (BRONZE, ENAMEL, POLISHED_BRASS, in_corners, lozenge, mounted, palmette, plaque, stud)
+from .materials import BRONZE, ENAMEL, POLISHED_BRASS, in_corners, lozenge, mounted, palmette, plaque, stud
 from .sheets import Frame, publish_grid
 
 
@@ -21,7 +21,8 @@ def popup():
              + line(border(9), BRASS, 3.5) + line(border(8.2), "#FBE9A0", 1.1) + line(border(11.4), TEAL_DARK, 1.2)
              + sheet + cord(paper, GOLD, 1.8, 1.1) + line(border(26), BRONZE, 0.9, opacity=0.5))
     plate = inked("M4 14Q4 4 14 4H39Q39 13 32 15Q34 24 26 26Q24 34 15 32Q13 39 4 39Z", POLISHED_BRASS, 2)
-    corner = place(palmette(), 21, 21, 0.92, 135) + plate + line("M9 32V15Q9 9 15 9H32", BRONZE, 1) + lozenge(19, 19, 6.5, 6.5, MADDER)
+    corner = (place(palmette(), 21, 21, 0.92, 135) + plate + line("M9 32V15Q9 9 15 9H32", BRONZE, 1)
+              + lozenge(19, 19, 6.5, 6.5, MADDER))
     return Frame(frame + in_corners(corner, width, height), width, height)
 
 
@@ -49,7 +50,7 @@ def bar():
 
 
 def render():
-    publish_grid("controls/popup", [popup()], grain=1.5)
+    publish_grid("controls/popup", [popup()], grain=1.5, quantise=True)
     publish_grid("controls/panelFrame", [panel_frame()], grain=0)
-    publish_grid("controls/buttonBG", [counter()], grain=1.2)
+    publish_grid("controls/buttonBG", [counter()], grain=0)
     publish_grid("controls/bar", [bar()], grain=0)

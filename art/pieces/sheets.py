@@ -12,7 +12,7 @@ class Frame(NamedTuple):
     height: int
 
 
-def publish(name, placed, width, height, grain=2.0):
+def publish(name, placed, width, height, grain=2.0, quantise=False):
     """Writes res/`name`.png and its @2x file from (frame, x, y) triples.
 
     Each file is rasterised at its own scale, because reducing the large one would smear abutting frames together.
@@ -20,7 +20,7 @@ def publish(name, placed, width, height, grain=2.0):
     body = "".join(place(clipped(box(0, 0, frame.width, frame.height), frame.body), x, y) for frame, x, y in placed)
     for scale, suffix in ((1, ""), (2, "@2x")):
         image = grained(rasterise(body, width, height, scale), grain)
-        save(_without_hidden_colour(image), f"{name}{suffix}.png")
+        save(_without_hidden_colour(image), f"{name}{suffix}.png", quantise)
 
 
 def publish_grid(name, frames, columns=None, **options):
