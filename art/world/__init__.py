@@ -1,0 +1,1 @@
+"""The world of the game: its chart, its ports and its cover."""
