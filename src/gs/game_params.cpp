@@ -3,12 +3,13 @@
 #include <cstdint>
 
 #include "base/json.h"
+#include "rules/types.h"
 
 namespace velmora::gs {
 namespace {
 
 constexpr int kFewestSeats = 2;
-constexpr int kMostSeats = 8;
+constexpr int kMostSeats = rules::kSeats.size();
 
 template <class Enum>
 std::optional<Enum> asEnum(const Json& value, Enum last) {

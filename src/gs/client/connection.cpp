@@ -1,0 +1,162 @@
+// The client's connection: making it, the handshake, losing it and making it again.
+#include <utility>
+
+#include "base/json.h"
+#include "base/overloaded.h"
+#include "gs/client/server_link.h"
+#include "gs/client/varkon_gs_client.h"
+#include "gs/protocol/codec.h"
+
+namespace velmora::gs {
+namespace {
+
+constexpr Millis kPingPeriod = 5s;
+/// Far more than a player asks for while connecting, and far less than the send queue holds.
+constexpr std::size_t kMaxWaiting = kMaxQueuedLines / 4;
+
+}  // namespace
+
+VarkonGSClient::VarkonGSClient(Environment environment)
+    : environment_(std::move(environment)), seeker_(environment_.loop, environment_.network) {}
+
+VarkonGSClient::~VarkonGSClient() = default;
+
+void VarkonGSClient::connect(ConnectOptions options) {
+  close();
+  options_ = std::move(options);
+  open();
+}
+
+void VarkonGSClient::search(Seeker::FoundHandler onFound) {
+  close();
+  options_.reset();
+  if (const auto error = seeker_.start(std::move(onFound))) failToConnect(error);
+}
+
+void VarkonGSClient::failToConnect(std::error_code error) {
+  close();
+  options_.reset();
+  connectTimer_ = environment_.loop.after(0ms, [this, error] { fail(error, false); });
+}
+
+void VarkonGSClient::disconnect() {
+  const bool wasOpen = link_ || confirmed_;
+  close();
+  options_.reset();
+  waiting_.clear();
+  forgetGame();
+  if (wasOpen) events.ClientClose.emit();
+}
+
+void VarkonGSClient::reconnect(Millis delay) {
+  if (!options_) return failToConnect(std::make_error_code(std::errc::not_connected));
+  const bool wasOpen = isConnected();
+  close();
+  connectTimer_ = environment_.loop.after(delay, [this] { open(); });
+  if (wasOpen) events.ClientClose.emit();
+}
+
+bool VarkonGSClient::isConnected() const {
+  return link_ && link_->isOpen();
+}
+
+bool VarkonGSClient::send(const ClientMessage& message) {
+  if (!options_) return false;
+  if (confirmed_) {
+    write(message);
+  } else if (waiting_.size() < kMaxWaiting) {
+    waiting_.push_back(message);
+  }
+  return true;
+}
+
+void VarkonGSClient::processMsg(const Json& message) {
+  std::visit(Overloaded{[&](const msg::Unknown&) { events.ClientData.emit(message); },
+                        [&](const auto& known) { on(known); }},
+             decodeServerMessage(message));
+}
+
+std::string VarkonGSClient::getPlayerHandle() const {
+  return options_ ? options_->handle.value_or("") : "";
+}
+
+void VarkonGSClient::open() {
+  const auto* server = std::get_if<Endpoint>(&options_->server);
+  if (!server) return;
+
+  const auto onOpen = [this] {
+    EventLoop& loop = environment_.loop;
+    connectTimer_ = loop.after(kHandshakeLimit, [this] { fail({}, true); });
+    if (options_->ping) {
+      ping_timer_ = loop.every(kPingPeriod, [this, &loop] {
+        if (confirmed_) write(msg::Ping{loop.unixTime()});
+      });
+    }
+    events.SocketConnect.emit();
+  };
+  const auto onMessage = [this](const Json& message) { processMsg(message); };
+  const auto onFailure = [this](std::error_code error) {
+    fail(error, isConnected() && error == std::errc::timed_out);
+  };
+  link_ =
+      std::make_unique<ServerLink>(environment_, *server, ServerLink::Handlers{onOpen, onMessage, onFailure});
+}
+
+/// The ticket and an unanswered create or join stay, for the next connection to take up.
+void VarkonGSClient::close() {
+  seeker_.stop();
+  connectTimer_.cancel();
+  joinTimer_.cancel();
+  ping_timer_.cancel();
+  link_.reset();
+  confirmed_ = false;
+  game_id_.reset();
+  player_num_ = 0;
+}
+
+void VarkonGSClient::fail(std::error_code error, bool serverFellSilent) {
+  const bool wasOpen = isConnected();
+  close();
+  if (serverFellSilent) {
+    events.ClientTimeout.emit("timeout");
+  } else {
+    events.ClientError.emit(error.message());
+  }
+  if (wasOpen) events.ClientClose.emit();
+}
+
+void VarkonGSClient::write(const ClientMessage& message) {
+  if (link_) {
+    link_->send(encodeClientMessage(message));
+  } else if (const auto* server = options_ ? std::get_if<InAppServer>(&options_->server) : nullptr) {
+    (*server)(encodeClientMessage(message));
+  }
+}
+
+void VarkonGSClient::on(const msg::Handshake& /*greeting*/) {
+  if (!options_) return;
+  write(
+      msg::Handshook{options_->key, options_->handle, std::make_shared<const Json>(toJson(options_->data))});
+}
+
+void VarkonGSClient::on(const msg::ClientConfirmed& confirmation) {
+  if (confirmed_) return;
+  connectTimer_.cancel();
+  confirmed_ = true;
+  clientID_ = confirmation.id;
+  askForGame();
+  for (const ClientMessage& request : std::exchange(waiting_, {})) write(request);
+  events.ClientConnect.emit();
+}
+
+void VarkonGSClient::on(const msg::Pong& pong) {
+  events.ClientPing.emit(pong.ts);
+}
+
+void VarkonGSClient::on(const msg::MetaDataUpdate& update) {
+  // A build that is too old gets this in place of a confirmation, and the app then asks for an update.
+  connectTimer_.cancel();
+  events.ClientGameMetaDataUpdate.emit(*update.table);
+}
+
+}  // namespace velmora::gs

@@ -1,0 +1,145 @@
+/// The game-server client: it sends the player's requests and announces what the server says.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gs/client/client_events.h"
+#include "gs/discovery/seeker.h"
+#include "gs/protocol/player_record.h"
+#include "gs/utils.h"
+
+namespace velmora::gs {
+
+class ServerLink;
+
+/// A stand-alone server's entry for the messages of its one client.
+using InAppServer = std::function<void(const Json& message)>;
+
+struct ConnectOptions {
+  /// The server: an address, or one in this process.
+  std::variant<Endpoint, InAppServer> server;
+  std::optional<std::string> handle;
+  PlayerRecord data;
+  std::string key;
+  bool ping = false;
+};
+
+/// Requests made before the server has confirmed the connection wait for that. Those that return a bool
+/// return false when there is no server to wait for.
+class VarkonGSClient {
+ public:
+  /// How long a server may take to confirm the client, and to answer a join or a rejoin.
+  static constexpr Millis kHandshakeLimit = 10s;
+  static constexpr Millis kJoinLimit = 5s;
+
+  explicit VarkonGSClient(Environment environment);
+  VarkonGSClient(const VarkonGSClient&) = delete;
+  VarkonGSClient& operator=(const VarkonGSClient&) = delete;
+  ~VarkonGSClient();
+
+  ClientEvents events;
+
+  /// Returns at once; the outcome is an event.
+  void connect(ConnectOptions options);
+  /// Waits for a host to advertise on the local network, and hands over its address.
+  void search(Seeker::FoundHandler onFound);
+  void stopLookingForServer() { seeker_.stop(); }
+  /// Ends a connect that cannot even be tried, with a ClientError like any other.
+  void failToConnect(std::error_code error);
+  /// Writes what is queued and closes. It ends a search too, and forgets the game.
+  void disconnect();
+  /// Connects again to the same server, and goes back into the game.
+  void reconnect(Millis delay = 3s);
+  /// True while a TCP connection is up, so never in stand-alone mode.
+  bool isConnected() const;
+
+  bool send(const ClientMessage& message);
+  /// Handles one message from the server.
+  void processMsg(const Json& message);
+
+  bool getGames(const msg::GetGames& filter) { return send(filter); }
+  bool sendGlobalMsg(std::string text) { return send(msg::GlobalMsg{std::move(text)}); }
+  bool sendGameMsg(std::string text) { return send(msg::GameMsg{std::move(text)}); }
+
+  void createGame(const GameParams& params);
+  void joinGame(const GameParams& params);
+  /// After a ClientError or a ClientTimeout. It ends in the game's players info, followed by its state once
+  /// it has started, or else in a GameCancel or another failure.
+  void rejoinGame();
+  void cancelGame();
+  void leaveGame();
+
+  bool setPlayerLocation(rules::Seat seat);
+  bool setAILocation(rules::Seat seat, std::optional<std::string> name = std::nullopt);
+  void startGame();
+  /// A move made while cut off is dropped: the game state that follows the rejoin asks for it again.
+  bool submitTurnData(const rules::TurnData& move);
+
+  const std::optional<std::string>& getGameId() const { return game_id_; }
+  const std::optional<std::string>& getClientID() const { return clientID_; }
+  /// 0 outside a started game.
+  int getPlayerNum() const { return player_num_; }
+  std::string getPlayerHandle() const;
+  const rules::PlayersInfo& getPlayersInfo() const { return game_players_info_; }
+
+  /// The debug print.
+  void p(const Json& value) const { environment_.p(value); }
+
+ private:
+  /// What takes the client back into its game after a lost connection.
+  struct Ticket {
+    std::string oldGameId;
+    /// One id, unless a rejoin was itself cut off: the server may then know the client by either.
+    std::vector<std::string> oldClientIDs;
+    int player_num = 0;
+  };
+
+  void open();
+  void close();
+  void fail(std::error_code error, bool serverFellSilent);
+  void write(const ClientMessage& message);
+  void enter(const ClientMessage& request);
+  void askForGame();
+  void enterGame(const std::string& gameId);
+  void forgetGame();
+
+  void on(const msg::Handshake& greeting);
+  void on(const msg::ClientConfirmed& confirmation);
+  void on(const msg::Pong& pong);
+  void on(const msg::MetaDataUpdate& update);
+  void on(const msg::GlobalMsg& line);
+  void on(const msg::GameList& list);
+  void on(const msg::GameCreate& created);
+  void on(const msg::GameJoin& join);
+  void on(const msg::GameLeave& leave);
+  void on(const rules::PlayersInfo& info);
+  void on(const msg::GameStart& start);
+  void on(const rules::GameData& data);
+  void on(const msg::GameMsg& line);
+  void on(const msg::GameCancel& cancel);
+
+  Environment environment_;
+  Seeker seeker_;
+  std::optional<ConnectOptions> options_;
+  std::unique_ptr<ServerLink> link_;
+  bool confirmed_ = false;
+  std::vector<ClientMessage> waiting_;
+  std::optional<std::string> clientID_;
+
+  /// The create or join that the server has not answered yet.
+  std::optional<ClientMessage> entryRequest_;
+  std::optional<Ticket> ticket_;
+  std::optional<std::string> game_id_;
+  int player_num_ = 0;
+  rules::PlayersInfo game_players_info_;
+
+  Timer connectTimer_;
+  Timer joinTimer_;
+  Timer ping_timer_;
+};
+
+}  // namespace velmora::gs

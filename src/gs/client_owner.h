@@ -1,0 +1,39 @@
+/// What the client manager and the mediator need from the app above them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/json_fwd.h"
+#include "gs/protocol/constants.h"
+#include "gs/protocol/player_record.h"
+
+namespace velmora::gs {
+
+struct ConnectionSettings {
+  /// The remote server's host.
+  std::string gameServerURL;
+  Port gameServerRemotePort = gs::gameServerRemotePort;
+  std::string gameServerRemoteKey;
+  Port gameServerLocalPort = gs::gameServerLocalPort;
+  std::string gameServerLocalKey;
+};
+
+/// The getters are asked afresh for each connect, since nicknames and the remote configuration change.
+class ClientOwner {
+ public:
+  virtual ~ClientOwner() = default;
+
+  /// The user's name. The server makes one up for a player who has none.
+  virtual std::optional<std::string> handle() const = 0;
+  virtual PlayerRecord playerData() const = 0;
+  virtual ConnectionSettings connectionSettings() const = 0;
+
+  /// Merges the rules data that a server has pushed. Only a table for which it returns true is saved.
+  virtual bool updateMetaData(const Json& table) = 0;
+  /// A native alert with one button. The three texts are string keys.
+  virtual void showAlert(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey) = 0;
+};
+
+}  // namespace velmora::gs

@@ -1,0 +1,84 @@
+/// The server's record of one connection: who it is, its send queue and its poll.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "base/event_loop.h"
+#include "base/json.h"
+#include "base/lifetime.h"
+#include "gs/net/line_channel.h"
+#include "gs/protocol/messages.h"
+#include "rules/engine/game_client.h"
+
+namespace velmora::gs {
+
+class Client final : public rules::GameClient {
+ public:
+  /// They are called from the poll, and may destroy the record.
+  struct Handlers {
+    std::function<void(Client&, const Json&)> onClientData;
+    /// For a close, an error and a time-out alike.
+    std::function<void(Client&)> onClientClose;
+  };
+  using Recipient = std::function<void(const Json&)>;
+
+  static constexpr Millis kHandshakeLimit = 10s;
+  /// How long a line that has begun may take to end.
+  static constexpr Millis kLineLimit = 900s;
+
+  Client(EventLoop& loop, std::unique_ptr<Stream> socket, const Handlers& handlers);
+  /// The stand-alone connection: each poll hands one message to the recipient, which may destroy the record.
+  Client(EventLoop& loop, const Recipient& recipient);
+  /// Writes what is queued, as far as the socket takes it, and closes.
+  ~Client() override;
+
+  bool isPending() const { return !player_data_; }
+  bool isStandAlone() const { return !channel_; }
+  void completeHandshake(const msg::Handshook& answer);
+
+  std::string getId() const override { return player_id_; }
+  std::string getPlayerHandle() const override { return player_handle_; }
+  /// Only after the handshake.
+  const Json& getPlayerData() const override { return *player_data_; }
+  const std::string& getGameName() const { return gameName_; }
+  std::optional<std::string> getHost() const override;
+  std::optional<int> getPort() const override;
+
+  void send(const Json& message) override;
+  /// Skips a client that is far behind, so that a flood of chat cannot overfill its queue.
+  void sendChat(const Json& message);
+
+  /// Joining, leaving and taking seats each send messages to a whole game. A client that does much of it is
+  /// read more slowly, so that it cannot overfill the others' queues.
+  void countSeatingRequest();
+
+  void noteEnteredGame() { hasBeenInGame_ = true; }
+  bool hasBeenInGame() const { return hasBeenInGame_; }
+
+ private:
+  void poll(const Handlers& handlers);
+  std::optional<std::string> readLine();
+  bool isOverdue() const;
+  void handOver(const Recipient& recipient);
+
+  EventLoop& loop_;
+  std::string player_id_;
+  std::string player_handle_;
+  std::shared_ptr<const Json> player_data_;
+  std::string gameName_;
+  bool hasBeenInGame_ = false;
+
+  std::optional<LineChannel> channel_;
+  std::deque<Json> standAloneQueue_;
+  Millis acceptedAt_ = loop_.now();
+  Millis betweenLinesAt_ = loop_.now();
+  Millis seatingPaidUntil_{0};
+  Timer serverPulse_;
+  Lifetime lifetime_;
+};
+
+}  // namespace velmora::gs

@@ -1,0 +1,214 @@
+#include "gs/server/hosted_games.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "gs/protocol/codec.h"
+#include "gs/protocol/constants.h"
+#include "gs/server/client.h"
+#include "gs/utils.h"
+
+namespace velmora::gs {
+namespace {
+
+using rules::Game_nevix;
+
+/// Every player of a hosted game is one of this server's connections.
+Client& connectionOf(rules::GameClient* player) {
+  return static_cast<Client&>(*player);
+}
+
+rules::GameOptions optionsFrom(const GameParams& params, std::uint64_t seed) {
+  return {
+      .game_id = uuid(),
+      .name = params.name,
+      .host = params.host,
+      .port = params.port,
+      .game_criteria = params.game_criteria,
+      .gameInfo = {.players_max = params.players_max.value_or(rules::GameInfo{}.players_max),
+                   .allowAI = params.allowAI.value_or(false),
+                   .allowPeeks = params.allowPeeks.value_or(false),
+                   .showScores = params.showScores.value_or(false),
+                   .isPrivateGame = params.isPrivateGame.value_or(false),
+                   .extendedRules = params.extendedRules},
+      .seed = seed,
+  };
+}
+
+template <class Wanted, class Actual>
+bool passes(const std::optional<Wanted>& wanted, const Actual& actual) {
+  return !wanted || *wanted == actual;
+}
+
+bool isListed(const Game_nevix& game, const msg::GetGames& filter, const std::string& gameName) {
+  return game.options().name == gameName && !game.options().gameInfo.isPrivateGame &&
+         passes(filter.game_state, statusName(game.getState())) &&
+         passes(filter.players_max, game.getPlayersMax()) && passes(filter.game_tag, game.getTag());
+}
+
+msg::GameListEntry listEntry(const Game_nevix& game) {
+  return {
+      .id = game.getId(),
+      .host = game.options().host,
+      .port = game.options().port,
+      .state = std::string(statusName(game.getState())),
+      .players_max = game.getPlayersMax(),
+      .tag = game.getTag(),
+      .playersInfo = game.getPlayersInfo(),
+  };
+}
+
+/// A line goes out under a seat and a name of the sender's choice only when they are the sender's to use.
+msg::GameMsg signedBy(const Client& sender, const msg::GameMsg& line, const Game_nevix& game) {
+  const bool holdsNamedSeat = line.locIndex && game.holdsSeat(sender, *line.locIndex);
+  const auto seat = holdsNamedSeat ? line.locIndex : sender.getLocationIndex();
+  const bool namesThatSeat = line.handle && seat && game.seatHandle(*seat) == line.handle;
+  return {line.text, seat, namesThatSeat ? *line.handle : sender.getPlayerHandle()};
+}
+
+void announceStart(const Game_nevix& game) {
+  int place = 0;
+  for (rules::GameClient* player : game.getPlayers()) {
+    player->send(
+        encodeServerMessage(msg::GameStart{player->getPlayerHandle(), ++place, game.getPlayerCount()}));
+  }
+}
+
+void cancelGame(Game_nevix& game) {
+  game.broadcast(encodeServerMessage(msg::GameCancel{}));
+  game.close();
+}
+
+}  // namespace
+
+HostedGames::HostedGames(EventLoop& loop, Random random) : loop_(loop), random_(random) {}
+
+const rules::RulesData* HostedGames::rulesFor(const std::string& gameName) const {
+  return gameName == kGameKey ? &rules_ : nullptr;
+}
+
+void HostedGames::handle(Client& creator, const msg::CreateGame& request) {
+  const rules::RulesData* rules = rulesFor(creator.getGameName());
+  if (!rules) return;
+  remove(creator);
+  creator.noteEnteredGame();
+  auto game = std::make_unique<Game>(loop_, *rules, optionsFrom(request.params, random_.next()), creator);
+  creator.send(encodeServerMessage(msg::GameCreate{game->getId()}));
+  Subscriptions subscriptions = follow(*game);
+  games_.push_back({std::move(game), std::move(subscriptions)});
+}
+
+void HostedGames::handle(Client& client, const msg::JoinGame& request) {
+  Game* game = getGame(request.game_id);
+  if (!game || game == getPlayerGame(client) || game->getPlayers().size() >= kMaxClientsPerGame) return;
+  client.countSeatingRequest();
+  remove(client);
+  game->addPlayer(client);
+}
+
+void HostedGames::handle(Client& client, const msg::RejoinGame& request) {
+  Game* game = getGame(request.game_id);
+  if (!game || game == getPlayerGame(client)) return;
+  client.countSeatingRequest();
+  remove(client);
+
+  rules::GameClient* replaced = nullptr;
+  const Subscription watch = game->events().GameReplace.on([&](rules::GameClient* old) { replaced = old; });
+  if (game->rejoinPlayer(client, request.old_client_id) == rules::RejoinResult::SeatTaken) {
+    client.send(encodeServerMessage(msg::GameCancel{msg::GameCancel::Reason::SeatTaken}));
+  }
+  if (client.isInGame()) client.noteEnteredGame();
+  if (replaced) ClientReplaced.emit(&connectionOf(replaced));
+}
+
+void HostedGames::handle(Client& client, const msg::LeaveGame& /*request*/) {
+  if (client.isInGame()) client.countSeatingRequest();
+  remove(client);
+}
+
+void HostedGames::handle(Client& client, const msg::CancelGame& request) {
+  if (Game* game = getOwnGame(client, request.game_id)) cancelGame(*game);
+}
+
+void HostedGames::handle(Client& client, const msg::StartGame& request) {
+  if (Game* game = getOwnGame(client, request.game_id)) game->startGame();
+}
+
+void HostedGames::handle(Client& client, const msg::FinishGame& request) {
+  if (Game* game = getOwnGame(client, request.game_id)) game->finish();
+}
+
+void HostedGames::handle(Client& client, const rules::SeatMessage& request) {
+  client.countSeatingRequest();
+  if (Game* game = getPlayerGame(client)) game->setPlayerLocation(client, request);
+}
+
+void HostedGames::handle(Client& client, const rules::TurnData& move) {
+  if (Game* game = getPlayerGame(client)) game->setPlayerTurnData(client, move);
+}
+
+void HostedGames::handle(Client& client, const msg::GameMsg& line) {
+  const Game* game = getPlayerGame(client);
+  if (!game) return;
+  const Json relayed = encodeServerMessage(signedBy(client, line, *game));
+  for (rules::GameClient* player : game->getPlayers()) connectionOf(player).sendChat(relayed);
+}
+
+void HostedGames::handle(Client& client, const msg::GetGames& filter) {
+  msg::GameList list;
+  for (const Hosted& hosted : games_) {
+    if (isListed(*hosted.game, filter, client.getGameName())) list.games.push_back(listEntry(*hosted.game));
+  }
+  client.send(encodeServerMessage(list));
+}
+
+void HostedGames::remove(Client& client) {
+  if (Game* game = getPlayerGame(client)) game->removePlayer(client);
+}
+
+void HostedGames::cancelAll() {
+  for (const Hosted& hosted : games_) {
+    if (hosted.game->getState() != rules::GameStatus::Closed) cancelGame(*hosted.game);
+  }
+}
+
+void HostedGames::dropClosed() {
+  std::erase_if(games_,
+                [](const Hosted& hosted) { return hosted.game->getState() == rules::GameStatus::Closed; });
+}
+
+Subscriptions HostedGames::follow(Game& game) {
+  Game::Events& events = game.events();
+  Subscriptions subscriptions;
+  subscriptions.push_back(events.GameJoin.on([&game](rules::GameClient* player) {
+    connectionOf(player).noteEnteredGame();
+    game.broadcast(encodeServerMessage(msg::GameJoin{player->getPlayerHandle(), game.getId()}));
+  }));
+  subscriptions.push_back(events.GameLeave.on([&game](const rules::GameClient* player) {
+    game.broadcast(
+        encodeServerMessage(msg::GameLeave{player->getPlayerHandle(), player->getLocationIndex()}));
+  }));
+  subscriptions.push_back(events.GameStart.once([this, &game] {
+    announceStart(game);
+    GameStart.emit();
+  }));
+  subscriptions.push_back(events.GameClose.once([this] { GameClose.emit(); }));
+  return subscriptions;
+}
+
+HostedGames::Game* HostedGames::getGame(const std::string& gameId) const {
+  const auto found = std::ranges::find_if(games_, [&](const Hosted& hosted) {
+    return hosted.game->getId() == gameId && hosted.game->getState() != rules::GameStatus::Closed;
+  });
+  return found != games_.end() ? found->game.get() : nullptr;
+}
+
+HostedGames::Game* HostedGames::getPlayerGame(const Client& client) const {
+  return client.isInGame() ? getGame(*client.getGameId()) : nullptr;
+}
+
+HostedGames::Game* HostedGames::getOwnGame(const Client& client, const std::string& gameId) const {
+  return client.getGameId() == gameId ? getGame(gameId) : nullptr;
+}
+
+}  // namespace velmora::gs

@@ -1,0 +1,74 @@
+/// A server's games: it takes each request to the game concerned, and turns the games' events into messages.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/event_loop.h"
+#include "base/random.h"
+#include "base/signal.h"
+#include "gs/protocol/messages.h"
+#include "rules/engine/game_nevix.h"
+#include "rules/rules_data.h"
+
+namespace velmora::gs {
+
+class Client;
+
+/// A request that names no game, or a game that the sender has no say in, changes nothing and gets no reply.
+class HostedGames {
+ public:
+  /// The engine does not count who joins. This leaves room for onlookers and bounds the players info.
+  static constexpr std::size_t kMaxClientsPerGame = 32;
+
+  HostedGames(EventLoop& loop, Random random);
+
+  Signal<> GameStart;
+  Signal<> GameClose;
+  /// A rejoin has taken this connection's place.
+  Signal<Client*> ClientReplaced;
+
+  /// The rules data for a game key; null for a game that this server cannot run.
+  const rules::RulesData* rulesFor(const std::string& gameName) const;
+
+  void handle(Client& creator, const msg::CreateGame& request);
+  void handle(Client& client, const msg::JoinGame& request);
+  void handle(Client& client, const msg::RejoinGame& request);
+  void handle(Client& client, const msg::LeaveGame& request);
+  void handle(Client& client, const msg::CancelGame& request);
+  void handle(Client& client, const msg::StartGame& request);
+  void handle(Client& client, const msg::FinishGame& request);
+  void handle(Client& client, const rules::SeatMessage& request);
+  void handle(Client& client, const rules::TurnData& move);
+  void handle(Client& client, const msg::GameMsg& line);
+  void handle(Client& client, const msg::GetGames& filter);
+
+  /// Takes the client out of its game, if it is in one.
+  void remove(Client& client);
+  void cancelAll();
+  void dropClosed();
+  std::size_t getGameCount() const { return games_.size(); }
+
+ private:
+  using Game = rules::Game_nevix;
+  struct Hosted {
+    std::unique_ptr<Game> game;
+    Subscriptions subscriptions;
+  };
+
+  Subscriptions follow(Game& game);
+  Game* getGame(const std::string& gameId) const;
+  Game* getPlayerGame(const Client& client) const;
+  Game* getOwnGame(const Client& client, const std::string& gameId) const;
+
+  EventLoop& loop_;
+  Random random_;
+  rules::RulesData rules_ = rules::consts_nevix();
+  /// Oldest first, so that the order of a game list does not depend on the random ids.
+  std::vector<Hosted> games_;
+};
+
+}  // namespace velmora::gs

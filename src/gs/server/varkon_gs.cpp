@@ -1,0 +1,129 @@
+#include "gs/server/varkon_gs.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/overloaded.h"
+#include "gs/protocol/codec.h"
+#include "gs/protocol/player_record.h"
+#include "gs/server/client.h"
+#include "rules/codec/rules_data_json.h"
+
+namespace velmora::gs {
+namespace {
+
+/// Time for ten of the host's last lines to be read.
+constexpr Millis kRetirementDelay = 10 * kPollPeriod;
+
+}  // namespace
+
+VarkonGS::VarkonGS(Environment environment, std::string connectionKey, Random random)
+    : environment_(std::move(environment)),
+      connection_key_(std::move(connectionKey)),
+      games_(environment_.loop, random),
+      queue_timer_(environment_.loop.every(kCleanUpPeriod, [this] { games_.dropClosed(); })) {
+  subscriptions_.push_back(games_.ClientReplaced.on([this](Client* client) { drop(*client); }));
+}
+
+VarkonGS::~VarkonGS() {
+  games_.cancelAll();
+}
+
+VarkonGS::MessageHandler VarkonGS::serveStandAlone(const MessageHandler& client) {
+  add(std::make_unique<Client>(environment_.loop, client));
+  return lifetime_.guard([this](const Json& message) {
+    if (!clients_.empty()) onClientData(*clients_.front(), message);
+  });
+}
+
+std::error_code VarkonGS::serveLocalNetwork(Port port) {
+  if (const auto error = listen({environment_.network.getIP(), port})) return error;
+  server_->advertiseServer();
+  environment_.print("--== Welcome to Varkon Local Game Server ==--");
+  subscriptions_.push_back(games_.GameStart.on([this] {
+    if (server_) server_->stopServerAdvertise();
+  }));
+  subscriptions_.push_back(games_.GameClose.on([this] { StopServer(); }));
+  return {};
+}
+
+std::error_code VarkonGS::serveDedicated(const Endpoint& ownEnd) {
+  return listen(ownEnd);
+}
+
+void VarkonGS::StopServer() {
+  server_.reset();
+}
+
+void VarkonGS::retire() {
+  StopServer();
+  dropAll([](const Client& client) { return client.isStandAlone(); });
+  retirement_ = environment_.loop.after(kRetirementDelay, [this] {
+    games_.cancelAll();
+    dropAll([](const Client& client) { return !client.hasBeenInGame(); });
+  });
+}
+
+std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
+  const Client::Handlers handlers{
+      .onClientData = [this](Client& client, const Json& message) { onClientData(client, message); },
+      .onClientClose = [this](Client& client) { drop(client); },
+  };
+  server_.emplace(environment_, [this, handlers](std::unique_ptr<Stream> socket) {
+    add(std::make_unique<Client>(environment_.loop, std::move(socket), handlers));
+  });
+  const auto error = server_->connect(ownEnd);
+  if (error) server_.reset();
+  return error;
+}
+
+void VarkonGS::add(std::unique_ptr<Client> client) {
+  client->send(encodeServerMessage(msg::Handshake{}));
+  clients_.push_back(std::move(client));
+}
+
+void VarkonGS::drop(Client& client) {
+  dropAll([&](const Client& other) { return &other == &client; });
+}
+
+void VarkonGS::dropAll(const std::function<bool(const Client&)>& condition) {
+  for (const auto& client : clients_) {
+    if (condition(*client)) games_.remove(*client);
+  }
+  std::erase_if(clients_, [&](const auto& client) { return condition(*client); });
+}
+
+void VarkonGS::onClientData(Client& client, const Json& message) {
+  const ClientMessage request = decodeClientMessage(message);
+  if (client.isPending()) return shakeHands(client, request);
+  std::visit(Overloaded{[](const msg::Unknown&) {}, [](const msg::Handshook&) {}, [](const msg::Ping&) {},
+                        [&](const msg::GlobalMsg& line) { relayToLobby(client, line); },
+                        [&](const auto& forGames) { games_.handle(client, forGames); }},
+             request);
+}
+
+void VarkonGS::shakeHands(Client& client, const ClientMessage& message) {
+  const auto* answer = std::get_if<msg::Handshook>(&message);
+  if (!answer || answer->key != connection_key_) return drop(client);
+  client.completeHandshake(*answer);
+
+  const PlayerRecord player = readPlayerRecord(*answer->data);
+  const rules::RulesData* rules = games_.rulesFor(player.gameName);
+  if (!rules) return;
+  if (rules->clientMinBuild <= player.clientBuildNum) {
+    client.send(encodeServerMessage(msg::ClientConfirmed{client.getId()}));
+  }
+  if (rules->version > player.metaDataVersion) {
+    client.send(
+        encodeServerMessage(msg::MetaDataUpdate{std::make_shared<const Json>(encodeRulesData(*rules))}));
+  }
+}
+
+void VarkonGS::relayToLobby(const Client& sender, const msg::GlobalMsg& line) {
+  const Json relayed = encodeServerMessage(msg::GlobalMsg{sender.getPlayerHandle() + ": " + line.text});
+  for (const auto& client : clients_) {
+    if (!client->isPending() && !client->isInGame()) client->sendChat(relayed);
+  }
+}
+
+}  // namespace velmora::gs

@@ -1,0 +1,74 @@
+/// The game server: it accepts connections, shakes hands with them and passes their requests on.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/json_fwd.h"
+#include "base/lifetime.h"
+#include "gs/discovery/game_instance_server.h"
+#include "gs/server/hosted_games.h"
+#include "gs/utils.h"
+
+namespace velmora::gs {
+
+/// One of the three `serve` functions sets it going.
+class VarkonGS {
+ public:
+  using MessageHandler = std::function<void(const Json& message)>;
+
+  static constexpr Millis kCleanUpPeriod = 1555ms;
+
+  /// The generator seeds the games.
+  VarkonGS(Environment environment, std::string connectionKey, Random random);
+  VarkonGS(const VarkonGS&) = delete;
+  VarkonGS& operator=(const VarkonGS&) = delete;
+  /// Cancels the games and writes what is queued, so that no player is left waiting.
+  ~VarkonGS();
+
+  /// For single play: one connection with no socket. Returns the entry for the client's messages.
+  MessageHandler serveStandAlone(const MessageHandler& client);
+  /// Listens on the device's own address until a game closes, and advertises until a game starts.
+  std::error_code serveLocalNetwork(Port port);
+  /// Listens for good, and does not advertise.
+  std::error_code serveDedicated(const Endpoint& ownEnd);
+  /// Only while it listens.
+  Endpoint ownEnd() const { return server_->ownEnd(); }
+
+  /// Stops listening and advertising. Connections that are open go on being served.
+  void StopServer();
+  /// Stops, because the hosting player has gone for good. That player's last requests are still read. Then
+  /// the games are cancelled, and those who were only waiting for one are disconnected.
+  void retire();
+
+  std::size_t getClientCount() const { return clients_.size(); }
+  std::size_t getGameCount() const { return games_.getGameCount(); }
+
+ private:
+  std::error_code listen(const Endpoint& ownEnd);
+  void add(std::unique_ptr<Client> client);
+  void drop(Client& client);
+  void dropAll(const std::function<bool(const Client&)>& condition);
+
+  void onClientData(Client& client, const Json& message);
+  void shakeHands(Client& client, const ClientMessage& message);
+  void relayToLobby(const Client& sender, const msg::GlobalMsg& line);
+
+  Environment environment_;
+  std::string connection_key_;
+  /// Before the games, which point to them.
+  std::vector<std::unique_ptr<Client>> clients_;
+  HostedGames games_;
+  std::optional<gameInstanceServer> server_;
+  Timer queue_timer_;
+  Timer retirement_;
+  Subscriptions subscriptions_;
+  Lifetime lifetime_;
+};
+
+}  // namespace velmora::gs

@@ -1,0 +1,45 @@
+#include "gs/varkon_gs_manager.h"
+
+#include <utility>
+
+namespace velmora::gs {
+
+varkonGSManager::varkonGSManager(Environment environment, ClientOwner& owner, Path documentsFolder)
+    : VarkonGSClient(std::move(environment)), owner_(owner), documentsFolder_(std::move(documentsFolder)) {
+  subscriptions_.push_back(
+      events.ClientError.on([this](const std::string&) { showDefaultAlert("connectToServerFailTitle"); }));
+  subscriptions_.push_back(events.ClientTimeout.on(
+      [this](const std::string&) { showDefaultAlert("connectToServerTimedoutTitle"); }));
+  subscriptions_.push_back(
+      events.ClientGameMetaDataUpdate.on([this](const Json& table) { onMetaDataUpdate(table); }));
+}
+
+void varkonGSManager::connectToServer(std::string host, Port port, std::string key) {
+  connectTo(Endpoint{std::move(host), port}, std::move(key));
+}
+
+void varkonGSManager::connectToLocalServer(Port port, const std::string& key) {
+  search([this, port, key](const std::string& address) { connectToServer(address, port, key); });
+}
+
+void varkonGSManager::connectStandAloneMode(InAppServer server, std::string key) {
+  connectTo(std::move(server), std::move(key));
+}
+
+void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key) {
+  connect({.server = std::move(server),
+           .handle = owner_.handle(),
+           .data = owner_.playerData(),
+           .key = std::move(key),
+           .ping = true});
+}
+
+void varkonGSManager::showDefaultAlert(std::string_view titleKey) {
+  if (!screensWithAlerts_.hasListeners()) owner_.showAlert(titleKey, "noNetworkText", "OKButtonText");
+}
+
+void varkonGSManager::onMetaDataUpdate(const Json& table) {
+  if (owner_.updateMetaData(table)) saveToFile(table, savedGameMetaFileName, documentsFolder_);
+}
+
+}  // namespace velmora::gs

@@ -1,0 +1,41 @@
+/// The app's one game-server client, with its ways to connect, its default alerts and the metadata cache.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/files.h"
+#include "gs/client/varkon_gs_client.h"
+#include "gs/client_owner.h"
+
+namespace velmora::gs {
+
+/// The file in the documents folder, without its ".json", that holds the rules data last pushed.
+inline constexpr std::string_view savedGameMetaFileName = "gameMetaData";
+
+class varkonGSManager : public VarkonGSClient {
+ public:
+  varkonGSManager(Environment environment, ClientOwner& owner, Path documentsFolder);
+
+  void connectToServer(std::string host, Port port, std::string key);
+  /// Searches, for as long as it takes, and connects to the host it finds.
+  void connectToLocalServer(Port port, const std::string& key);
+  void connectStandAloneMode(InAppServer server, std::string key);
+
+  /// A screen that shows its own alert for ClientError and ClientTimeout keeps this while it is up.
+  [[nodiscard]] Subscription suppressDefaultAlerts() {
+    return screensWithAlerts_.on([] {});
+  }
+
+ private:
+  void connectTo(std::variant<Endpoint, InAppServer> server, std::string key);
+  void showDefaultAlert(std::string_view titleKey);
+  void onMetaDataUpdate(const Json& table);
+
+  ClientOwner& owner_;
+  Path documentsFolder_;
+  Signal<> screensWithAlerts_;
+  Subscriptions subscriptions_;
+};
+
+}  // namespace velmora::gs
