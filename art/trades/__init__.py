@@ -1,0 +1,1 @@
+"""The tiles and the illustrations of the town buildings, farms and ships."""

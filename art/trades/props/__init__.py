@@ -1,0 +1,1 @@
+"""The drawn pieces from which tiles and illustrations are composed."""

@@ -1,0 +1,1 @@
+"""One small scene for each trade."""
