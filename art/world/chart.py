@@ -21,8 +21,19 @@ SEA_OPACITY_LIMIT = 120
 WIND_CENTRES = (terrain.COMPASS, (345, 440), (760, 90), (8, 178), (1060, 400))
 
 # The colourist edged each country in its own tint: (board position, tint).
-COUNTRIES = (((-230, 230), "#D9A03C"), ((-20, 40), "#C9705C"), ((230, 170), "#6F9C4C"), ((470, 200), "#D98A48"), ((720, 270), "#C4605C"),
-             ((930, 440), "#7C9C54"), ((700, 640), "#D9963C"), ((330, 600), "#C9705C"), ((0, 420), "#8CA050"), ((800, -60), "#D9A03C"))
+COUNTRIES = (
+    ((-230, 230), "#D9A03C"),
+    ((-20, 40), "#C9705C"),
+    ((230, 170), "#6F9C4C"),
+    ((470, 200), "#C9A83C"),
+    ((760, 250), "#C4705C"),
+    ((600, 410), "#9CA84C"),
+    ((930, 440), "#7C9C54"),
+    ((700, 640), "#D9963C"),
+    ((330, 600), "#C9705C"),
+    ((0, 420), "#8CA050"),
+    ((800, -60), "#D9A03C"),
+)
 
 
 def outline(shape):
@@ -38,8 +49,8 @@ def _rhumb_lines():
     for x, y in WIND_CENTRES:
         for wind in range(16):
             colour = "#A8321E" if wind % 2 else SEPIA
-            body += line(polygon([(x, y), polar(x, y, 900, wind * 22.5)], False), colour, 0.55)
-    return group(body, opacity=0.24)
+            body += line(polygon([(x, y), polar(x, y, WIDTH, wind * 22.5)], False), colour, 0.55)
+    return group(body, opacity=0.21)
 
 
 def _wavelets(offshore):
@@ -48,17 +59,26 @@ def _wavelets(offshore):
         x, y = random.randrange(WIDTH), random.randrange(HEIGHT)
         if offshore[y * SCALE, x * SCALE] > 24 and all(abs(x - u) > 48 or abs(y - v) > 24 for u, v in places):
             places.append((x, y))
-    crests = "".join(f"M{x + LEFT - 9} {y + TOP}q3 0 4.500-3q1.500 3 4.500 3t4.500-3q1.500 3 4.500 3" for x, y in places)
+    crests = "".join(
+        f"M{x + LEFT - 9} {y + TOP}q3 0 4.500-3q1.500 3 4.500 3t4.500-3q1.500 3 4.500 3" for x, y in places
+    )
     return line(crests, TEAL, 0.7, opacity=0.3) + place(line(crests, "#FFFFFF", 0.8, opacity=0.35), 0, 1.2)
 
 
 def _sea(coast, offshore):
     """Pale shallows, darker deeps, and the engraver's lines that follow the shore."""
     uneven = offshore + noise(SHAPE, 90, 1, 3) * offshore * 0.14
-    contours = "".join(line(outline(land().buffer(reach + 2).buffer(-2)), TEAL, 0.6, opacity=opacity, stroke_dasharray=dashes)
-                       for reach, opacity, dashes in ((3.2, 0.4, None), (7, 0.27, None), (12, 0.2, "22 4 9 3"), (18, 0.16, "7 6")))
-    sea = pixels_of(stacked(veil("#226C86", ramp(uneven, 14, 85) * 0.22), veil("#E6F5D8", ramp(uneven, 24, 0) * 0.4),
-                            _rasterised(contours + _wavelets(offshore) + _rhumb_lines() + _coast_hatching(coast))))
+    contours = "".join(
+        line(outline(land().buffer(reach + 2).buffer(-2)), TEAL, 0.6, opacity=opacity, stroke_dasharray=dashes)
+        for reach, opacity, dashes in ((3.2, 0.4, None), (7, 0.27, None), (12, 0.2, "22 4 9 3"), (18, 0.16, "7 6"))
+    )
+    sea = pixels_of(
+        stacked(
+            veil("#1A688C", ramp(uneven, 12, 80) * 0.27),
+            veil("#DDF8E0", ramp(uneven, 26, 0) * 0.36),
+            _rasterised(contours + _wavelets(offshore) + _rhumb_lines() + _coast_hatching(coast)),
+        )
+    )
     sea[..., 3] = np.minimum(sea[..., 3], SEA_OPACITY_LIMIT)
     return image_of(sea)
 
@@ -88,15 +108,21 @@ def _coast_hatching(coast):
 
 def _sea_ornaments():
     small_rose = line(oval(0, 0, 30) + oval(0, 0, 33), TEAL, 0.7) + place(ornaments.compass_star(), scale=0.42)
-    return (place(ornaments.sea_serpent(), 890, 108, 0.95) + place(ornaments.whale(), -30, 300, 0.9, flip=True)
-            + place(ornaments.whale(), -290, 30) + group(*(place(small_rose, *centre) for centre in WIND_CENTRES[2:4]), opacity=0.8))
+    return (
+        place(ornaments.sea_serpent(), 890, 108, 0.95)
+        + place(ornaments.whale(), -30, 300, 0.9, flip=True)
+        + place(ornaments.whale(), -290, 30)
+        + group(*(place(small_rose, *centre) for centre in WIND_CENTRES[2:4]), opacity=0.8)
+    )
 
 
 def chart():
     is_land = land_mask(SCALE)
     inland, offshore = (ndimage.distance_transform_edt(side).astype(np.float32) / SCALE for side in (is_land, ~is_land))
     coast = outline(land())
-    ground = hand_coloured(stacked(_land_washes(inland), _rasterised(_rhumb_lines() + terrain.rivers())), tremor=0, pooling=0.06)
+    ground = hand_coloured(
+        stacked(_land_washes(inland), _rasterised(_rhumb_lines() + terrain.rivers())), tremor=0, pooling=0.06
+    )
     ground.putalpha(_rasterised(flat(coast, "#000000", fill_rule="evenodd")).getchannel("A"))
     drawings = hand_coloured(_rasterised(terrain.features() + _sea_ornaments()), tremor=0.35)
     return stacked(_sea(coast, offshore), ground, _rasterised(line(coast, "#3A2A24", 1.25)), drawings)

@@ -54,8 +54,10 @@ def displaced(image, across, down):
     """The image with each pixel fetched from the given distance away."""
     rows, columns = np.indices((image.height, image.width), dtype=np.float32)
     source = [rows + down, columns + across]
-    bands = [ndimage.map_coordinates(np.asarray(band), source, order=1, mode="nearest")
-             for band in image.convert("RGBa").split()]
+    bands = [
+        ndimage.map_coordinates(np.asarray(band), source, order=1, mode="nearest")
+        for band in image.convert("RGBa").split()
+    ]
     return Image.merge("RGBa", [Image.fromarray(band) for band in bands]).convert("RGBA")
 
 
@@ -93,5 +95,5 @@ def reflection(image, waterline, depth, opacity=0.5):
     sway = np.asarray(ripples) * np.clip(2 + below / 16, 0, 14)
     pixels = pixels_of(displaced(image, sway, -2.25 * below + sway * 0.3))
     pixels[..., 3] *= opacity * (below > 0) * ramp(below, depth, 0)
-    wash(pixels, "#1F5566", np.full(pixels.shape[:2], 0.25))
+    wash(pixels, "#14586E", np.full(pixels.shape[:2], 0.35))
     return image_of(pixels)

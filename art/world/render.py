@@ -54,7 +54,13 @@ def render_emblems():
     save(emblems.lanterns_of_tyre(), "moregames/lanterns.jpg")
 
 
-GROUPS = {"board": render_board, "cover": render_cover, "papers": render_papers, "cities": render_cities, "emblems": render_emblems}
+GROUPS = {
+    "board": render_board,
+    "cover": render_cover,
+    "papers": render_papers,
+    "cities": render_cities,
+    "emblems": render_emblems,
+}
 
 if __name__ == "__main__":
     for group in sys.argv[1:] or GROUPS:

@@ -17,9 +17,30 @@ from .paint import noise
 RIVERS = {
     "Nile": ((31.5, 22), (32.9, 24), (32.7, 25.8), (31.2, 27.2), (30.8, 28.4), (31.2, 30), (30.5, 31.7)),
     "Damietta": ((31.2, 29.9), (31.4, 30.7), (31.9, 31.7)),
-    "Euphrates": ((40.5, 39.6), (38.8, 38.6), (38.2, 36.6), (40, 35.4), (41.2, 34.4), (43.2, 33.4), (44.6, 31.7), (47, 30.9), (48.7, 29.8)),
+    "Euphrates": (
+        (40.5, 39.6),
+        (38.8, 38.6),
+        (38.2, 36.6),
+        (40, 35.4),
+        (41.2, 34.4),
+        (43.2, 33.4),
+        (44.6, 31.7),
+        (47, 30.9),
+        (48.7, 29.8),
+    ),
     "Tigris": ((40.2, 38.1), (42.2, 37.2), (43.3, 35.8), (44.4, 33.4), (46.2, 32.4), (47.3, 30.8)),
-    "Danube": ((9, 48.1), (12.3, 49), (16.4, 48.1), (18.9, 47.7), (19, 45.4), (22.3, 44.5), (23.5, 43.8), (27, 44), (28.1, 45.3), (29.9, 45.2)),
+    "Danube": (
+        (9, 48.1),
+        (12.3, 49),
+        (16.4, 48.1),
+        (18.9, 47.7),
+        (19, 45.4),
+        (22.3, 44.5),
+        (23.5, 43.8),
+        (27, 44),
+        (28.1, 45.3),
+        (29.9, 45.2),
+    ),
     "Po": ((7.6, 44.9), (9.3, 45.2), (11, 45), (12.7, 44.9)),
     "Rhone": ((6.5, 46.4), (4.9, 45.8), (4.7, 44.5), (4.7, 43.2)),
     "Loire": ((3.9, 45.3), (3, 47.1), (1.9, 47.9), (0, 47.3), (-2.4, 47.2)),
@@ -54,10 +75,33 @@ RANGES = {
 }
 
 # Board positions from here on.
-WESTERN_TOWNS = ((188, 152), (-28, 72), (168, 32), (-205, 232), (470, 108), (-118, 100), (590, 58), (385, 52), (-300, 290))
-EASTERN_TOWNS = ((628, 300), (935, 440), (1120, 462), (1010, 330), (52, 412), (205, 530), (478, 528), (-135, 385), (820, 225), (1130, 232), (800, 770))
+WESTERN_TOWNS = (
+    (214, 150),
+    (-28, 72),
+    (168, 32),
+    (-205, 232),
+    (470, 108),
+    (-118, 100),
+    (590, 58),
+    (385, 52),
+    (-300, 290),
+)
+EASTERN_TOWNS = (
+    (620, 292),
+    (935, 440),
+    (1120, 462),
+    (1010, 330),
+    (52, 412),
+    (205, 530),
+    (478, 528),
+    (-135, 385),
+    (820, 225),
+    (1130, 232),
+    (800, 770),
+)
 OASES = ((178, 590), (-90, 520), (560, 590), (205, 690), (1075, 548), (430, 700), (620, 730), (-230, 640), (765, 700))
 CARAVANS = ((-95, 700), (935, 522), (480, 650), (1060, 620))
+ISLAND_GROVES = ((556, 411), (566, 414), (612, 412), (762, 396), (772, 393), (208, 332), (218, 336), (-88, 238))
 COMPASS = (62, 618)
 COMPASS_SIZE = 0.92
 
@@ -72,9 +116,11 @@ def rivers():
     body = ""
     for course in RIVERS.values():
         bed = LineString(project(course))
-        bends = [np.add(bed.interpolate(along).coords[0], (random.uniform(-2.5, 2.5), random.uniform(-2.5, 2.5)))
-                 for along in np.linspace(0, bed.length, int(bed.length / 11) + 2)]
-        reaches = [(curve(bends[len(bends) * i // 4:]), 0.9 + 0.6 * i) for i in range(4)]
+        bends = [
+            np.add(bed.interpolate(along).coords[0], (random.uniform(-2.5, 2.5), random.uniform(-2.5, 2.5)))
+            for along in np.linspace(0, bed.length, int(bed.length / 11) + 2)
+        ]
+        reaches = [(curve(bends[len(bends) * i // 4 :]), 0.9 + 0.6 * i) for i in range(4)]
         body += line(curve(bends), "#7FA858", 20, opacity=0.16) + line(curve(bends), "#7FA858", 10, opacity=0.25)
         body += "".join(line(path, "#3C5C64", width + 1) for path, width in reaches)
         body += "".join(line(path, "#8CC6CC", width) for path, width in reaches)
@@ -91,10 +137,18 @@ class _Ground:
 
     def is_free(self, x, y, inland):
         row, column = int(y - TOP), int(x - LEFT)
-        return 0 <= row < HEIGHT and 0 <= column < WIDTH and self._free[row, column] and self._inland[row, column] >= inland
+        return (
+            0 <= row < HEIGHT
+            and 0 <= column < WIDTH
+            and self._free[row, column]
+            and self._inland[row, column] >= inland
+        )
 
     def claim(self, x, y, rx, ry):
-        rows, columns = (slice(max(0, int(middle - reach)), max(0, int(middle + reach))) for middle, reach in ((y - TOP, ry), (x - LEFT, rx)))
+        rows, columns = (
+            slice(max(0, int(middle - reach)), max(0, int(middle + reach)))
+            for middle, reach in ((y - TOP, ry), (x - LEFT, rx))
+        )
         self._free[rows, columns] = False
 
     def put(self, drawing, x, y, rx, ry, scale=1):
@@ -110,6 +164,9 @@ def _landmarks(ground, random):
     ground.claim(COMPASS[0], COMPASS[1] + 60, 95, 50)
     ground.put(ornaments.league_scale(), 1085, 718, 95, 42, 0.85)
     ground.put(nature.elephant(), 20, 478, 40, 36, 0.95)
+    ground.put(buildings.temple(44), 452, 346, 16, 14, 0.46)
+    for x, y in ISLAND_GROVES:
+        ground.put(nature.tree(random), x, y, 7, 5, 0.75)
     for x, y, width in ((668, 622, 30), (700, 632, 46), (672, 648, 24)):
         ground.put(buildings.pyramid(width), x, y, 34, 24)
     for towns, eastern in ((WESTERN_TOWNS, False), (EASTERN_TOWNS, True)):
@@ -127,13 +184,23 @@ def _landmarks(ground, random):
 def _ranges(ground, random):
     for height, course in RANGES.values():
         spine = LineString(project(course))
-        for along in np.arange(0, spine.length, height * 0.22):
+        for along in np.arange(0, spine.length, height * 0.12):
             x, y = spine.interpolate(along).coords[0]
             stray = random.uniform(-1, 1)
-            x, y, size = x + random.uniform(-0.5, 0.5) * height, y + stray * height * 0.6 + 6, height * (1.15 - 0.5 * abs(stray))
-            if ground.is_free(x, y, size * 0.55):
+            x, y, size = (
+                x + random.uniform(-0.8, 0.8) * height,
+                y + stray * height * 0.6 + 6,
+                height * (1.15 - 0.5 * abs(stray)),
+            )
+            if ground.is_free(x, y, size * 0.62):
                 colour = mix("#B9A27C", "#D9A262", aridity(x, y))
-                ground.put(nature.mountain(random, size * 1.6, size, colour, snow=size > 26 and y < 330), x, y, size * 0.5, size * 0.3)
+                ground.put(
+                    nature.mountain(random, size * 1.6, size, colour, snow=size > 26 and y < 330),
+                    x,
+                    y,
+                    size * 0.55,
+                    size * 0.5,
+                )
 
 
 def _growth(ground, random):
@@ -144,16 +211,24 @@ def _growth(ground, random):
         dry, lush = aridity(x, y), woods[row, column]
         if not ground.is_free(x, y, 7) or not ground.is_free(x, y - 10, 3):
             continue
-        if lush > 0.55 + dry * 2.6 and dry < 0.8:
+        if lush > 0.3 + dry * 2.6 and dry < 0.8:
             leafy = nature.tree(random, random.choice(("#6F9447", "#5C8748", "#8AA04A", "#6F9447", "#A9A448")))
-            ground.put(nature.fir() if y + lush * 60 < 110 * chance + 70 else leafy, x, y, 7, 5, random.uniform(0.8, 1.05))
+            ground.put(
+                nature.fir() if y + lush * 60 < 110 * chance + 70 else leafy, x, y, 7, 5, random.uniform(0.8, 1.05)
+            )
         elif dry < 0.85 and lush < -0.6 and chance < 0.3 and ground.is_free(x, y, 14):
             ground.put(nature.hill(random, mix("#A9B468", "#D2AC66", dry)), x, y, 19, 10)
         elif dry >= 0.85 and lush < -0.2 and chance < 0.2 and ground.is_free(x, y, 28):
             ground.put(nature.dune(random), x, y, 32, 12)
         elif dry < 0.6 and y > 110 and chance < 0.05:
             ground.put(nature.cypress(15, pen=0.6) + place(nature.cypress(11, pen=0.6), 5, 1), x, y, 11, 9)
-        elif 0.6 < dry and chance < 0.14 and 340 < y < 590 and ground.is_free(x, y, 15) and not ground.is_free(x, y - 34, 1):
+        elif (
+            0.6 < dry
+            and chance < 0.14
+            and 340 < y < 590
+            and ground.is_free(x, y, 15)
+            and not ground.is_free(x, y - 34, 1)
+        ):
             ground.put(nature.palm(random, 1.8), x, y, 12, 10, 0.2)
         elif chance > 0.93:
             marks = "M-3 0l-1-2.500M0 0v-3.500M3 0l1-2.500" if dry < 0.7 else "M-5 0h.1M0 1h.1M4-1h.1M-1-3h.1M7 2h.1"
