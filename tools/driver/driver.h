@@ -21,8 +21,7 @@ using platform::Node;
 /// a node that is not showing throws std::runtime_error, listing what is.
 class Driver {
  public:
-  explicit Driver(platform::Stage& stage);
-  ~Driver();
+  explicit Driver(platform::Stage& stage) : stage_(stage) {}
 
   /// The topmost node on the screen that has this name or this text, or an empty handle. A path such
   /// as "card3/pick" looks for each step inside the one before.
@@ -43,6 +42,7 @@ class Driver {
   Point centreOf(const platform::NodeHandle& node) const;
   Point centreOf(std::string_view query) const;
 
+  /// A tap takes no time.
   void tap(Point point);
   void tap(const platform::NodeHandle& node) { tap(centreOf(node)); }
   void tap(std::string_view query) { tap(centreOf(query)); }
@@ -75,7 +75,7 @@ class Driver {
 
  private:
   platform::Stage& stage_;
-  std::unique_ptr<platform::Window> window_;
+  std::shared_ptr<platform::Window> window_;
 };
 
 }  // namespace velmora::driver

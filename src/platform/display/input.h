@@ -41,8 +41,9 @@ class Input {
   };
 
   void deliver(Finger& finger, const Touch& touch);
-  bool intercept(Finger& finger, const Touch& touch);
+  static bool intercept(Finger& finger, const Touch& touch);
   void offer(Finger& finger, const Touch& touch);
+  static void moveFocus(Finger& finger, const Node& node);
   Node tapTargetAt(Point position) const;
   KeyboardListener keyboard() const;
 

@@ -111,9 +111,8 @@ class NodeHandle {
   template <class Self>
   friend class Handle;
 
-  enum class Flag { Visible, HitArea };
-
-  void change(Flag flag, bool on) const;
+  void changeVisible(bool visible) const;
+  void changeHitArea(bool on) const;
   void changeName(std::string name) const;
   void changePosition(Point position) const;
   void changeAnchor(Point anchor) const;
@@ -157,7 +156,7 @@ class Handle : public NodeHandle {
   Self setSize(Size size) const { return changeSize(size), self(); }
   Self setRotation(double degrees) const { return changeRotation(degrees), self(); }
 
-  Self setVisible(bool visible) const { return change(Flag::Visible, visible), self(); }
+  Self setVisible(bool visible) const { return changeVisible(visible), self(); }
   Self show() const { return setVisible(true); }
   Self hide() const { return setVisible(false); }
   Self setAlpha(double alpha) const { return changeAlpha(alpha), self(); }
@@ -178,7 +177,7 @@ class Handle : public NodeHandle {
     return onTouch([](const Touch&) { return true; }).onTap([] {}).onWheel([](Point) {});
   }
   /// A hit area takes input even while it is hidden or at alpha 0.
-  Self setHitArea(bool on = true) const { return change(Flag::HitArea, on), self(); }
+  Self setHitArea(bool on = true) const { return changeHitArea(on), self(); }
 
  protected:
   Self self() const { return static_cast<const Self&>(*this); }

@@ -6,8 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "platform/display/graveyard.h"
 #include "platform/scene/scene.h"
 
 namespace velmora::platform {
@@ -26,7 +26,7 @@ class SceneManager {
  public:
   using Factory = std::function<std::unique_ptr<Scene>()>;
 
-  explicit SceneManager(Stage& stage) : stage_(stage) {}
+  explicit SceneManager(Stage& stage) : stage_(stage), graveyard_(stage.loop()) {}
   SceneManager(const SceneManager&) = delete;
   SceneManager& operator=(const SceneManager&) = delete;
   ~SceneManager();
@@ -58,7 +58,7 @@ class SceneManager {
   void changeScene(const std::string& name, SceneChange change);
   void openOverlay(const std::string& name, SceneChange change);
   void closeOverlay(Effect effect, Millis time);
-  ScenePtr create(const std::string& name, const SceneParams& params);
+  ScenePtr make(const std::string& name);
   static void leave(Scene& scene);
   void destroy(const ScenePtr& scene);
   void playEffect(Effect effect, Millis time, const ScenePtr& outgoing, const ScenePtr& incoming);
@@ -73,14 +73,13 @@ class SceneManager {
 
   /// The running effect.
   ScenePtr outgoing_;
-  ScenePtr incoming_;
+  Group moving_;
   Shape effectShield_;
-  Transitions effect_;
+  Transition effect_;
 
+  /// The running change and those that wait for it.
   std::deque<Callback> steps_;
-  bool stepping_ = false;
-  std::vector<ScenePtr> destroyed_;
-  Timer sweep_;
+  Graveyard graveyard_;
 };
 
 }  // namespace velmora::platform

@@ -1,0 +1,137 @@
+#include "platform/display/bitmaps.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/owned.h"
+
+namespace velmora::platform {
+namespace {
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using CairoSurface = Owned<cairo_surface_t, cairo_surface_destroy>;
+
+constexpr int kPixelBytes = sizeof(std::uint32_t);
+constexpr int kJpegQuality = 90;
+
+Bitmap blankBitmap(int width, int height) {
+  return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+}
+
+std::optional<Bitmap> loadBestBitmap(const Path& file, bool dense) {
+  if (file.empty()) return std::nullopt;
+  if (dense) {
+    const Path twin = file.parent_path() / (file.stem().string() + "@2x" + file.extension().string());
+    if (auto bitmap = loadBitmap(twin)) return bitmap;
+  }
+  return loadBitmap(file);
+}
+
+CairoSurface surfaceOver(Bitmap& bitmap) {
+  return CairoSurface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
+                                                          CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+                                                          bitmap.width * kPixelBytes));
+}
+
+/// Stretches the layer over the bitmap.
+void composite(Bitmap& bitmap, Bitmap layer, cairo_operator_t operation) {
+  const CairoSurface target = surfaceOver(bitmap);
+  const CairoSurface source = surfaceOver(layer);
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(target.get()));
+  cairo_scale(cairo.get(), static_cast<double>(bitmap.width) / layer.width,
+              static_cast<double>(bitmap.height) / layer.height);
+  cairo_set_source_surface(cairo.get(), source.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(cairo.get()), CAIRO_EXTEND_PAD);
+  cairo_set_operator(cairo.get(), operation);
+  cairo_paint(cairo.get());
+}
+
+void layOnBackdrop(Bitmap& picture, Bitmap backdrop) {
+  // Overlay is hard light with the two layers swapped, which lets the picture keep its own size.
+  composite(picture, std::move(backdrop), CAIRO_OPERATOR_HARD_LIGHT);
+}
+
+void applyMask(Bitmap& picture, Bitmap mask) {
+  // The mask is grey, so any one channel can serve as its alpha.
+  for (std::uint32_t& pixel : mask.pixels) pixel <<= 24U;
+  composite(picture, std::move(mask), CAIRO_OPERATOR_DEST_IN);
+}
+
+std::uint32_t meanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+  // Two channels at a time, with room between them for the carries.
+  constexpr std::uint32_t kEveryOther = 0x00FF00FF;
+  constexpr std::uint32_t kRounding = 0x00020002;
+  const std::uint32_t low = (a & kEveryOther) + (b & kEveryOther) + (c & kEveryOther) + (d & kEveryOther);
+  const std::uint32_t high =
+      (a >> 8U & kEveryOther) + (b >> 8U & kEveryOther) + (c >> 8U & kEveryOther) + (d >> 8U & kEveryOther);
+  return ((low + kRounding) >> 2U & kEveryOther) | ((high + kRounding) >> 2U & kEveryOther) << 8U;
+}
+
+}  // namespace
+
+std::optional<Bitmap> loadBitmap(const Path& file) {
+  if (!readPictureSize(file)) return std::nullopt;
+  Surface surface(IMG_Load(file.c_str()));
+  if (!surface) return std::nullopt;
+  const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+  surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!surface) return std::nullopt;
+
+  Bitmap bitmap = blankBitmap(surface->w, surface->h);
+  const auto copy = opaque ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
+  copy(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
+       bitmap.pixels.data(), bitmap.width * kPixelBytes);
+  return bitmap;
+}
+
+std::optional<Bitmap> loadBitmap(const PictureSource& source, bool dense) {
+  auto picture = loadBestBitmap(source.file, dense);
+  if (!picture) return std::nullopt;
+  if (auto backdrop = loadBestBitmap(source.backdrop, dense)) layOnBackdrop(*picture, std::move(*backdrop));
+  if (auto mask = loadBestBitmap(source.mask, dense)) applyMask(*picture, std::move(*mask));
+  return picture;
+}
+
+bool saveBitmap(const Bitmap& bitmap, PictureFormat format, const Path& file) {
+  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 0, SDL_PIXELFORMAT_RGB24));
+  if (!surface) return false;
+  SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                    bitmap.width * kPixelBytes, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch);
+  std::error_code ignored;
+  std::filesystem::create_directories(file.parent_path(), ignored);
+  if (format == PictureFormat::Png) return IMG_SavePNG(surface.get(), file.c_str()) == 0;
+  return IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) == 0;
+}
+
+Bitmap crop(const Bitmap& bitmap, Rect region) {
+  const auto within = [](double value, int low, int high) {
+    return std::clamp(static_cast<int>(std::lround(value)), low, high);
+  };
+  const int left = within(region.left, 0, bitmap.width - 1);
+  const int top = within(region.top, 0, bitmap.height - 1);
+  Bitmap part = blankBitmap(within(region.width, 1, bitmap.width - left), within(region.height, 1, bitmap.height - top));
+  for (int y = 0; y < part.height; ++y) {
+    std::copy_n(&bitmap.pixels[(top + y) * bitmap.width + left], part.width, &part.pixels[y * part.width]);
+  }
+  return part;
+}
+
+Bitmap halve(const Bitmap& bitmap) {
+  Bitmap half = blankBitmap((bitmap.width + 1) / 2, (bitmap.height + 1) / 2);
+  std::uint32_t* out = half.pixels.data();
+  for (int y = 0; y < bitmap.height; y += 2) {
+    const std::uint32_t* upper = &bitmap.pixels[y * bitmap.width];
+    const std::uint32_t* lower = y + 1 < bitmap.height ? upper + bitmap.width : upper;
+    for (int x = 0; x < bitmap.width; x += 2) {
+      const int next = x + 1 < bitmap.width ? x + 1 : x;
+      *out++ = meanOf(upper[x], upper[next], lower[x], lower[next]);
+    }
+  }
+  return half;
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,45 @@
+/// Finds picture files and their sizes without decoding them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "base/files.h"
+#include "platform/display/paint.h"
+
+namespace velmora::platform {
+
+/// A readable picture, shared by all the nodes that show it. Its textures go when it does.
+struct PictureSource {
+  Path file;
+  Path mask;
+  Path backdrop;
+  /// Of the plain file.
+  Size size;
+};
+
+class PictureLibrary {
+ public:
+  explicit PictureLibrary(Path resourceFolder) : resourceFolder_(std::move(resourceFolder)) {}
+
+  Path resolve(const std::string& path) const;
+  /// Null when the file cannot be read.
+  std::shared_ptr<const PictureSource> open(const Picture& picture);
+  const std::set<std::string>& missing() const { return missing_; }
+
+ private:
+  std::optional<Size> sizeOf(const std::string& path);
+  Path layer(const std::string& path);
+
+  Path resourceFolder_;
+  std::map<std::string, std::weak_ptr<const PictureSource>> open_;
+  std::set<std::string> missing_;
+};
+
+/// From the header of a PNG or JPEG file. Nothing for any other file, or for a size beyond reason.
+std::optional<Size> readPictureSize(const Path& file);
+
+}  // namespace velmora::platform

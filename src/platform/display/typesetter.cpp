@@ -1,0 +1,185 @@
+#include "platform/display/typesetter.h"
+
+#include <fmt/format.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/owned.h"
+
+namespace velmora::platform {
+namespace {
+
+using Layout = Owned<PangoLayout, g_object_unref>;
+
+constexpr std::size_t kMeasuresKept = 4096;
+/// A text larger than any screen is cut off here.
+constexpr double kMaxBitmapSide = 4096;
+
+std::string validUtf8(const std::string& text) {
+  return Owned<gchar, g_free>(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))).get();
+}
+
+Owned<PangoFontDescription, pango_font_description_free> describeFont(const TextStyle& style) {
+  Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+  const bool chatFace = style.font == "SegoeUI-Semibold";
+  // Serifs keep the script face better company than the system's first choice would.
+  const std::string families = chatFace ? "Open Sans,Noto Sans" : style.font + ",Noto Serif";
+  pango_font_description_set_family(font.get(), families.c_str());
+  pango_font_description_set_weight(font.get(), chatFace ? PANGO_WEIGHT_SEMIBOLD : PANGO_WEIGHT_NORMAL);
+  pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
+  return font;
+}
+
+PangoAlignment toPango(Align align) {
+  switch (align) {
+    case Align::Center: return PANGO_ALIGN_CENTER;
+    case Align::Right: return PANGO_ALIGN_RIGHT;
+    case Align::Left: break;
+  }
+  return PANGO_ALIGN_LEFT;
+}
+
+Rect toRect(const PangoRectangle& rect) {
+  return {pango_units_to_double(rect.x), pango_units_to_double(rect.y), pango_units_to_double(rect.width),
+          pango_units_to_double(rect.height)};
+}
+
+void showLayout(cairo_t* cairo, PangoLayout* layout, Color color, double down) {
+  cairo_set_source_rgba(cairo, color.r, color.g, color.b, color.a);
+  cairo_move_to(cairo, 0, down);
+  pango_cairo_show_layout(cairo, layout);
+}
+
+/// Dark letters look pressed into the paper and light ones raised from it.
+void showEmbossing(cairo_t* cairo, PangoLayout* layout, const TextStyle& style) {
+  const Color ink = style.color;
+  const bool dark = 0.3 * ink.r + 0.59 * ink.g + 0.11 * ink.b < 0.5;
+  const double depth = std::clamp(style.size / 32, 0.6, 1.5);
+  showLayout(cairo, layout, (dark ? kWhite : kBlack).withAlpha(0.55 * ink.a), depth);
+}
+
+}  // namespace
+
+class Typesetter::Fonts {
+ public:
+  Fonts() : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+    const Owned<cairo_font_options_t, cairo_font_options_destroy> options(cairo_font_options_create());
+    cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(context_.get(), options.get());
+    pango_context_set_round_glyph_positions(context_.get(), FALSE);
+  }
+
+  Layout layOut(const TextBlock& block) {
+    pango_context_set_language(context_.get(), pango_language_from_string(block.language.c_str()));
+    Layout layout(pango_layout_new(context_.get()));
+    pango_layout_set_font_description(layout.get(), describeFont(block.style).get());
+    pango_layout_set_auto_dir(layout.get(), FALSE);
+    pango_layout_set_alignment(layout.get(), toPango(block.style.align));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    if (block.style.width > 0) pango_layout_set_width(layout.get(), pango_units_from_double(block.style.width));
+    pango_layout_set_text(layout.get(), block.text.c_str(), -1);
+    return layout;
+  }
+
+ private:
+  Owned<PangoContext, g_object_unref> context_;
+};
+
+Typesetter::Typesetter() = default;
+Typesetter::~Typesetter() = default;
+
+Typesetter::Fonts& Typesetter::fonts() {
+  if (!fonts_) fonts_ = std::make_unique<Fonts>();
+  return *fonts_;
+}
+
+void Typesetter::setLanguage(std::string tag) {
+  // The font catalogue knows the two Chinese scripts by country only.
+  if (tag == "zh-Hant") tag = "zh-TW";
+  if (tag == "zh-Hans" || tag == "zh") tag = "zh-CN";
+  language_ = std::move(tag);
+  measured_.clear();
+}
+
+std::shared_ptr<const TextBlock> Typesetter::measure(const std::string& text, const TextStyle& style) {
+  const Color ink = style.color;
+  std::string key = fmt::format("{} {} {} {} {} {} {} {} {}\n{}", style.size, style.width, fmt::underlying(style.align),
+                                style.embossed, ink.r, ink.g, ink.b, ink.a, style.font, text);
+  if (const auto known = measured_.find(key); known != measured_.end()) return known->second;
+
+  TextBlock block{.text = validUtf8(text), .style = style, .language = language_};
+  PangoRectangle logical;
+  pango_layout_get_extents(fonts().layOut(block).get(), nullptr, &logical);
+  block.size = toRect(logical).size();
+  if (style.width > 0) block.size.width = style.width;
+
+  if (measured_.size() >= kMeasuresKept) measured_.clear();
+  return measured_[std::move(key)] = std::make_shared<const TextBlock>(std::move(block));
+}
+
+Rect Typesetter::caretAt(const TextBlock& block, std::size_t byteIndex) {
+  PangoRectangle caret;
+  const auto index = static_cast<int>(std::min(byteIndex, block.text.size()));
+  pango_layout_get_cursor_pos(fonts().layOut(block).get(), index, &caret, nullptr);
+  return toRect(caret);
+}
+
+std::size_t Typesetter::indexAt(const TextBlock& block, Point point) {
+  int index = 0;
+  int trailing = 0;
+  pango_layout_xy_to_index(fonts().layOut(block).get(), pango_units_from_double(point.x),
+                           pango_units_from_double(point.y), &index, &trailing);
+  const char* start = block.text.c_str();
+  return static_cast<std::size_t>(g_utf8_offset_to_pointer(start + index, trailing) - start);
+}
+
+std::vector<std::size_t> Typesetter::caretStops(const TextBlock& block) {
+  const Layout layout = fonts().layOut(block);
+  int count = 0;
+  const PangoLogAttr* positions = pango_layout_get_log_attrs_readonly(layout.get(), &count);
+  std::vector<std::size_t> stops;
+  const char* character = block.text.c_str();
+  for (int i = 0; i < count; ++i, character = g_utf8_next_char(character)) {
+    if (positions[i].is_cursor_position) stops.push_back(static_cast<std::size_t>(character - block.text.c_str()));
+  }
+  return stops;
+}
+
+int Typesetter::missingGlyphs(const TextBlock& block) {
+  return pango_layout_get_unknown_glyphs_count(fonts().layOut(block).get());
+}
+
+TextBitmap Typesetter::rasterise(const TextBlock& block, double pixelsPerUnit) {
+  const Layout layout = fonts().layOut(block);
+  PangoRectangle extents;
+  pango_layout_get_extents(layout.get(), &extents, nullptr);
+  const Rect ink = toRect(extents);
+  if (ink.width <= 0 || ink.height <= 0) return {};
+
+  // Room for the embossing and for the soft edges.
+  const double margin = std::ceil(1.5 * pixelsPerUnit) + 1;
+  const auto side = [&](double units) {
+    return static_cast<int>(std::min(kMaxBitmapSide, std::ceil(units * pixelsPerUnit) + 2 * margin));
+  };
+  TextBitmap result{.bitmap = {.width = side(ink.width), .height = side(ink.height)},
+                    .offset = {std::floor(ink.left * pixelsPerUnit) - margin, std::floor(ink.top * pixelsPerUnit) - margin}};
+  Bitmap& bitmap = result.bitmap;
+  bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
+
+  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
+      bitmap.width * static_cast<int>(sizeof(std::uint32_t))));
+  const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
+  cairo_translate(cairo.get(), -result.offset.x, -result.offset.y);
+  cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);
+  if (block.style.embossed) showEmbossing(cairo.get(), layout.get(), block.style);
+  showLayout(cairo.get(), layout.get(), block.style.color, 0);
+  cairo_surface_finish(surface.get());
+  return result;
+}
+
+}  // namespace velmora::platform
