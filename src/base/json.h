@@ -44,6 +44,11 @@ void putIfPresent(Json& object, const std::string& key, const std::optional<Valu
   if (value) object[key] = *value;
 }
 
+template <class Value>
+Json valueOrNull(const std::optional<Value>& value) {
+  return value ? Json(*value) : Json();
+}
+
 /// A readable form for debug logs.
 std::string tableToString(const Json& value, int indent = 0, int depth = 2);
 

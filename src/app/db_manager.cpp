@@ -1,0 +1,180 @@
+#include "app/db_manager.h"
+
+#include <fmt/core.h>
+
+#include "app/character.h"
+#include "app/consts.h"
+#include "app/user.h"
+#include "base/files.h"
+#include "base/json.h"
+
+namespace velmora::app {
+namespace {
+
+constexpr double kDefaultMusicVolume = 0.15;
+constexpr double kDefaultSFXVolume = 0.8;
+constexpr int kHighestMessageLevel = 4;
+
+struct Flag {
+  const char* key;
+  bool AppState::*field;
+};
+
+constexpr Flag kFlagsOnByDefault[] = {
+    {"showHelp", &AppState::showHelp},
+    {"showBuildingHelp", &AppState::showBuildingHelp},
+    {"animateShipMovement", &AppState::animateShipMovement},
+    {"isFirstTime", &AppState::isFirstTime},
+    {"showTimer", &AppState::showTimer},
+    {"enableAIComments", &AppState::enableAIComments},
+};
+
+/// The file can only switch these on. Switching them off is the remote configuration's business.
+constexpr Flag kRemoteFlags[] = {
+    {"falquinEnable", &AppState::falquinEnable},
+    {"revnotimer", &AppState::openReviewWithoutTimer},
+    {"promonotimer", &AppState::openPromoWithoutTimer},
+    {"nointonpay", &AppState::ignoreInterstitialOnPay},
+};
+
+constexpr const char* kSecretKeys[] = {"userParseSessionID", "userfbAutoData", "usertwAuthData"};
+
+using KeySet = std::set<std::string, std::less<>>;
+
+double readVolume(const Json& value, double fallback) {
+  const auto volume = asNumber(value);
+  return volume && *volume >= 0 && *volume <= 1 ? *volume : fallback;
+}
+
+KeySet readKeySet(const Json& value) {
+  KeySet keys;
+  if (!value.is_object()) return keys;
+  for (const auto& entry : value.items()) {
+    if (isSet(entry.value())) keys.insert(entry.key());
+  }
+  return keys;
+}
+
+Json writeKeySet(const KeySet& keys) {
+  Json value = Json::object();
+  for (const std::string& key : keys) value[key] = true;
+  return value;
+}
+
+std::map<std::string, PromoRecord> readPromos(const Json& value) {
+  std::map<std::string, PromoRecord> promos;
+  for (const Json& record : value) {
+    if (const auto promo = readPromoRecord(record)) promos[promo->id] = *promo;
+  }
+  return promos;
+}
+
+Json writePromos(const std::map<std::string, PromoRecord>& promos) {
+  Json value = Json::object();
+  for (const auto& [id, promo] : promos) value[id] = toJson(promo);
+  return value;
+}
+
+void printTable(const Json& table, int indent = 0) {
+  for (const auto& entry : table.items()) {
+    const bool nested = entry.value().is_structured();
+    fmt::print("{:{}}{}: {}\n", "", indent, entry.key(), nested ? "" : tableToString(entry.value()));
+    if (nested) printTable(entry.value(), indent + 2);
+  }
+}
+
+}  // namespace
+
+DBManager::DBManager(const Path& documents, AppState& state, Character& character, User& user)
+    : file_(documents / fmt::format("{}.json", Consts::dbName)),
+      state_(state),
+      character_(character),
+      user_(user),
+      db_(std::make_unique<Json>()) {}
+
+DBManager::~DBManager() = default;
+
+void DBManager::loadGame() {
+  *db_ = readOrSetAside();
+  loadState();
+  character_.Load(*this);
+  user_.Load(*this);
+  if (state_.debug) printTable(withoutSecrets());
+}
+
+void DBManager::saveGame() {
+  if (db_->is_null()) return;
+  saveState();
+  character_.Save(*this);
+  user_.Save(*this);
+  writeFile(file_, dumpJson(*db_));
+}
+
+void DBManager::store(const std::string& key, Json value) {
+  if (db_->is_null()) return;
+  if (value.is_null()) {
+    db_->erase(key);
+  } else {
+    (*db_)[key] = std::move(value);
+  }
+}
+
+const Json& DBManager::get(std::string_view key) const {
+  return member(*db_, key);
+}
+
+Json DBManager::withoutSecrets() const {
+  if (db_->is_null()) return Json::object();
+  Json copy = *db_;
+  for (const char* key : kSecretKeys) copy.erase(key);
+  return copy;
+}
+
+Json DBManager::readOrSetAside() const {
+  if (auto db = parseJsonObject(readFile(file_).value_or(""))) return std::move(*db);
+  std::error_code noSuchFile;
+  std::filesystem::rename(file_, Path(file_) += ".damaged", noSuchFile);
+  return Json::object();
+}
+
+void DBManager::loadState() {
+  state_.MusicVolume = readVolume(get("musicVolume"), kDefaultMusicVolume);
+  state_.SFXVolume = readVolume(get("SFXVolume"), kDefaultSFXVolume);
+  for (const auto& [key, field] : kFlagsOnByDefault) state_.*field = asBool(get(key)).value_or(true);
+  for (const auto& [key, field] : kRemoteFlags) state_.*field |= asBool(get(key)).value_or(false);
+  state_.showAnimation = asBool(get("showAnimation")).value_or(false);
+  state_.showGameMsg = asInt(get("showGameMsg"), 1, kHighestMessageLevel).value_or(1);
+  state_.helpMade = readKeySet(get("helpMade"));
+
+  state_.promos = readPromos(get("promos"));
+  state_.promoShown = readKeySet(get("promoShown"));
+  state_.fixedPromoId = asInt(get("fixedPromoId")).value_or(1);
+  const auto response = asInt(get("askReviewResponse"), 0, static_cast<int>(ReviewResponse::Decline));
+  state_.askReviewResponse = static_cast<ReviewResponse>(response.value_or(0));
+  state_.reviewVersion = asInt(get("reviewVersion")).value_or(0);
+
+  if (const auto id = asInt64(get("publisherID"))) state_.publisherID = id;
+  if (const auto address = asString(get("publisherURL"))) state_.publisherURL = address;
+  if (const auto index = asInt(get("langIndex"))) state_.userDefinedLanguageIndex = index;
+}
+
+void DBManager::saveState() {
+  store("musicVolume", state_.MusicVolume);
+  store("SFXVolume", state_.SFXVolume);
+  for (const auto& [key, field] : kFlagsOnByDefault) store(key, state_.*field);
+  for (const auto& [key, field] : kRemoteFlags) store(key, state_.*field);
+  store("showGameMsg", state_.showGameMsg);
+  store("helpMade", writeKeySet(state_.helpMade));
+
+  store("promos", writePromos(state_.promos));
+  store("promoShown", writeKeySet(state_.promoShown));
+  store("fixedPromoId", state_.fixedPromoId);
+  store("askReviewResponse", static_cast<int>(state_.askReviewResponse));
+  store("reviewVersion", state_.reviewVersion);
+
+  store("publisherID", valueOrNull(state_.publisherID));
+  store("publisherURL", valueOrNull(state_.publisherURL));
+  store("langIndex", valueOrNull(state_.userDefinedLanguageIndex));
+}
+
+}  // namespace velmora::app

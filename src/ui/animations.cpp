@@ -1,0 +1,51 @@
+#include "ui/animations.h"
+
+#include <algorithm>
+
+namespace velmora::ui {
+
+void stopTransitionsAndTimers(platform::Scene& scene, SceneControl mode) {
+  const auto control = [mode](auto& recorded) {
+    switch (mode) {
+      case SceneControl::Cancel: return recorded.cancel();
+      case SceneControl::Pause: return recorded.pause();
+      case SceneControl::Resume: return recorded.resume();
+    }
+  };
+  control(scene.timers);
+  control(scene.transitions);
+}
+
+void moveTransition(const Kit& kit, platform::Scene& scene, const Node& node, Overshoot move) {
+  constexpr Millis kSwing = 150ms;
+  const auto swingTo = [&scene, node, kSwing](Point place, Callback next) -> Callback {
+    return [&scene, node, kSwing, place, next = std::move(next)] {
+      scene.transitions.to(node, {.x = place.x, .y = place.y, .time = kSwing, .onComplete = next});
+    };
+  };
+  const Point beyond = move.to + move.by;
+  scene.transitions.to(node,
+                       {.x = beyond.x,
+                        .y = beyond.y,
+                        .alpha = move.alpha,
+                        .time = std::max(move.time - 2 * kSwing, 0ms),
+                        .onComplete = swingTo(move.to - move.by, swingTo(move.to, std::move(move.onDone)))});
+  if (move.sound) kit.music.playEventSound(*move.sound);
+}
+
+void scaleButton(const Node& node, platform::Scene& scene, double smallest, Millis period) {
+  const bool squash = node.scaleX() == 1;
+  scene.transitions.to(node, {.scaleX = squash ? smallest : 1,
+                              .scaleY = squash ? 1 : smallest,
+                              .time = period,
+                              .onComplete = [=, &scene] { scaleButton(node, scene, smallest, period); }});
+}
+
+void exposeRepeat(const Node& node, platform::Scene& scene) {
+  constexpr double kBrightest = 2;
+  scene.transitions.to(node, {.exposure = node.exposure() >= kBrightest ? 0 : kBrightest,
+                              .time = 3000ms,
+                              .onComplete = [node, &scene] { exposeRepeat(node, scene); }});
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,71 @@
+#include "ui/backgrounds.h"
+
+#include <algorithm>
+
+#include "ui/layout.h"
+
+namespace velmora::ui {
+namespace {
+
+constexpr double kWaterMargin = 100;
+constexpr double kTilesAlongLongerSide = 4;
+
+Shape addWaterLayer(const Group& water, const char* file, double alpha, double rotation, bool wobbles) {
+  Shape layer = water.rect({}).setAlpha(alpha);
+  stretchOverScreen(layer);
+  onEveryResize(layer, [=](const platform::Metrics& metrics) {
+    const double tile =
+        (std::max(metrics.full.width, metrics.full.height) + kWaterMargin) / kTilesAlongLongerSide;
+    layer.setFill({.picture = std::string(theme::bgDir) + file,
+                   .tile = Size{tile, tile},
+                   .wrapY = platform::Wrap::Mirror,
+                   .rotation = rotation,
+                   .wobble = wobbles ? 1.0 : 0.0});
+  });
+  return layer;
+}
+
+void drift(const Shape& layer) {
+  layer.animate(
+      {.fillX = layer.fillOffset().x + 0.1, .time = 4000ms, .onComplete = [layer] { drift(layer); }});
+}
+
+void thicken(const Shape& layer, double alpha, Millis time) {
+  layer.animate({.alpha = alpha, .time = time, .easing = platform::Easing::InOutQuad});
+}
+
+}  // namespace
+
+Image createBG(const Kit& kit, const Group& parent, bool overlay) {
+  Image picture = kit.assets.NewImage(parent, "sceneBG");
+  stretchOverScreen(picture);
+  if (overlay) {
+    stretchOverScreen(
+        parent.rect({}, {.fill = theme::transparentOverlayColor}).setBlend(platform::Blend::Multiply));
+  }
+  return picture;
+}
+
+Group createWaterBG(const Group& parent, bool animate) {
+  Group water = parent.group();
+  addWaterLayer(water, "water-fill1.png", 0.9, 0, animate);
+  const Shape middle = addWaterLayer(water, "water-fill2.png", 0.4, 0, animate);
+  const Shape top = addWaterLayer(water, "water-fill2.png", 0.4, 165, animate);
+  if (animate) {
+    drift(middle);
+    drift(top);
+    thicken(middle, 0.6, 3600ms);
+    thicken(top, 1, 3000ms);
+  }
+  return water;
+}
+
+void stopWaterBG(const Group& water) {
+  for (const Node& layer : water.children()) layer.cancelAnimations();
+}
+
+Node addParticle(const Group& parent, const std::string& name, Point position) {
+  return parent.emitter(theme::effectsDir + name + ".json").at(position).setScale(theme::gameScale);
+}
+
+}  // namespace velmora::ui

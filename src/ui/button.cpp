@@ -1,0 +1,172 @@
+#include "ui/button.h"
+
+#include <cmath>
+
+#include "ui/label.h"
+#include "ui/press.h"
+
+namespace velmora::ui {
+namespace {
+
+constexpr double kDisabledAlpha = 0.7;
+constexpr double kPressedDepth = 1;
+/// The width of a template's ornamented end, at scale 1.
+constexpr double kEndWidth = 24;
+
+struct ButtonParts {
+  ButtonParts(const Kit& itsKit, const Group& button, ButtonOptions itsOptions)
+      : kit(itsKit), options(std::move(itsOptions)), view(button) {
+    normal = picture(view, options.image, options.scale);
+    over = picture(view, options.over, options.scale).hide();
+    highlight = picture(view, options.highlight, options.scale).hide();
+    face = view.group();
+    icon = picture(face, options.overlay, options.overlayScale.value_or(options.scale));
+    icon.setX(options.overlayOffset);
+    if (!options.text.empty()) setText(options.text);
+  }
+
+  Image picture(const Group& parent, const std::string& id, double scale) const {
+    return id.empty() ? Image() : kit.assets.NewImage(parent, id, 1, scale);
+  }
+
+  void setText(std::string text) {
+    const double right = normal.width() / 2 - kEndWidth * options.scale;
+    const bool besideIcon = icon && !options.textOnBottom;
+    const double left = besideIcon ? icon.bounds().right() : -right;
+    const double y = icon && options.textOnBottom ? icon.height() / 2 - 4 : 0;
+    label.remove();
+    label = face.text(std::move(text), {.font = options.font,
+                                        .size = std::round(options.size * options.scale),
+                                        .color = options.textColor,
+                                        .align = Align::Center,
+                                        .embossed = true});
+    shrinkToFit(label.at((left + right) / 2, y), {right - left, 0});
+  }
+
+  void showLook() const {
+    const bool down = pressed && over;
+    normal.setVisible(!down && !highlighted);
+    highlight.setVisible(!down && highlighted);
+    over.setVisible(down);
+    face.setY(down ? kPressedDepth : 0);
+  }
+
+  void enable(bool on) {
+    normal.setAlpha(on ? 1 : kDisabledAlpha);
+    face.setAlpha(on ? 1 : kDisabledAlpha);
+    setPressed(false);
+    if (!on) {
+      view.blockInput();
+      return;
+    }
+    const auto listen = options.timer ? listenForHold : listenForPress;
+    listen(view, {.onPress = [this] { press(); },
+                  .onLook = [this](bool down) { setPressed(down); },
+                  .onRelease = options.onRelease});
+  }
+
+  void setPressed(bool down) {
+    pressed = down;
+    showLook();
+  }
+
+  void press() const {
+    kit.music.playEventSound(Sound::buttonSelect);
+    if (options.onPress && !options.timer) options.onPress();
+  }
+
+  Kit kit;
+  ButtonOptions options;
+  Group view;
+  Image normal;
+  Image over;
+  Image highlight;
+  Group face;
+  Image icon;
+  Text label;
+  bool pressed = false;
+  bool highlighted = false;
+};
+
+void usePicturesUnlessNamed(ButtonOptions& options, const char* image, const char* over) {
+  if (options.image.empty()) options.image = image;
+  if (options.over.empty()) options.over = over;
+}
+
+}  // namespace
+
+Image Button::icon() const {
+  const auto* parts = attached<ButtonParts>();
+  return parts != nullptr ? parts->icon : Image();
+}
+
+Button Button::Highlight(bool on) const {
+  if (auto* parts = attached<ButtonParts>()) {
+    parts->highlighted = on && parts->highlight;
+    parts->showLook();
+  }
+  return *this;
+}
+
+Button Button::Enable(bool on) const {
+  if (auto* parts = attached<ButtonParts>()) parts->enable(on);
+  return *this;
+}
+
+Button Button::setText(std::string text) const {
+  if (auto* parts = attached<ButtonParts>()) parts->setText(std::move(text));
+  return *this;
+}
+
+Button newButton(const Kit& kit, const Group& parent, ButtonOptions options) {
+  const Group view = parent.group().named(options.id);
+  view.attach<ButtonParts>(kit, view, std::move(options));
+  return Button(view.element()).Enable(true);
+}
+
+Button newDefaultButton(const Kit& kit, const Group& parent, const std::string& key, Callback onRelease,
+                        double scale) {
+  return newTextButton(kit, parent, key, std::move(onRelease), {.scale = scale});
+}
+
+Button newTextButton(const Kit& kit, const Group& parent, const std::string& key, Callback onRelease,
+                     ButtonOptions options) {
+  usePicturesUnlessNamed(options, theme::ButtonImageName, theme::ButtonOverImageName);
+  options.text = kit.i10l.getString(key);
+  if (options.id.empty()) options.id = key;
+  options.onRelease = std::move(onRelease);
+  return newButton(kit, parent, std::move(options));
+}
+
+Button newLargeButton(const Kit& kit, const Group& parent, const std::string& key, Callback onRelease,
+                      ButtonOptions options) {
+  usePicturesUnlessNamed(options, theme::LargeButtonImageName, theme::LargeButtonOverImageName);
+  return newTextButton(kit, parent, key, std::move(onRelease), std::move(options));
+}
+
+Button newTextImageButton(const Kit& kit, const Group& parent, const std::string& key,
+                          const std::string& icon, Callback onRelease, ButtonOptions options) {
+  options.overlay = icon;
+  options.id = icon;
+  return newLargeButton(kit, parent, key, std::move(onRelease), std::move(options));
+}
+
+Button newImageButton(const Kit& kit, const Group& parent, const std::string& image, Callback onRelease,
+                      double scale) {
+  return newButton(
+      kit, parent,
+      {.image = image, .over = image, .scale = scale, .id = image, .onRelease = std::move(onRelease)});
+}
+
+Button newRoundImageButton(const Kit& kit, const Group& parent, const std::string& icon, Callback onRelease,
+                           double scale) {
+  return newButton(kit, parent,
+                   {.image = theme::RoundButtonImageName,
+                    .over = theme::RoundButtonOverImageName,
+                    .overlay = icon,
+                    .scale = scale,
+                    .id = icon,
+                    .onRelease = std::move(onRelease)});
+}
+
+}  // namespace velmora::ui

@@ -1,0 +1,65 @@
+/// Every button of the app: a stack of catalogue pictures with an icon, a label or both.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/kit.h"
+
+namespace velmora::ui {
+
+/// Pictures are catalogue ids; an empty one is left out.
+struct ButtonOptions {
+  std::string image;  ///< The normal look, which gives the button its size.
+  std::string over;   ///< The pressed look.
+  std::string highlight;
+  std::string overlay;  ///< The icon.
+  std::string text;     ///< Already translated. It is made smaller when it would not fit.
+  const char* font = theme::headerFontName;
+  Color textColor = theme::headerColor;
+  double size = theme::buttonFontSize;  ///< At scale 1.
+  double scale = 1;
+  std::optional<double> overlayScale;  ///< `scale`, unless given.
+  double overlayOffset = 0;
+  bool textOnBottom = false;
+  bool timer = false;  ///< It takes a long press.
+  std::string id;      ///< Its node's name.
+  Callback onPress;
+  Callback onRelease;
+};
+
+/// Centred on its position.
+class Button : public platform::Handle<Button> {
+ public:
+  using Handle::Handle;
+
+  std::string id() const { return name(); }
+  Image icon() const;
+  Button Show(bool on) const { return setVisible(on); }
+  Button Highlight(bool on) const;
+  /// A disabled button is dimmed and deaf.
+  Button Enable(bool on) const;
+  Button setText(std::string text) const;
+};
+
+Button newButton(const Kit& kit, const Group& parent, ButtonOptions options);
+
+// These take a string key or a picture's id, which also becomes the button's id.
+
+Button newDefaultButton(const Kit& kit, const Group& parent, const std::string& key, Callback onRelease,
+                        double scale = 1);
+/// On the default pictures, unless the options name others.
+Button newTextButton(const Kit& kit, const Group& parent, const std::string& key, Callback onRelease,
+                     ButtonOptions options);
+/// A text button on the large pictures.
+Button newLargeButton(const Kit& kit, const Group& parent, const std::string& key, Callback onRelease,
+                      ButtonOptions options = {});
+/// On the large pictures, unless the options name others.
+Button newTextImageButton(const Kit& kit, const Group& parent, const std::string& key,
+                          const std::string& icon, Callback onRelease, ButtonOptions options);
+Button newImageButton(const Kit& kit, const Group& parent, const std::string& image, Callback onRelease,
+                      double scale = 1);
+Button newRoundImageButton(const Kit& kit, const Group& parent, const std::string& icon, Callback onRelease,
+                           double scale = 1);
+
+}  // namespace velmora::ui

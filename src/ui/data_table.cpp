@@ -1,0 +1,59 @@
+#include "ui/data_table.h"
+
+#include "ui/label.h"
+
+namespace velmora::ui {
+namespace {
+
+constexpr double kCellMargin = 4;
+
+double textX(const Column& column) {
+  if (column.align == Align::Center) return column.left + column.width / 2;
+  return column.align == Align::Left ? column.left : column.left + column.width;
+}
+
+Group writeCells(const Kit& kit, Group row, const RowLayout& layout, const std::vector<std::string>& texts,
+                 Color color) {
+  for (std::size_t i = 0; i < layout.columns.size() && i < texts.size(); ++i) {
+    const Column& column = layout.columns[i];
+    const Group cell =
+        row.group().setClip(Rect{column.left - kCellMargin, 0, column.width + kCellMargin, layout.height});
+    newLabel(kit, cell, texts[i],
+             {.size = layout.fontSize,
+              .color = color,
+              .width = column.width - 2 * kCellMargin,
+              .align = column.align,
+              .font = theme::headerFontName,
+              .embossed = false})
+        .at(textX(column), layout.height / 2);
+  }
+  return row;
+}
+
+}  // namespace
+
+Group addHeaderRow(const Kit& kit, const platform::TableView& table, const RowLayout& layout,
+                   const std::vector<std::string>& texts) {
+  const Group row = table.insertRow({.height = layout.height,
+                                     .color = theme::introGoColor,
+                                     .lineColor = theme::headerColor,
+                                     .isCategory = true});
+  return writeCells(kit, row, layout, texts, theme::textBoxTextColor);
+}
+
+Group addDataRow(const Kit& kit, const platform::TableView& table, const RowLayout& layout,
+                 const std::vector<std::string>& texts) {
+  table.insertRow({.height = layout.height, .lineColor = theme::headerColor});
+  return refillDataRow(kit, table, table.rowCount() - 1, layout, texts);
+}
+
+Group refillDataRow(const Kit& kit, const platform::TableView& table, std::size_t index,
+                    const RowLayout& layout, const std::vector<std::string>& texts) {
+  table.setRowColor(
+      index, index % 2 == 1 ? theme::selectTextBoxBackgroundColor : theme::selectTextBoxBackgroundColor2);
+  const Group row = table.row(index);
+  row.clear();
+  return writeCells(kit, row, layout, texts, theme::darkBlueColor);
+}
+
+}  // namespace velmora::ui

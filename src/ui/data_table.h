@@ -1,0 +1,33 @@
+/// The look that every table shares: a teal header over striped rows, with texts in columns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/controls/table_view.h"
+#include "ui/kit.h"
+
+namespace velmora::ui {
+
+struct Column {
+  double left = 0;
+  double width = 0;
+  Align align = Align::Center;
+};
+
+struct RowLayout {
+  std::vector<Column> columns;
+  double height = 50;
+  double fontSize = theme::messageTextFontSize;
+};
+
+/// Each of these takes one text for each column, and returns the row's group, for pictures and buttons.
+Group addHeaderRow(const Kit& kit, const platform::TableView& table, const RowLayout& layout,
+                   const std::vector<std::string>& texts);
+Group addDataRow(const Kit& kit, const platform::TableView& table, const RowLayout& layout,
+                 const std::vector<std::string>& texts);
+/// Empties a data row and writes it anew.
+Group refillDataRow(const Kit& kit, const platform::TableView& table, std::size_t index,
+                    const RowLayout& layout, const std::vector<std::string>& texts);
+
+}  // namespace velmora::ui

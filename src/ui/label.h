@@ -1,0 +1,32 @@
+/// Texts that stay inside their box in every language.
+#pragma once
+
+#include <string>
+
+#include "ui/kit.h"
+
+namespace velmora::ui {
+
+struct LabelOptions {
+  double size = theme::messageTextFontSize;
+  Color color = theme::headerColor;
+  /// The box. With none the text is as wide as it comes.
+  double width = 0;
+  /// Above 0 the text wraps, and is made smaller until it is no higher than this. Otherwise it is one
+  /// line, made smaller until it is no wider than the box.
+  double wrapHeight = 0;
+  Align align = Align::Center;
+  const char* font = theme::fontName;
+  bool embossed = true;
+};
+
+/// Its position is the middle of its left edge, its centre or the middle of its right edge, as it is
+/// aligned.
+Text newLabel(const Kit& kit, const Group& parent, std::string text, const LabelOptions& options = {});
+/// Gives a label another text, fitted afresh.
+void setLabel(const Kit& kit, const Text& label, std::string text, const LabelOptions& options);
+
+/// Makes the font smaller until the text, as laid out, fits. A side of 0 is no limit.
+void shrinkToFit(const Text& text, Size box);
+
+}  // namespace velmora::ui

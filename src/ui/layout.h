@@ -1,0 +1,36 @@
+/// Keeping things in place, and the screen painted, while the window changes shape.
+#pragma once
+
+#include <functional>
+
+#include "ui/kit.h"
+
+namespace velmora::ui {
+
+inline constexpr Point kCentre = platform::kCanvasCentre;
+
+// Places on the safe area, as fractions of its width and height.
+inline constexpr Point kTopLeft{0, 0};
+inline constexpr Point kTop{0.5, 0};
+inline constexpr Point kTopRight{1, 0};
+inline constexpr Point kLeft{0, 0.5};
+inline constexpr Point kRight{1, 0.5};
+inline constexpr Point kBottomLeft{0, 1};
+inline constexpr Point kBottom{0.5, 1};
+
+/// Runs `layOut` now, and after every resize for as long as the node lives.
+void onEveryResize(const Node& node, const std::function<void(const platform::Metrics&)>& layOut);
+
+/// From now on the node moves along with that place of the safe area when the window is resized.
+void pin(const Node& node, Point place);
+/// Puts the node's own corner or edge at that place of the safe area, `inset` inside it, and pins it.
+void placeAt(const Node& node, Point place, double inset);
+
+/// Keeps an image or a shape stretched over the whole screen.
+void stretchOverScreen(const Node& node);
+/// Keeps an image at the screen's centre, scaled up evenly when it would not cover the screen.
+void coverScreen(const Image& image);
+/// A rectangle over the whole screen that lets no touch through.
+Shape newShield(const Group& parent, Color color);
+
+}  // namespace velmora::ui

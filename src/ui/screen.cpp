@@ -1,0 +1,46 @@
+#include "ui/screen.h"
+
+#include <utility>
+
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/notices.h"
+
+namespace velmora::ui {
+
+void Screen::onEnter(const platform::SceneParams& params) {
+  if (!params.isOverlay) core.navigator.setCurrentScene(*this);
+}
+
+Button Screen::addCornerButton(const std::string& icon, Callback onRelease, double scale, double inset) {
+  Button button = newRoundImageButton(core, view, icon, std::move(onRelease), scale);
+  placeAt(button, kTopLeft, inset);
+  return button;
+}
+
+Text Screen::addHeading(std::string text) {
+  constexpr double kCornerButtonMiddle = 62;
+  constexpr double kCornerRoom = 128;
+  const Rect& safe = core.stage.metrics().safe;
+  const double width = std::min(0.8 * safe.width, safe.width - 2 * kCornerRoom);
+  Text heading = newLabel(core, view, std::move(text),
+                          {.size = theme::headerFontSize, .width = width, .font = theme::headerFontName});
+  pin(heading.at(kCentre.x, safe.top + kCornerButtonMiddle), kTop);
+  return heading;
+}
+
+void Screen::leave(Callback go) {
+  if (std::exchange(leaving_, true)) return;
+  showLoading(core, view);
+  timers.after(10ms, std::move(go));
+}
+
+void Screen::leaveTo(const std::string& scene) {
+  leave([this, scene] { core.navigator.gotoScene(scene); });
+}
+
+void Screen::closeOverlay() {
+  if (!std::exchange(leaving_, true)) core.navigator.hideOverlay();
+}
+
+}  // namespace velmora::ui
