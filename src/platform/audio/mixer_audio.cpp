@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display/owned.h"
+
 namespace velmora::platform {
 namespace {
 
@@ -42,8 +44,8 @@ class Output {
 
 /// Holds one of the two.
 struct Sound {
-  std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> effect{nullptr, Mix_FreeChunk};
-  std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> stream{nullptr, Mix_FreeMusic};
+  Owned<Mix_Chunk, Mix_FreeChunk> effect;
+  Owned<Mix_Music, Mix_FreeMusic> stream;
 };
 
 struct Channel {

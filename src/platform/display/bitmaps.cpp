@@ -2,18 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 
-#include "platform/display/owned.h"
+#include "platform/display/cairo_surface.h"
 
 namespace velmora::platform {
 namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
-using CairoSurface = Owned<cairo_surface_t, cairo_surface_destroy>;
 
 constexpr int kPixelBytes = sizeof(std::uint32_t);
 constexpr int kJpegQuality = 90;
@@ -29,12 +28,6 @@ std::optional<Bitmap> loadBestBitmap(const Path& file, bool dense) {
     if (auto bitmap = loadBitmap(twin)) return bitmap;
   }
   return loadBitmap(file);
-}
-
-CairoSurface surfaceOver(Bitmap& bitmap) {
-  return CairoSurface(cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()),
-                                                          CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-                                                          bitmap.width * kPixelBytes));
 }
 
 /// Stretches the layer over the bitmap.
@@ -74,8 +67,12 @@ std::uint32_t meanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uin
 }  // namespace
 
 std::optional<Bitmap> loadBitmap(const Path& file) {
-  if (!readPictureSize(file)) return std::nullopt;
-  Surface surface(IMG_Load(file.c_str()));
+  return decodeBitmap(readFile(file).value_or(""));
+}
+
+std::optional<Bitmap> decodeBitmap(const std::string& bytes) {
+  if (std::istringstream in(bytes); !readPictureSize(in)) return std::nullopt;
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
   if (!surface) return std::nullopt;
   const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
   surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
@@ -83,8 +80,8 @@ std::optional<Bitmap> loadBitmap(const Path& file) {
 
   Bitmap bitmap = blankBitmap(surface->w, surface->h);
   const auto copy = opaque ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
-  copy(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch, SDL_PIXELFORMAT_ARGB8888,
-       bitmap.pixels.data(), bitmap.width * kPixelBytes);
+  copy(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
+       SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * kPixelBytes);
   return bitmap;
 }
 
@@ -97,7 +94,8 @@ std::optional<Bitmap> loadBitmap(const PictureSource& source, bool dense) {
 }
 
 bool saveBitmap(const Bitmap& bitmap, PictureFormat format, const Path& file) {
-  const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 0, SDL_PIXELFORMAT_RGB24));
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, bitmap.width, bitmap.height, 0, SDL_PIXELFORMAT_RGB24));
   if (!surface) return false;
   SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                     bitmap.width * kPixelBytes, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch);
@@ -113,7 +111,8 @@ Bitmap crop(const Bitmap& bitmap, Rect region) {
   };
   const int left = within(region.left, 0, bitmap.width - 1);
   const int top = within(region.top, 0, bitmap.height - 1);
-  Bitmap part = blankBitmap(within(region.width, 1, bitmap.width - left), within(region.height, 1, bitmap.height - top));
+  Bitmap part = blankBitmap(within(region.width, 1, bitmap.width - left),
+                            within(region.height, 1, bitmap.height - top));
   for (int y = 0; y < part.height; ++y) {
     std::copy_n(&bitmap.pixels[(top + y) * bitmap.width + left], part.width, &part.pixels[y * part.width]);
   }

@@ -12,6 +12,8 @@ namespace velmora::platform {
 enum class PictureFormat { Png, Jpeg };
 
 std::optional<Bitmap> loadBitmap(const Path& file);
+/// From the content of a PNG or JPEG file.
+std::optional<Bitmap> decodeBitmap(const std::string& bytes);
 /// The picture with its backdrop and mask baked in, from the "@2x" files where wanted and present.
 std::optional<Bitmap> loadBitmap(const PictureSource& source, bool dense);
 /// As an opaque picture.

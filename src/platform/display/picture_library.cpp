@@ -44,9 +44,13 @@ Size readJpegSize(std::istream& in) {
 }  // namespace
 
 std::optional<Size> readPictureSize(const Path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return readPictureSize(in);
+}
+
+std::optional<Size> readPictureSize(std::istream& in) {
   constexpr std::uint32_t kPngStart = 0x8950;
   constexpr std::uint32_t kJpegStart = 0xFFD8;
-  std::ifstream in(file, std::ios::binary);
   const std::uint32_t start = readBigEndian(in, 2);
   Size size;
   if (start == kPngStart) size = readPngSize(in);
@@ -67,8 +71,10 @@ std::shared_ptr<const PictureSource> PictureLibrary::open(const Picture& picture
 
   const auto size = sizeOf(picture.file);
   if (!size) return nullptr;
-  auto source = std::make_shared<const PictureSource>(PictureSource{
-      .file = resolve(picture.file), .mask = layer(picture.mask), .backdrop = layer(picture.backdrop), .size = *size});
+  auto source = std::make_shared<const PictureSource>(PictureSource{.file = resolve(picture.file),
+                                                                    .mask = layer(picture.mask),
+                                                                    .backdrop = layer(picture.backdrop),
+                                                                    .size = *size});
   shared = source;
   return source;
 }

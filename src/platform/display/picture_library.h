@@ -1,6 +1,7 @@
 /// Finds picture files and their sizes without decoding them.
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <optional>
@@ -41,5 +42,6 @@ class PictureLibrary {
 
 /// From the header of a PNG or JPEG file. Nothing for any other file, or for a size beyond reason.
 std::optional<Size> readPictureSize(const Path& file);
+std::optional<Size> readPictureSize(std::istream& in);
 
 }  // namespace velmora::platform

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "platform/display/owned.h"
+
 namespace velmora::platform {
 namespace {
 
@@ -133,8 +135,8 @@ class Transfer {
   CURLM* multi_;
   HttpRequest request_;
   HttpReply reply_;
-  std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), curl_easy_cleanup};
+  Owned<curl_slist, curl_slist_free_all> headers_;
+  Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
   std::string received_;
   int redirects_ = 0;
   std::optional<HttpResponse> outcome_;

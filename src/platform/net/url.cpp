@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <memory>
+
+#include "platform/display/owned.h"
 
 namespace velmora::platform {
 namespace {
@@ -25,12 +26,12 @@ class ParsedUrl {
   std::string part(CURLUPart which, unsigned flags = 0) const {
     char* text = nullptr;
     if (!valid_ || curl_url_get(url_.get(), which, &text, flags) != CURLUE_OK) return {};
-    const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
+    const Owned<char, curl_free> owner{text};
     return text;
   }
 
  private:
-  std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url_{curl_url(), curl_url_cleanup};
+  Owned<CURLU, curl_url_cleanup> url_{curl_url()};
   bool valid_ = true;
 };
 
