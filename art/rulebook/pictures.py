@@ -4,13 +4,15 @@ import json
 
 from PIL import Image, ImageDraw, ImageFont
 
-from kit.palette import CREAM, INK, SEA, SEATS, light
+from kit.palette import CREAM, INK, MADDER, SEA, SEATS, light
 from kit.raster import RES, save
 
 _GOODS = ["wool", "woad", "madder", "weld", "walnut", "iron", "gold", "first", "cloth",
           "blue", "red", "yellow", "brown", "black", "points"]
 _WORKERS = ["builder", "farmer", "sailor", "pirate"]
 _SCENES = {"weaving": "im1_5", "dyeing": "im1_10"}
+_FONT = "KaushanScript-Regular.otf"
+_COST_CENTRE = (28, 95)
 
 _CHART_ORIGIN = (512 - 880, 371 - 500)  # The board point at the chart's top left corner.
 _CHART_VIEW = (0, 130, 1024, 630)
@@ -28,7 +30,7 @@ def _frames(name, width, height):
 
 
 def _publish(image, name):
-    save(image, f"rules/{name}", quantise=True, quality=80)
+    save(image, f"rules/{name}", quantise=True, quality=74)
 
 
 def cut_pieces():
@@ -38,13 +40,16 @@ def cut_pieces():
 
 
 def cut_tiles(tiles):
+    """Each tile with its cost in the corner, as the game shows it."""
+    font = ImageFont.truetype(_FONT, 40)
     for tile in tiles:
-        frames = _frames(f"parts/tiles{tile.kind}.png", 340 if tile.is_ship else 160, 128)
-        _publish(frames[tile.frame], f"{tile.name}.png")
+        picture = _frames(f"parts/tiles{tile.kind}.png", 340 if tile.is_ship else 160, 128)[tile.frame]
+        ImageDraw.Draw(picture).text(_COST_CENTRE, str(tile.cost), font=font, anchor="mm", fill=MADDER)
+        _publish(picture, f"{tile.name}.png")
 
 
 def cut_scenes():
-    _publish(_open("bgs/introImage.jpg").crop((0, 260, 1320, 820)), "harbor.jpg")
+    _publish(_open("bgs/introImage.jpg").crop((0, 240, 1320, 880)), "harbor.jpg")
     for name, source in _SCENES.items():
         _publish(_open(f"im/{source}.jpg").resize((560, 444), Image.LANCZOS), f"{name}.jpg")
 
@@ -59,7 +64,7 @@ def draw_chart():
         for x, y in route:
             pen.ellipse((x - 4, y - 4, x + 4, y + 4), fill=INK)
 
-    font = ImageFont.truetype("KaushanScript-Regular.otf", 50)
+    font = ImageFont.truetype(_FONT, 50)
     symbols = _frames("parts/citySymbols.png", 128, 128)
     for city, symbol, ((x, y), *_) in zip(SEATS, symbols, ring):
         chart.alpha_composite(symbol.resize((2 * _PORT_SIZE,) * 2, Image.LANCZOS), (x - _PORT_SIZE, y - _PORT_SIZE))
