@@ -41,8 +41,8 @@ class Window {
   std::string rendererName() const;
 
  private:
-  class Parts;
-  std::unique_ptr<Parts> parts_;
+  class Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace velmora::platform

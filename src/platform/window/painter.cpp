@@ -1,0 +1,164 @@
+#include "platform/window/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/window/meshes.h"
+
+namespace velmora::platform {
+namespace {
+
+/// Strokes and the tails of letters reach a little beyond their node's bounds. In pixels.
+constexpr double kOverhang = 24;
+
+Color faded(Color color, double alpha) { return color.withAlpha(color.a * alpha); }
+
+Color brightened(Color color, double gain) { return {color.r * gain, color.g * gain, color.b * gain, color.a}; }
+
+Rect wholeOf(const PictureSource& picture) { return {0, 0, picture.size.width, picture.size.height}; }
+
+Outline outlineOf(const Element& element, const ShapeContent& shape) {
+  return {element.size, shape.round ? element.size.width / 2 : shape.cornerRadius};
+}
+
+Rect toWholePixels(const Rect& rect) {
+  const double left = std::round(rect.left);
+  const double top = std::round(rect.top);
+  return {left, top, std::round(rect.right()) - left, std::round(rect.bottom()) - top};
+}
+
+}  // namespace
+
+void Painter::paint(Element& top, Rect area) {
+  const double scale = backstage_.metrics.pixelsPerUnit;
+  const Affine toPixels = Affine::scaling(scale, scale) * Affine::translation({-area.left, -area.top});
+  visit(top, {.toPixels = top.parent ? toPixels * top.parent->toScreen() : toPixels,
+              .clip = toWholePixels(toPixels.apply(area))});
+}
+
+void Painter::visit(Element& element, const Context& outer) {
+  if (!element.isDrawn()) return;
+  const Placement& placed = element.placement();
+  if (!intersect(grow(outer.toPixels.apply(placed.bounds), kOverhang), outer.clip)) return;
+  const Context context{outer.toPixels * placed.toParent, outer.alpha * element.alpha, outer.clip};
+  if (context.toPixels.stretch() > 0) std::visit([&](const auto& content) { draw(element, content, context); }, element.content);
+}
+
+void Painter::draw(Element& /*element*/, const GroupContent& group, Context context) {
+  if (group.clip) {
+    const auto clip = intersect(toWholePixels(context.toPixels.apply(*group.clip)), context.clip);
+    if (!clip || clip->width == 0 || clip->height == 0) return;
+    context.clip = *clip;
+  }
+  for (const auto& child : group.children) visit(*child, context);
+}
+
+void Painter::draw(Element& element, const ImageContent& image, const Context& context) {
+  const Rect area = element.placement().box;
+  const auto stretched = [&](const Pen& pen) { pen.quad(area); };
+  if (image.bitmap) return expose(element, textures_.bitmap(image.bitmap), true, context, stretched);
+
+  const auto region = image.regionAt(now_);
+  if (!image.picture || !region) return;
+  sawMotion_ |= image.sequence.frames.size() > 1;
+  if (image.border <= 0) {
+    return expose(element, textureFor(image.picture, *region, element.size, context), true, context, stretched);
+  }
+  const Texture& texture = textureFor(image.picture, *region, region->size() * image.borderScale, context);
+  expose(element, texture, true, context, [&](const Pen& pen) {
+    pen.nineSlice(area, image.border * image.borderScale, {image.border / region->width, image.border / region->height});
+  });
+}
+
+void Painter::draw(Element& element, const ShapeContent& shape, const Context& context) {
+  if (element.size.width <= 0 || element.size.height <= 0) return;
+  if (element.color.a > 0) fillShape(element, shape, context);
+  if (shape.strokeWidth <= 0 || shape.stroke.a <= 0) return;
+  list_.use({.blend = element.blend, .clip = context.clip});
+  Pen(list_, context.toPixels, Ink::of(faded(shape.stroke, context.alpha)))
+      .stroke(outlineOf(element, shape), shape.strokeWidth);
+}
+
+void Painter::fillShape(Element& element, const ShapeContent& shape, const Context& context) {
+  const Outline outline = outlineOf(element, shape);
+  const bool softEdge = outline.radius > 0 || !context.toPixels.isUpright();
+  if (!shape.fill) {
+    const Color color = faded(brightened(element.color, std::exp2(element.exposure)), context.alpha);
+    list_.use({.blend = element.blend, .opaque = color.a >= 1 && !softEdge, .clip = context.clip});
+    return Pen(list_, context.toPixels, Ink::of(color)).fill(outline, softEdge);
+  }
+  if (!shape.picture) return;
+
+  const ImageFill& fill = *shape.fill;
+  const Texture& texture = textureFor(shape.picture, wholeOf(*shape.picture), fill.tile.value_or(element.size), context);
+  if (!fill.tile) return expose(element, texture, !softEdge, context, [&](const Pen& pen) { pen.fill(outline, softEdge); });
+
+  sawMotion_ |= fill.wobble != 0;
+  const Tiling tiling{fill, *fill.tile, shape.fillOffset, std::chrono::duration<double>(now_).count()};
+  expose(element, texture, true, context, [&](const Pen& pen) { pen.tile(outline, tiling); });
+}
+
+void Painter::draw(Element& element, const TextContent& /*text*/, const Context& context) {
+  // Glyphs are drawn for scales in steps, or a zoom would draw them anew on every frame.
+  constexpr double kScaleStep = 0.05;
+  const double perUnit = backstage_.metrics.pixelsPerUnit;
+  const double steps = std::max(1.0, std::round(context.toPixels.stretch() / perUnit / kScaleStep));
+  const double density = steps * kScaleStep * perUnit;
+  const Texture& texture = textures_.text(backstage_.typesetter, element.textBlock(), density);
+  if (!texture.handle) return;
+
+  const Rect box = element.placement().box;
+  Affine fromTexels =
+      context.toPixels * Affine::translation({box.left, box.top}) * Affine::scaling(1 / density, 1 / density);
+  // Where a texel is as large as a pixel, it is laid exactly on one, which keeps the letters crisp.
+  constexpr double kTolerance = 1e-4;
+  if (std::abs(fromTexels.xAxis.x - 1) < kTolerance && std::abs(fromTexels.yAxis.y - 1) < kTolerance) {
+    fromTexels = Affine::translation({std::round(fromTexels.origin.x), std::round(fromTexels.origin.y)});
+  }
+  list_.use({.texture = texture.handle.get(), .blend = element.blend, .clip = context.clip});
+  Pen(list_, fromTexels, Ink::of(kWhite.withAlpha(context.alpha)))
+      .quad({texture.offset.x, texture.offset.y, texture.pixels.width, texture.pixels.height});
+}
+
+void Painter::draw(Element& element, const EmitterContent& emitter, const Context& context) {
+  if (!emitter.picture) return;
+  const double largest = emitter.effect.size.high;
+  const Texture& texture = textureFor(emitter.picture, wholeOf(*emitter.picture), {largest, largest}, context);
+  if (!texture.handle) return;
+  sawMotion_ = true;
+  list_.use({.texture = texture.handle.get(), .blend = element.blend, .clip = context.clip});
+  for (int index = 0; index < emitter.effect.count; ++index) {
+    const Particle particle = emitter.effect.particleAt(index, now_);
+    Pen(list_, context.toPixels, Ink::of(faded(element.color, context.alpha * particle.alpha)))
+        .quad(Rect::centredOn(particle.position, {particle.size, particle.size}));
+  }
+}
+
+/// The renderer has no mipmaps, and a picture drawn far below its size would sparkle without them.
+const Texture& Painter::textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region, Size shown,
+                                   const Context& context) {
+  constexpr double kTolerableEnlargement = 1.1;
+  constexpr int kCoarsestLevel = 4;
+  double enlargement = context.toPixels.stretch() * std::max(shown.width / region.width, shown.height / region.height);
+  int level = backstage_.metrics.dense() && enlargement > kTolerableEnlargement ? -1 : 0;
+  for (; level < kCoarsestLevel && 2 * enlargement <= kTolerableEnlargement; enlargement *= 2) ++level;
+  return textures_.picture(picture, region, level);
+}
+
+/// Draws a textured mesh. A tint can only darken, so light beyond the picture's own is added in passes.
+template <class Mesh>
+void Painter::expose(const Element& element, const Texture& texture, bool solid, const Context& context,
+                     const Mesh& mesh) {
+  constexpr double kMaxStops = 3;
+  if (!texture.handle) return;
+  const Color tint = faded(element.color, context.alpha);
+  const double gain = std::exp2(std::min(element.exposure, kMaxStops));
+  Material material{texture.handle.get(), element.blend, solid && texture.opaque && tint.a >= 1, context.clip};
+  for (int pass = 0; pass < gain; ++pass) {
+    list_.use(material);
+    mesh(Pen(list_, context.toPixels, Ink::of(brightened(tint, std::min(1.0, gain - pass)))));
+    material.blend = Blend::Add;
+  }
+}
+
+}  // namespace velmora::platform

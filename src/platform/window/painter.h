@@ -1,0 +1,49 @@
+/// Walks the display tree once and turns what shows of it into a draw list.
+#pragma once
+
+#include "platform/display/backstage.h"
+#include "platform/display/element.h"
+#include "platform/window/draw_list.h"
+#include "platform/window/textures.h"
+
+namespace velmora::platform {
+
+class Painter {
+ public:
+  Painter(Backstage& backstage, Textures& textures, DrawList& list)
+      : backstage_(backstage), textures_(textures), list_(list), now_(backstage.loop.now()) {}
+
+  /// The area of the screen is put at the top left corner of the target.
+  void paint(Element& top, Rect area);
+  /// Whether something was painted that changes with time alone: particles, a sprite or a wobble.
+  bool sawMotion() const { return sawMotion_; }
+
+ private:
+  /// What a node inherits.
+  struct Context {
+    Affine toPixels;
+    double alpha = 1;
+    Rect clip;
+  };
+
+  void visit(Element& element, const Context& outer);
+  void draw(Element& element, const GroupContent& group, Context context);
+  void draw(Element& element, const ImageContent& image, const Context& context);
+  void draw(Element& element, const ShapeContent& shape, const Context& context);
+  void draw(Element& element, const TextContent& text, const Context& context);
+  void draw(Element& element, const EmitterContent& emitter, const Context& context);
+  void fillShape(Element& element, const ShapeContent& shape, const Context& context);
+
+  const Texture& textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region, Size shown,
+                            const Context& context);
+  template <class Mesh>
+  void expose(const Element& element, const Texture& texture, bool solid, const Context& context, const Mesh& mesh);
+
+  Backstage& backstage_;
+  Textures& textures_;
+  DrawList& list_;
+  Millis now_;
+  bool sawMotion_ = false;
+};
+
+}  // namespace velmora::platform

@@ -1,0 +1,137 @@
+#include "platform/window/renderer.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/window/painter.h"
+
+namespace velmora::platform {
+namespace {
+
+/// Deep teal, for whatever a scene built for a smaller window leaves uncovered.
+constexpr SDL_Color kBackdrop{0x17, 0x32, 0x3C, 0xFF};
+
+SDL_BlendMode premultipliedMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
+  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+SDL_BlendMode overMode() { return premultipliedMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
+
+SDL_Renderer* createRenderer(SDL_Window& window, bool vsync) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  if (!renderer) throw std::runtime_error(std::string("cannot draw in the window: ") + SDL_GetError());
+  return renderer;
+}
+
+SDL_Rect toSdl(const Rect& rect) {
+  const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+  return {whole(rect.left), whole(rect.top), whole(rect.width), whole(rect.height)};
+}
+
+void straighten(std::span<Vertex> vertices) {
+  for (Vertex& vertex : vertices) {
+    const Ink ink = vertex.ink;
+    vertex.ink = {unmultiply(ink.r, ink.a), unmultiply(ink.g, ink.a), unmultiply(ink.b, ink.a), ink.a};
+  }
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Window& window, Backstage& backstage, bool vsync)
+    : backstage_(backstage),
+      renderer_(createRenderer(window, vsync)),
+      premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), overMode()) == 0),
+      textures_(*renderer_, premultiplied_) {}
+
+bool Renderer::prepare() { return prepare(*backstage_.root.element(), backstage_.metrics.full); }
+
+bool Renderer::prepare(Element& top, Rect area) {
+  textures_.age(backstage_.loop.now());
+  list_.clear();
+  Painter painter(backstage_, textures_, list_);
+  painter.paint(top, area);
+  return painter.sawMotion();
+}
+
+void Renderer::present() {
+  submit();
+  SDL_RenderPresent(renderer_.get());
+}
+
+void Renderer::finish() {
+  // Reading a pixel back cannot be done before the frame is.
+  const SDL_Rect corner{0, 0, 1, 1};
+  std::uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer_.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+std::optional<Bitmap> Renderer::capture(Element& top, Rect area) {
+  const SDL_Rect size = toSdl(Rect::centredOn({}, area.size() * backstage_.metrics.pixelsPerUnit));
+  const Owned<SDL_Texture, SDL_DestroyTexture> target(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
+  if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return std::nullopt;
+  prepare(top, area);
+  submit();
+
+  Bitmap bitmap{size.w, size.h, std::vector<std::uint32_t>(static_cast<std::size_t>(size.w) * size.h)};
+  const bool read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                                         size.w * static_cast<int>(sizeof(std::uint32_t))) == 0;
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (!read) return std::nullopt;
+  return bitmap;
+}
+
+void Renderer::submit() {
+  SDL_SetRenderDrawColor(renderer_.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+  SDL_RenderClear(renderer_.get());
+  for (const DrawList::Run& run : list_.runs()) {
+    const std::span<Vertex> vertices = list_.verticesOf(run);
+    if (vertices.empty()) continue;
+    if (!premultiplied_) straighten(vertices);
+    apply(run.material);
+    const Vertex& first = vertices.front();
+    constexpr int kStride = sizeof(Vertex);
+    SDL_RenderGeometryRaw(renderer_.get(), run.material.texture, &first.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.ink), kStride, &first.u, kStride,
+                          static_cast<int>(vertices.size()), nullptr, 0, 0);
+  }
+  SDL_RenderSetClipRect(renderer_.get(), nullptr);
+}
+
+void Renderer::apply(const Material& material) {
+  const SDL_Rect clip = toSdl(material.clip);
+  SDL_RenderSetClipRect(renderer_.get(), &clip);
+  if (material.texture) {
+    SDL_SetTextureBlendMode(material.texture, blendModeOf(material));
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), blendModeOf(material));
+  }
+}
+
+SDL_BlendMode Renderer::blendModeOf(const Material& material) const {
+  switch (material.blend) {
+    case Blend::Add:
+      return premultiplied_ ? premultipliedMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE) : SDL_BLENDMODE_ADD;
+    case Blend::Multiply:
+      return premultiplied_ ? premultipliedMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)
+                            : SDL_BLENDMODE_MUL;
+    case Blend::Normal: break;
+  }
+  if (material.opaque) return SDL_BLENDMODE_NONE;
+  return premultiplied_ ? overMode() : SDL_BLENDMODE_BLEND;
+}
+
+Size Renderer::outputSize() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  return {static_cast<double>(width), static_cast<double>(height)};
+}
+
+std::string Renderer::name() const {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer_.get(), &info) == 0 ? info.name : "";
+}
+
+}  // namespace velmora::platform
