@@ -1,0 +1,123 @@
+#include "platform/window/window.h"
+
+#include "platform/display/bitmaps.h"
+#include "stage_fixture.h"
+
+namespace velmora::platform {
+namespace {
+
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr std::uint32_t kGrey = 0xFF404040;
+
+MATCHER_P(IsAbout, expected, "") {
+  for (const unsigned shift : {0U, 8U, 16U}) {
+    if (std::abs(static_cast<int>(arg >> shift & 0xFFU) - static_cast<int>(expected >> shift & 0xFFU)) > 3)
+      return false;
+  }
+  return true;
+}
+
+struct WindowTest : StageFixture {
+  /// Writes a picture whose left and right halves are plain.
+  std::string picture(const std::string& name, std::uint32_t left, std::uint32_t right, int side = 32) {
+    Bitmap bitmap{side, side};
+    for (int i = 0; i < side * side; ++i) bitmap.pixels.push_back(i % side < side / 2 ? left : right);
+    saveBitmap(bitmap, PictureFormat::Png, folder.path() / name);
+    return folder.path() / name;
+  }
+  void shoot() {
+    ASSERT_TRUE(stage.saveScreenshot(folder.path() / "shot.png"));
+    shot = loadBitmap(folder.path() / "shot.png").value();
+  }
+  std::uint32_t pixelAt(int x, int y) const { return shot.pixels.at(y * shot.width + x); }
+
+  TemporaryFolder folder;
+  Window window{stage, {.offscreen = true}};
+  Shape black = layer.rectAt(stage.metrics().full, {.fill = kBlack});
+  Bitmap shot;
+};
+
+TEST_F(WindowTest, DrawsOnlyWhenSomethingThatShowsHasChanged) {
+  const auto drawsNext = [this] {
+    loop.advance(20ms);
+    return window.step();
+  };
+  const Shape unseen = layer.group().hide().rect({10, 10});
+  EXPECT_TRUE(drawsNext());
+  unseen.animate({.x = 100});
+  EXPECT_FALSE(drawsNext());
+
+  const Node fireflies = layer.emitter("res/effects/bp_firefly_final.json");
+  EXPECT_TRUE(drawsNext() && drawsNext());
+  stage.setSuspended(true);
+  EXPECT_FALSE(drawsNext());
+  stage.setSuspended(false);
+  EXPECT_TRUE(drawsNext() && drawsNext());
+  fireflies.remove();
+  EXPECT_TRUE(drawsNext());
+  EXPECT_FALSE(drawsNext());
+}
+
+TEST_F(WindowTest, BlendsTintsExposesAndClips) {
+  const std::string grey = picture("grey.png", kGrey, kGrey);
+  layer.group().setAlpha(0.5).rectAt({0, 0, 40, 40}, {.fill = {1, 0, 0}});
+  layer.image(grey).at(100, 20).setExposure(1).setColor({1, 0, 1});
+  layer.image(grey).at(200, 20);
+  layer.image(grey).at(200, 20).setBlend(Blend::Add);
+  layer.image(grey).at(300, 20);
+  layer.circle(15, {.fill = {0.5, 1, 0}}).at(300, 20).setBlend(Blend::Multiply);
+  layer.group().setClip(Rect{400, 0, 20, 40}).rectAt({400, 0, 40, 40});
+  shoot();
+  EXPECT_THAT(pixelAt(20, 20), IsAbout(0x800000U));
+  EXPECT_THAT(pixelAt(100, 20), IsAbout(0x800080U));
+  EXPECT_THAT(pixelAt(200, 20), IsAbout(0x808080U));
+  EXPECT_THAT(pixelAt(300, 20), IsAbout(0x204000U));
+  EXPECT_THAT(pixelAt(286, 6), IsAbout(kGrey));
+  EXPECT_THAT(pixelAt(419, 20), IsAbout(0xFFFFFFU));
+  EXPECT_THAT(pixelAt(420, 20), IsAbout(0U));
+}
+
+TEST_F(WindowTest, CutsFramesBakesMasksAndTilesFills) {
+  const std::string halves = picture("halves.png", kRed, kBlue);
+  layer.image(Sheet::grid(halves, {16, 32}, 2, 2), 2).at(40, 20).setScale(4, 1);
+  layer
+      .image(Picture(picture("mid.png", 0xFFC0C0C0, 0xFFC0C0C0))
+                 .overlaidOn(picture("grey.png", kGrey, kGrey))
+                 .maskedBy(picture("mask.png", 0xFFFFFFFF, 0xFF000000)))
+      .at(200, 20);
+  layer.rectAt({0, 100, 96, 32}).setFill({.picture = halves, .tile = Size{32, 32}});
+  layer.rectAt({0, 200, 96, 32}).setFill({.picture = halves, .tile = Size{32, 32}, .wrapX = Wrap::Mirror});
+  shoot();
+  EXPECT_THAT(pixelAt(8, 20), IsAbout(kBlue));
+  EXPECT_THAT(pixelAt(190, 20), IsAbout(0x606060U));
+  EXPECT_THAT(pixelAt(210, 20), IsAbout(0U));
+  for (const int x : {8, 72}) {
+    EXPECT_THAT(pixelAt(x, 116), IsAbout(kRed));
+    EXPECT_THAT(pixelAt(x, 216), IsAbout(kBlue));
+  }
+}
+
+TEST_F(WindowTest, ADenseScreenGetsTheLargerTwin) {
+  picture("dot@2x.png", kBlue, kBlue, 64);
+  layer.image(picture("dot.png", kRed, kRed)).setAnchor(0, 0);
+  shoot();
+  EXPECT_THAT(pixelAt(10, 10), IsAbout(kRed));
+  stage.resize(kCanvas * 1.5);
+  shoot();
+  EXPECT_THAT(pixelAt(46, 46), IsAbout(kBlue));
+  EXPECT_THAT(pixelAt(49, 49), IsAbout(0U));
+}
+
+TEST_F(WindowTest, AGroupIsSavedAloneAndCutToTheScreen) {
+  const Group group = layer.group().at(0, 100);
+  group.rect({200, 60}, {.fill = {0, 0, 1}});
+  layer.rectAt(stage.metrics().full);
+  ASSERT_TRUE(stage.saveJpeg(group, folder.path() / "group.jpg"));
+  shot = loadBitmap(folder.path() / "group.jpg").value();
+  EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(100, 60));
+  EXPECT_THAT(pixelAt(90, 50), IsAbout(kBlue));
+}
+
+}  // namespace
+}  // namespace velmora::platform
