@@ -1,5 +1,6 @@
 #include "platform/net/http.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora::platform {
@@ -20,6 +21,10 @@ HttpCall Http::send(HttpRequest request, HttpCallback onDone) {
 void HttpCalls::send(HttpRequest request, HttpCallback onDone) {
   std::erase_if(calls_, [](const HttpCall& call) { return !call.pending(); });
   calls_.push_back(http_.send(std::move(request), std::move(onDone)));
+}
+
+bool HttpCalls::pending() const {
+  return std::ranges::any_of(calls_, &HttpCall::pending);
 }
 
 }  // namespace velmora::platform

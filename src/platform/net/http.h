@@ -83,6 +83,7 @@ class HttpCalls {
 
   void send(HttpRequest request, HttpCallback onDone = {});
   void cancelAll() { calls_.clear(); }
+  bool pending() const;
 
  private:
   Http& http_;
