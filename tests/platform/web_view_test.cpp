@@ -70,6 +70,25 @@ TEST_F(WebViewTest, FailuresAreReportedAndThePageStays) {
   EXPECT_EQ(web.url(), "https://a.test/good");
 }
 
+TEST_F(WebViewTest, NonsenseIsShownAsWellAsItCanBe) {
+  const std::string pages[] = {
+      "",
+      readFile("res/bgs/cardGrain.jpg").value(),
+      "<html style='display:none'><a href>x",
+      "<p style='font-size:0'>a<p style='font-size:99999px; margin:-9999px'>b",
+      "<base href><link rel=stylesheet><img><meta http-equiv=refresh><table><td colspan=0 rowspan=99>",
+      "<div style='height:2000000000px; border:9px solid; border-radius:900px; overflow:hidden'>a",
+  };
+  int number = 0;
+  for (const std::string& page : pages) {
+    const std::string url = "https://a.test/" + std::to_string(++number);
+    visit(url, page);
+    player.wheel({200, 150}, -3);
+    tapPage();
+    EXPECT_EQ(web.url(), url);
+  }
+}
+
 TEST_F(WebViewTest, ARemotePageCannotLeadIntoTheDevice) {
   visit("https://a.test/", "<meta http-equiv=refresh content='0;url=file:///rules/index.html'>" +
                                linkTo("file:///rules/index.html") + "<img src='http://127.0.0.1/x'>");

@@ -11,7 +11,7 @@ namespace {
 enum Frame { kLeft = 1, kMiddle, kRight, kDivider = 7 };
 /// From a frame to its selected twin.
 constexpr int kToSelected = 3;
-constexpr double kLabelMargin = 9;
+constexpr double kLabelMargin = 11;
 
 class Segments {
  public:
@@ -21,6 +21,7 @@ class Segments {
     for (int number = 1; number < count; ++number) {
       view.image(options_.skin, kDivider).setAnchor(0.5, 0).setX(number * options_.segmentWidth);
     }
+    evenOutLabels();
     select(options_.selected);
   }
 
@@ -69,6 +70,12 @@ class Segments {
       if (touch.began()) press(number);
       return true;
     });
+  }
+
+  void evenOutLabels() const {
+    double size = options_.labelStyle.size;
+    for (const Segment& segment : segments_) size = std::min(size, segment.label.style().size);
+    for (const Segment& segment : segments_) segment.label.setFontSize(size);
   }
 
   void press(int number) {

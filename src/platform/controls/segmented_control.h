@@ -16,7 +16,7 @@ struct SegmentedControlOptions {
   /// Segments count from 1.
   int selected = 1;
   double segmentWidth = 100;
-  /// A label that is too wide for its segment is made smaller.
+  /// When a label is too wide for its segment, all are made smaller.
   TextStyle labelStyle;
   Color selectedLabelColor = kBlack;
   std::function<void(int segmentNumber)> onPress;

@@ -8,6 +8,9 @@
 namespace velmora::platform {
 namespace {
 
+/// A thinner line can fall between the pixels of a small window.
+constexpr double kLineWidth = 1.5;
+
 struct Row {
   RowStyle style;
   double top = 0;
@@ -48,7 +51,7 @@ class Table {
     } else {
       makePressable(row, area);
     }
-    row.group.rectAt({0, style.height - 1, size_.width, 1}, {.fill = style.lineColor});
+    row.group.rectAt({0, style.height - kLineWidth, size_.width, kLineWidth}, {.fill = style.lineColor});
     row.cells = row.group.group();
     rows_.push_back(row);
     scroll_.setContentHeight(row.top + style.height);

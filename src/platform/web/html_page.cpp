@@ -10,6 +10,10 @@
 namespace velmora::platform {
 namespace {
 
+// The web's pages count on white paper. The game's own lie on the scene behind them.
+constexpr std::uint32_t kWhitePixel = 0xFFFFFFFF;
+constexpr std::uint32_t kClearPixel = 0;
+
 /// How elements look until a page says otherwise. The layout engine has no such sheet of its own.
 constexpr const char* kDefaultStyle = R"css(
 html, body, div, p, pre, blockquote, address, center, hr, h1, h2, h3, h4, h5, h6, ul, ol, dl, dt, dd,
@@ -69,13 +73,15 @@ std::optional<HtmlPage::Refresh> parseRefresh(const std::string& content) {
 
 struct HtmlPage::Parts {
   Size view;
+  std::uint32_t paper;
   HtmlContainer container;
   litehtml::context context;
   litehtml::document::ptr document;
 };
 
 HtmlPage::HtmlPage(const std::string& html, const std::string& url, Size view, PageResources& resources)
-    : parts_(std::make_unique<Parts>(Parts{view, HtmlContainer(url, view, resources)})) {
+    : parts_(std::make_unique<Parts>(
+          Parts{view, isBundledUrl(url) ? kClearPixel : kWhitePixel, HtmlContainer(url, view, resources)})) {
   parts_->context.load_master_stylesheet(kDefaultStyle);
   parts_->document = litehtml::document::createFromUTF8(html.c_str(), &parts_->container, &parts_->context);
 }
@@ -88,9 +94,9 @@ double HtmlPage::layOut() {
 }
 
 Bitmap HtmlPage::paint(int firstRow, int rows, double pixelsPerUnit) const {
-  constexpr std::uint32_t kWhitePixel = 0xFFFFFFFF;
   Bitmap bitmap{static_cast<int>(std::ceil(parts_->view.width * pixelsPerUnit)), rows};
-  bitmap.pixels.assign(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(rows), kWhitePixel);
+  bitmap.pixels.assign(static_cast<std::size_t>(bitmap.width) * static_cast<std::size_t>(rows),
+                       parts_->paper);
 
   const CairoSurface surface = surfaceOver(bitmap);
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
