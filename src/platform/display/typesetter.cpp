@@ -6,13 +6,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/display/owned.h"
+#include "platform/display/cairo_surface.h"
 
 namespace velmora::platform {
 namespace {
 
+using FontDescription = Owned<PangoFontDescription, pango_font_description_free>;
 using Layout = Owned<PangoLayout, g_object_unref>;
 
+constexpr std::string_view kChatFont = "SegoeUI-Semibold";
 constexpr std::size_t kMeasuresKept = 4096;
 /// A text larger than any screen is cut off here.
 constexpr double kMaxBitmapSide = 4096;
@@ -21,15 +23,26 @@ std::string validUtf8(const std::string& text) {
   return Owned<gchar, g_free>(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size()))).get();
 }
 
-Owned<PangoFontDescription, pango_font_description_free> describeFont(const TextStyle& style) {
-  Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
-  const bool chatFace = style.font == "SegoeUI-Semibold";
-  // Serifs keep the script face better company than the system's first choice would.
-  const std::string families = chatFace ? "Open Sans,Noto Sans" : style.font + ",Noto Serif";
-  pango_font_description_set_family(font.get(), families.c_str());
+FontDescription describeFont(const TextStyle& style) {
+  FontDescription font(pango_font_description_new());
+  const bool chatFace = style.font == kChatFont;
+  pango_font_description_set_family(font.get(), chatFace ? "Open Sans,Noto Sans" : style.font.c_str());
   pango_font_description_set_weight(font.get(), chatFace ? PANGO_WEIGHT_SEMIBOLD : PANGO_WEIGHT_NORMAL);
   pango_font_description_set_absolute_size(font.get(), std::max(1.0, style.size) * PANGO_SCALE);
   return font;
+}
+
+/// An italic that has every European and Vietnamese letter, sized to run as wide as the script face.
+FontDescription describeStandIn(double size) {
+  constexpr double kRelativeSize = 0.9;
+  FontDescription font = describeFont({.font = "Noto Serif", .size = size * kRelativeSize});
+  pango_font_description_set_style(font.get(), PANGO_STYLE_ITALIC);
+  return font;
+}
+
+bool isEuropeanLetter(gunichar character) {
+  const GUnicodeScript script = g_unichar_get_script(character);
+  return script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC || script == G_UNICODE_SCRIPT_GREEK;
 }
 
 PangoAlignment toPango(Align align) {
@@ -76,7 +89,7 @@ class Typesetter::Fonts {
   Layout layOut(const TextBlock& block) {
     pango_context_set_language(context_.get(), pango_language_from_string(block.language.c_str()));
     Layout layout(pango_layout_new(context_.get()));
-    pango_layout_set_font_description(layout.get(), describeFont(block.style).get());
+    pango_layout_set_font_description(layout.get(), chooseFont(block).get());
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_alignment(layout.get(), toPango(block.style.align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -86,6 +99,25 @@ class Typesetter::Fonts {
   }
 
  private:
+  /// Falling back letter by letter would mix two faces within a word, so the whole text changes face.
+  FontDescription chooseFont(const TextBlock& block) {
+    FontDescription wanted = describeFont(block.style);
+    if (block.style.font == kChatFont) return wanted;
+    // Some Vietnamese words need no stand-in, but they should look like those that do.
+    const bool standIn = block.language == "vi" || lacksLetterOf(*wanted, block.text);
+    return standIn ? describeStandIn(block.style.size) : std::move(wanted);
+  }
+
+  bool lacksLetterOf(const PangoFontDescription& description, const std::string& text) {
+    if (g_str_is_ascii(text.c_str())) return false;
+    const Owned<PangoFont, g_object_unref> font(pango_context_load_font(context_.get(), &description));
+    for (const char* next = text.c_str(); font && *next != '\0'; next = g_utf8_next_char(next)) {
+      const gunichar character = g_utf8_get_char(next);
+      if (isEuropeanLetter(character) && !pango_font_has_char(font.get(), character)) return true;
+    }
+    return false;
+  }
+
   Owned<PangoContext, g_object_unref> context_;
 };
 
@@ -170,9 +202,7 @@ TextBitmap Typesetter::rasterise(const TextBlock& block, double pixelsPerUnit) {
   Bitmap& bitmap = result.bitmap;
   bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
 
-  const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-      bitmap.width * static_cast<int>(sizeof(std::uint32_t))));
+  const CairoSurface surface = surfaceOver(bitmap);
   const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
   cairo_translate(cairo.get(), -result.offset.x, -result.offset.y);
   cairo_scale(cairo.get(), pixelsPerUnit, pixelsPerUnit);

@@ -25,13 +25,24 @@ void DrawList::clear() {
   runs_.clear();
 }
 
+void DrawList::useTexture(const Texture& texture, Blend blend, const Rect& clip, bool solid) {
+  texels_ = texture.texels;
+  use({texture.handle.get(), blend, solid && texture.opaque, clip});
+}
+
+void DrawList::usePlainColor(Blend blend, const Rect& clip, bool solid) { use({nullptr, blend, solid, clip}); }
+
 void DrawList::use(const Material& material) {
   if (!runs_.empty() && runs_.back().material == material) return;
   runs_.push_back({.material = material, .firstVertex = vertices_.size()});
 }
 
 void DrawList::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-  vertices_.insert(vertices_.end(), {a, b, c});
+  for (Vertex vertex : {a, b, c}) {
+    vertex.u = static_cast<float>(texels_.left + vertex.u * texels_.width);
+    vertex.v = static_cast<float>(texels_.top + vertex.v * texels_.height);
+    vertices_.push_back(vertex);
+  }
   runs_.back().vertexCount += 3;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -31,6 +32,17 @@ struct Vertex {
   Ink ink;
 };
 
+struct Texture {
+  /// Null when there is nothing to draw.
+  std::shared_ptr<SDL_Texture> handle;
+  /// The part of the handle that is this texture, from 0 to 1.
+  Rect texels{0, 0, 1, 1};
+  Size pixels;
+  /// See `TextBitmap::offset`.
+  Point offset;
+  bool opaque = false;
+};
+
 struct Material {
   bool operator==(const Material&) const = default;
 
@@ -52,8 +64,9 @@ class DrawList {
   };
 
   void clear();
-  /// For the triangles that follow.
-  void use(const Material& material);
+  /// Both are for the triangles that follow. `solid` promises that all their ink is opaque.
+  void useTexture(const Texture& texture, Blend blend, const Rect& clip, bool solid = false);
+  void usePlainColor(Blend blend, const Rect& clip, bool solid);
   void addTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
   /// The corners go round the quadrilateral.
   void addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
@@ -63,6 +76,9 @@ class DrawList {
   std::span<Vertex> verticesOf(const Run& run) { return std::span(vertices_).subspan(run.firstVertex, run.vertexCount); }
 
  private:
+  void use(const Material& material);
+
+  Rect texels_;
   std::vector<Vertex> vertices_;
   std::vector<Run> runs_;
 };

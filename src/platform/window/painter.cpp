@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/window/meshes.h"
-
 namespace velmora::platform {
 namespace {
 
@@ -19,6 +17,10 @@ Rect wholeOf(const PictureSource& picture) { return {0, 0, picture.size.width, p
 
 Outline outlineOf(const Element& element, const ShapeContent& shape) {
   return {element.size, shape.round ? element.size.width / 2 : shape.cornerRadius};
+}
+
+bool needsSoftEdge(const Outline& outline, const Affine& toPixels) {
+  return outline.radius > 0 || !toPixels.isUpright();
 }
 
 Rect toWholePixels(const Rect& rect) {
@@ -74,28 +76,47 @@ void Painter::draw(Element& element, const ShapeContent& shape, const Context& c
   if (element.size.width <= 0 || element.size.height <= 0) return;
   if (element.color.a > 0) fillShape(element, shape, context);
   if (shape.strokeWidth <= 0 || shape.stroke.a <= 0) return;
-  list_.use({.blend = element.blend, .clip = context.clip});
+  list_.useTexture(textures_.white(), element.blend, context.clip);
   Pen(list_, context.toPixels, Ink::of(faded(shape.stroke, context.alpha)))
       .stroke(outlineOf(element, shape), shape.strokeWidth);
 }
 
 void Painter::fillShape(Element& element, const ShapeContent& shape, const Context& context) {
   const Outline outline = outlineOf(element, shape);
-  const bool softEdge = outline.radius > 0 || !context.toPixels.isUpright();
-  if (!shape.fill) {
-    const Color color = faded(brightened(element.color, std::exp2(element.exposure)), context.alpha);
-    list_.use({.blend = element.blend, .opaque = color.a >= 1 && !softEdge, .clip = context.clip});
-    return Pen(list_, context.toPixels, Ink::of(color)).fill(outline, softEdge);
-  }
+  if (!shape.fill) return fillPlainly(element, outline, context);
   if (!shape.picture) return;
 
   const ImageFill& fill = *shape.fill;
+  const bool softEdge = needsSoftEdge(outline, context.toPixels);
   const Texture& texture = textureFor(shape.picture, wholeOf(*shape.picture), fill.tile.value_or(element.size), context);
   if (!fill.tile) return expose(element, texture, !softEdge, context, [&](const Pen& pen) { pen.fill(outline, softEdge); });
 
   sawMotion_ |= fill.wobble != 0;
   const Tiling tiling{fill, *fill.tile, shape.fillOffset, std::chrono::duration<double>(now_).count()};
   expose(element, texture, true, context, [&](const Pen& pen) { pen.tile(outline, tiling); });
+}
+
+void Painter::fillPlainly(const Element& element, const Outline& outline, const Context& context) {
+  const Color color = faded(brightened(element.color, std::exp2(element.exposure)), context.alpha);
+  const Pen pen(list_, context.toPixels, Ink::of(color));
+
+  // Dots come by the hundred: each is one textured square rather than dozens of slivers.
+  constexpr double kLargestDotRadius = 12;
+  const double radius = std::ceil(outline.radius * context.toPixels.stretch());
+  if (outline.size == Size{2, 2} * outline.radius && radius <= kLargestDotRadius) {
+    const Texture& disc = textures_.disc(radius);
+    list_.useTexture(disc, element.blend, context.clip);
+    return pen.quad(Rect::centredOn({}, disc.pixels * (outline.radius / radius)));
+  }
+  const bool softEdge = needsSoftEdge(outline, context.toPixels);
+  // Only a large area is worth a change of texture to spare the sampling.
+  constexpr double kLargeArea = 200 * 200;
+  if (outline.size.width * outline.size.height < kLargeArea) {
+    list_.useTexture(textures_.white(), element.blend, context.clip);
+  } else {
+    list_.usePlainColor(element.blend, context.clip, color.a >= 1 && !softEdge);
+  }
+  pen.fill(outline, softEdge);
 }
 
 void Painter::draw(Element& element, const TextContent& /*text*/, const Context& context) {
@@ -115,7 +136,7 @@ void Painter::draw(Element& element, const TextContent& /*text*/, const Context&
   if (std::abs(fromTexels.xAxis.x - 1) < kTolerance && std::abs(fromTexels.yAxis.y - 1) < kTolerance) {
     fromTexels = Affine::translation({std::round(fromTexels.origin.x), std::round(fromTexels.origin.y)});
   }
-  list_.use({.texture = texture.handle.get(), .blend = element.blend, .clip = context.clip});
+  list_.useTexture(texture, element.blend, context.clip);
   Pen(list_, fromTexels, Ink::of(kWhite.withAlpha(context.alpha)))
       .quad({texture.offset.x, texture.offset.y, texture.pixels.width, texture.pixels.height});
 }
@@ -126,7 +147,7 @@ void Painter::draw(Element& element, const EmitterContent& emitter, const Contex
   const Texture& texture = textureFor(emitter.picture, wholeOf(*emitter.picture), {largest, largest}, context);
   if (!texture.handle) return;
   sawMotion_ = true;
-  list_.use({.texture = texture.handle.get(), .blend = element.blend, .clip = context.clip});
+  list_.useTexture(texture, element.blend, context.clip);
   for (int index = 0; index < emitter.effect.count; ++index) {
     const Particle particle = emitter.effect.particleAt(index, now_);
     Pen(list_, context.toPixels, Ink::of(faded(element.color, context.alpha * particle.alpha)))
@@ -153,11 +174,9 @@ void Painter::expose(const Element& element, const Texture& texture, bool solid,
   if (!texture.handle) return;
   const Color tint = faded(element.color, context.alpha);
   const double gain = std::exp2(std::min(element.exposure, kMaxStops));
-  Material material{texture.handle.get(), element.blend, solid && texture.opaque && tint.a >= 1, context.clip};
   for (int pass = 0; pass < gain; ++pass) {
-    list_.use(material);
+    list_.useTexture(texture, pass == 0 ? element.blend : Blend::Add, context.clip, solid && tint.a >= 1);
     mesh(Pen(list_, context.toPixels, Ink::of(brightened(tint, std::min(1.0, gain - pass)))));
-    material.blend = Blend::Add;
   }
 }
 

@@ -4,6 +4,7 @@
 #include "platform/display/backstage.h"
 #include "platform/display/element.h"
 #include "platform/window/draw_list.h"
+#include "platform/window/meshes.h"
 #include "platform/window/textures.h"
 
 namespace velmora::platform {
@@ -33,6 +34,7 @@ class Painter {
   void draw(Element& element, const TextContent& text, const Context& context);
   void draw(Element& element, const EmitterContent& emitter, const Context& context);
   void fillShape(Element& element, const ShapeContent& shape, const Context& context);
+  void fillPlainly(const Element& element, const Outline& outline, const Context& context);
 
   const Texture& textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region, Size shown,
                             const Context& context);

@@ -42,7 +42,7 @@ Renderer::Renderer(SDL_Window& window, Backstage& backstage, bool vsync)
     : backstage_(backstage),
       renderer_(createRenderer(window, vsync)),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), overMode()) == 0),
-      textures_(*renderer_, premultiplied_) {}
+      textures_(Uploader(*renderer_, premultiplied_)) {}
 
 bool Renderer::prepare() { return prepare(*backstage_.root.element(), backstage_.metrics.full); }
 

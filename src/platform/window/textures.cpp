@@ -1,8 +1,7 @@
 #include "platform/window/textures.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cmath>
 
 #include "platform/display/bitmaps.h"
 
@@ -11,17 +10,20 @@ namespace {
 
 constexpr Millis kTextureIdleLimit = 30s;
 constexpr Millis kSheetIdleLimit = 3s;
+/// Keeps a screen that fills the page by itself from redoing it on every frame.
+constexpr Millis kPageLifeAtLeast = 60s;
 
-bool isOpaque(const Bitmap& bitmap) {
-  return std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24U == 0xFF; });
-}
-
-void straighten(Bitmap& bitmap) {
-  for (std::uint32_t& pixel : bitmap.pixels) {
-    const std::uint32_t alpha = pixel >> 24U;
-    const auto channel = [&](unsigned shift) { return unmultiply(pixel >> shift & 0xFFU, alpha) << shift; };
-    pixel = alpha << 24U | channel(16) | channel(8) | channel(0);
+Bitmap drawDisc(double radius) {
+  const int side = 2 * static_cast<int>(std::ceil(radius)) + 2;
+  const Point centre = Point{side - 1.0, side - 1.0} * 0.5;
+  Bitmap disc{side, side};
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const double cover = std::clamp(radius + 0.5 - std::hypot(x - centre.x, y - centre.y), 0.0, 1.0);
+      disc.pixels.push_back(static_cast<std::uint32_t>(std::lround(cover * 255)) * 0x01010101U);
+    }
   }
+  return disc;
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ const Texture& Textures::picture(const std::shared_ptr<const PictureSource>& sou
     auto bitmap = cut(source, region, level < 0);
     if (!bitmap) return Texture();
     for (int i = 0; i < level; ++i) bitmap = halve(*bitmap);
-    return upload(std::move(*bitmap));
+    return uploader_.upload(std::move(*bitmap));
   });
 }
 
@@ -63,12 +65,22 @@ const Texture& Textures::text(Typesetter& typesetter, const std::shared_ptr<cons
                               double pixelsPerUnit) {
   return fetch(textures_, block, {.detail = pixelsPerUnit}, [&] {
     TextBitmap text = typesetter.rasterise(*block, pixelsPerUnit);
-    return upload(std::move(text.bitmap), text.offset);
+    Texture texture = uploader_.upload(std::move(text.bitmap));
+    texture.offset = text.offset;
+    return texture;
   });
 }
 
 const Texture& Textures::bitmap(const std::shared_ptr<const Bitmap>& bitmap) {
-  return fetch(textures_, bitmap, {}, [&] { return upload(*bitmap); });
+  return fetch(textures_, bitmap, {}, [&] { return uploader_.upload(*bitmap); });
+}
+
+const Texture& Textures::disc(double radius) {
+  return fetch(textures_, self_, {.detail = radius}, [&] { return uploader_.upload(drawDisc(radius)); });
+}
+
+const Texture& Textures::white() {
+  return fetch(textures_, self_, {}, [&] { return uploader_.upload({1, 1, {0xFFFFFFFF}}); });
 }
 
 void Textures::age(Millis now) {
@@ -79,20 +91,12 @@ void Textures::age(Millis now) {
   std::erase_if(textures_, staleAfter(kTextureIdleLimit));
   std::erase_if(sheets_, staleAfter(kSheetIdleLimit));
   now_ = now;
-}
 
-Texture Textures::upload(Bitmap bitmap, Point offset) const {
-  if (bitmap.pixels.empty() || std::ssize(bitmap.pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height) return {};
-  SDL_Texture* handle =
-      SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-  if (!handle) return {};
-  if (!premultiplied_) straighten(bitmap);
-  SDL_UpdateTexture(handle, nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(std::uint32_t)));
-  SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-  return {.handle = {handle, SDL_DestroyTexture},
-          .pixels = {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)},
-          .offset = offset,
-          .opaque = isOpaque(bitmap)};
+  // Room on the page is won back by starting it afresh with what is still drawn.
+  if (!uploader_.pageOverflowed() || now - pageCleared_ < kPageLifeAtLeast) return;
+  std::erase_if(textures_, [this](const auto& item) { return uploader_.isOnPage(item.second.value); });
+  uploader_.clearPage();
+  pageCleared_ = now;
 }
 
 }  // namespace velmora::platform

@@ -109,6 +109,21 @@ TEST_F(WindowTest, ADenseScreenGetsTheLargerTwin) {
   EXPECT_THAT(pixelAt(49, 49), IsAbout(0U));
 }
 
+TEST_F(WindowTest, PicturesStayRightWhenTheSharedPageOverflowsAndStartsAfresh) {
+  const auto tileOf = [](std::uint32_t pixel) { return Bitmap{150, 150, std::vector(150 * 150, pixel)}; };
+  layer.image(tileOf(kRed), {20, 20}).at(10, 10);
+  for (int round = 0; round < 3; ++round) {
+    const Group crowd = layer.group();
+    for (int i = 0; i < 100; ++i) crowd.image(tileOf(kBlue), {10, 10}).at(25 + 10 * i, 10);
+    shoot();
+    EXPECT_THAT(pixelAt(19, 10), IsAbout(kRed));
+    EXPECT_THAT(pixelAt(20, 10), IsAbout(kBlue));
+    EXPECT_THAT(pixelAt(1015, 10), IsAbout(kBlue));
+    crowd.remove();
+    loop.advance(2min);
+  }
+}
+
 TEST_F(WindowTest, AGroupIsSavedAloneAndCutToTheScreen) {
   const Group group = layer.group().at(0, 100);
   group.rect({200, 60}, {.fill = {0, 0, 1}});

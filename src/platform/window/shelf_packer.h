@@ -1,0 +1,25 @@
+/// Finds room for small rectangles on a page, side by side on shelves of like height.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/geometry.h"
+
+namespace velmora::platform {
+
+class ShelfPacker {
+ public:
+  explicit ShelfPacker(Size page) : page_(page) {}
+
+  /// Nothing when the page is too full.
+  std::optional<Rect> place(Size size);
+  void clear() { shelves_.clear(); }
+
+ private:
+  Size page_;
+  /// Top to bottom, each as wide as it is filled.
+  std::vector<Rect> shelves_;
+};
+
+}  // namespace velmora::platform
