@@ -29,6 +29,8 @@ void apply(Replica& replica, const GameData& message);
 /// NewTurn, first step: the top bar, the first turn's records, and no purchase yet.
 void beginTurn(Replica& replica, const NewTurn& message);
 
+inline constexpr int kFirstPlayerGold = 1;
+
 /// NewTurn, second step. Returns the gold paid.
 int payFirstPlayer(Replica& replica, Seat firstPlayer);
 

@@ -37,6 +37,7 @@ class TurnProgress {
 
   std::optional<Move> owedBy(Seat seat) const;
 
+  /// Fixed by the first records that arrive.
   const Ring& ring() const { return ring_; }
   const TurnStart& start() const { return start_; }
   int turn() const { return start_.turn; }
@@ -74,6 +75,8 @@ class TurnProgress {
   void on(const GameState& message);
 
   void enter(TurnStep step);
+  void awaitEverySeat();
+  void inferDetail(const GameState& state);
   bool engineHasMoveOf(Seat seat) const;
 
   Ring ring_;
@@ -84,8 +87,5 @@ class TurnProgress {
   TradeResults trade_;
   AwaitedMoves reported_;  ///< Where the engine last said that it stood.
 };
-
-/// The detail of a GameState; for one that carries none, as much of it as the phase and the records reveal.
-TurnDetail detailOf(const GameState& state);
 
 }  // namespace velmora::rules

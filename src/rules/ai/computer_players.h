@@ -19,6 +19,9 @@ class ComputerPlayers {
   ComputerPlayers(const ComputerPlayers&) = delete;
   ComputerPlayers& operator=(const ComputerPlayers&) = delete;
 
+  /// For a device that learns the game's options only after it has joined.
+  void setExtendedRules(bool extendedRules);
+
   /// Gives a seat a computer player, unless it has one.
   void add(Seat seat);
   void remove(Seat seat) { players_.erase(seat); }
@@ -46,7 +49,7 @@ class ComputerPlayers {
   std::optional<TurnData> choose(Move move, playerAI& player, const PlayerData& data, const Replica& replica);
 
   const RulesData& rules_;
-  bool extendedRules_;
+  bool extendedRules_ = false;
   TileLists gameTiles_;
   Random& random_;
   MarketOutlook outlook_;

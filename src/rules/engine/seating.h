@@ -17,6 +17,9 @@ class Seating {
   const std::vector<GameClient*>& clients() const { return clients_; }
   const std::vector<PlayerInfoEntry>& entries() const { return entries_; }
 
+  /// A client's place in those lists; their size for one that is not in the game.
+  std::size_t placeOf(const GameClient& client) const;
+
   /// Null for a client that is not in the game.
   const PlayerInfoEntry* entryOf(const GameClient& client) const;
   GameClient* findClient(const std::string& id) const;
@@ -49,7 +52,6 @@ class Seating {
     std::vector<ComputerSeat> AIs;
   };
 
-  std::size_t placeOf(const GameClient& client) const;
   bool isFree(Seat seat) const;
   void remember(Departed departed);
 
