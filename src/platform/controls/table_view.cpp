@@ -96,10 +96,11 @@ class Table {
   /// A category row stays at the top of the view until the next one pushes it out.
   void pinCategories() const {
     double nextCategory = scroll_.contentHeight();
-    for (auto row = rows_.rbegin(); row != rows_.rend(); ++row) {
-      if (!row->style.isCategory) continue;
-      row->group.setY(std::max(row->top, std::min(scroll_.offset(), nextCategory - row->style.height)));
-      nextCategory = row->top;
+    for (std::size_t index = rows_.size(); index-- > 0;) {
+      const Row& row = rows_[index];
+      if (!row.style.isCategory) continue;
+      row.group.setY(std::max(row.top, std::min(scroll_.offset(), nextCategory - row.style.height)));
+      nextCategory = row.top;
     }
   }
 

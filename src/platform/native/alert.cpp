@@ -120,10 +120,11 @@ class Alert {
 };
 
 void giveKeyboardToTopmostAlert(const Group& layer) {
-  const std::vector<Node> nodes = layer.children();
-  for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-    if (auto* alert = node->attached<Alert>()) return alert->takeKeyboard();
+  Alert* topmost = nullptr;
+  for (const Node& node : layer.children()) {
+    if (auto* alert = node.attached<Alert>()) topmost = alert;
   }
+  if (topmost) topmost->takeKeyboard();
 }
 
 }  // namespace

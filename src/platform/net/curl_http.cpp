@@ -1,6 +1,7 @@
 #include "platform/net/curl_http.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <list>
@@ -92,7 +93,7 @@ class Transfer {
   void setHeaders() {
     headers_.reset(curl_slist_append(nullptr, "Expect:"));  // Uploads start without asking first.
     for (const auto& [name, value] : request_.headers) {
-      curl_slist_append(headers_.get(), (name + ": " + value).c_str());
+      curl_slist_append(headers_.get(), fmt::format("{}: {}", name, value).c_str());
     }
     set(CURLOPT_HTTPHEADER, headers_.get());
   }

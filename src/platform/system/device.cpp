@@ -28,7 +28,7 @@ std::string storedDeviceId(const std::filesystem::path& documents) {
 std::string messageLocale(const Environment& environment) {
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
     const std::string value = environment(variable);
-    const std::string locale = value.substr(0, value.find_first_of(".@:"));
+    std::string locale = value.substr(0, value.find_first_of(".@:"));
     if (locale == "C" || locale == "POSIX") return {};
     if (!locale.empty()) return locale;
   }

@@ -35,7 +35,7 @@ int visibleWidth(const litehtml::border& border) {
 
 }  // namespace
 
-void setColor(cairo_t* cairo, litehtml::web_color color) {
+void setColor(cairo_t* cairo, const litehtml::web_color& color) {
   cairo_set_source_rgba(cairo, color.red / 255.0, color.green / 255.0, color.blue / 255.0,
                         color.alpha / 255.0);
 }

@@ -7,7 +7,7 @@
 
 namespace velmora::platform {
 
-void setColor(cairo_t* cairo, litehtml::web_color color);
+void setColor(cairo_t* cairo, const litehtml::web_color& color);
 /// Adds the outline of a box with rounded corners to the path.
 void traceBox(cairo_t* cairo, const litehtml::position& box, const litehtml::border_radiuses& radii);
 
