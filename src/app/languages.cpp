@@ -16,6 +16,11 @@ std::string_view languageId(int index) {
   return supportLangs[static_cast<std::size_t>(index - 1)].id;
 }
 
+std::string_view languageTag(std::string_view id) {
+  if (id == "zhCN") return "zh-CN";
+  return id == "zhTW" ? "zh-TW" : id.substr(0, 2);
+}
+
 int detectLanguageIndex(std::string language, const std::string& country) {
   const std::string region = toUpper(country);
   std::erase_if(language, [](char c) { return c == '-' || c == '_'; });

@@ -40,6 +40,8 @@ inline constexpr std::string_view defaultLanguage = supportLangs.front().id;
 int languageIndex(std::string_view id);
 /// The id at that place; English for a place outside the list.
 std::string_view languageId(int index);
+/// The id as font matching knows it, which tells the two Chinese scripts apart.
+std::string_view languageTag(std::string_view id);
 /// The place of the language that suits the device; English when none does.
 int detectLanguageIndex(std::string language, const std::string& country);
 

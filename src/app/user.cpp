@@ -91,8 +91,8 @@ void User::updateServerData(Json fields, ReplyCallback ok, ReplyCallback fail) {
   database_.userUpdate(fields, lifetime_.guard(std::move(onAnswer)));
 }
 
-void User::sendPasswordReminder(ReplyCallback callback) {
-  database_.userPasswordReminder(identity_.email.value_or(""), std::move(callback));
+void User::sendPasswordReminder(const std::string& email, ReplyCallback callback) {
+  database_.userPasswordReminder(email, std::move(callback));
 }
 
 void User::Login(ReplyCallback ok, ReplyCallback fail, bool force) {

@@ -65,7 +65,7 @@ class User {
   void CheckIfCanLogin(ReplyCallback ok, ReplyCallback fail);
   /// Sends nothing, and fails at once, unless logged in.
   void updateServerData(Json fields, ReplyCallback ok = {}, ReplyCallback fail = {});
-  void sendPasswordReminder(ReplyCallback callback);
+  void sendPasswordReminder(const std::string& email, ReplyCallback callback);
 
   void Load(const DBManager& db);
   void Save(DBManager& db) const;

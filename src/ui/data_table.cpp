@@ -14,10 +14,13 @@ double textX(const Column& column) {
 
 Group writeCells(const Kit& kit, Group row, const RowLayout& layout, const std::vector<std::string>& texts,
                  Color color) {
+  constexpr const char* kCells = "cells";
+  row.find(kCells).remove();
+  const Group cells = row.group().named(kCells);
   for (std::size_t i = 0; i < layout.columns.size() && i < texts.size(); ++i) {
     const Column& column = layout.columns[i];
     const Group cell =
-        row.group().setClip(Rect{column.left - kCellMargin, 0, column.width + kCellMargin, layout.height});
+        cells.group().setClip(Rect{column.left - kCellMargin, 0, column.width + kCellMargin, layout.height});
     newLabel(kit, cell, texts[i],
              {.size = layout.fontSize,
               .color = color,
@@ -51,9 +54,7 @@ Group refillDataRow(const Kit& kit, const platform::TableView& table, std::size_
                     const RowLayout& layout, const std::vector<std::string>& texts) {
   table.setRowColor(
       index, index % 2 == 1 ? theme::selectTextBoxBackgroundColor : theme::selectTextBoxBackgroundColor2);
-  const Group row = table.row(index);
-  row.clear();
-  return writeCells(kit, row, layout, texts, theme::darkBlueColor);
+  return writeCells(kit, table.row(index), layout, texts, theme::darkBlueColor);
 }
 
 }  // namespace velmora::ui

@@ -26,7 +26,7 @@ Group addHeaderRow(const Kit& kit, const platform::TableView& table, const RowLa
                    const std::vector<std::string>& texts);
 Group addDataRow(const Kit& kit, const platform::TableView& table, const RowLayout& layout,
                  const std::vector<std::string>& texts);
-/// Empties a data row and writes it anew.
+/// Writes a data row's texts anew. What the caller added to it stays.
 Group refillDataRow(const Kit& kit, const platform::TableView& table, std::size_t index,
                     const RowLayout& layout, const std::vector<std::string>& texts);
 

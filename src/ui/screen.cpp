@@ -30,9 +30,14 @@ Text Screen::addHeading(std::string text) {
 }
 
 void Screen::leave(Callback go) {
-  if (std::exchange(leaving_, true)) return;
-  showLoading(core, view);
-  timers.after(10ms, std::move(go));
+  leaveAtOnce([&] {
+    showLoading(core, view);
+    timers.after(10ms, std::move(go));
+  });
+}
+
+void Screen::leaveAtOnce(const Callback& go) {
+  if (!std::exchange(leaving_, true)) go();
 }
 
 void Screen::leaveTo(const std::string& scene) {
@@ -40,7 +45,7 @@ void Screen::leaveTo(const std::string& scene) {
 }
 
 void Screen::closeOverlay() {
-  if (!std::exchange(leaving_, true)) core.navigator.hideOverlay();
+  leaveAtOnce([this] { core.navigator.hideOverlay(); });
 }
 
 }  // namespace velmora::ui

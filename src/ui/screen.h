@@ -22,6 +22,7 @@ class Screen : public platform::Scene {
 
   /// Shows the loading label and, once the touch has ended, calls `go`. Only the first way out counts.
   void leave(Callback go);
+  void leaveAtOnce(const Callback& go);
   void leaveTo(const std::string& scene);
   /// Fades this overlay out, unless it is already leaving.
   void closeOverlay();

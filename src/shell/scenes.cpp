@@ -1,0 +1,31 @@
+#include "shell/scenes.h"
+
+#include "app/scene_names.h"
+#include "lobby/game_action_select_page.h"
+#include "lobby/lobby.h"
+#include "screens/menu.h"
+#include "shell/app.h"
+
+namespace velmora::shell {
+namespace {
+
+/// Each visit makes a new scene from the core and the other parts named.
+template <class Scene, class... Parts>
+void add(app::Core& core, const char* name, Parts&... parts) {
+  core.navigator.add(name, [&core, &parts...] { return std::make_unique<Scene>(core, parts...); });
+}
+
+}  // namespace
+
+void addScenes(App& app) {
+  const screens::Menu::Hooks hooks{
+      .initData = [&app](Callback onReady) { app.session.initData(std::move(onReady)); },
+      .disconnect = [&app] { app.mediator.disconnect(); }};
+  app.core.navigator.add(scenes::MenuScreenName,
+                         [&app, hooks] { return std::make_unique<screens::Menu>(app.core, hooks); });
+
+  add<lobby::GameActionSelectPage>(app.core, scenes::SelectActionScreenName);
+  add<lobby::Lobby>(app.core, scenes::lobbyScreenName, app.gs, app.mediator, app.services.socialHandler);
+}
+
+}  // namespace velmora::shell
