@@ -72,10 +72,17 @@ class Drawing:
             return mix(colour, *haze) if haze and colour else colour
 
         for mark in piece.marks:
-            self.marks.append(replace(
-                mark, shape=place(mark.shape), colours=tuple(map(tint, mark.colours)), ink=tint(mark.ink),
-                trims=tuple((place(shape), tint(colour)) for shape, colour in mark.trims),
-                size=mark.size * scale, scale=mark.scale * scale))
+            self.marks.append(
+                replace(
+                    mark,
+                    shape=place(mark.shape),
+                    colours=tuple(map(tint, mark.colours)),
+                    ink=tint(mark.ink),
+                    trims=tuple((place(shape), tint(colour)) for shape, colour in mark.trims),
+                    size=mark.size * scale,
+                    scale=mark.scale * scale,
+                )
+            )
         return self
 
     def stand(self, piece, x, y, scale=1, flip=False, haze=None):

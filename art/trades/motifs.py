@@ -1,10 +1,28 @@
 """The one bold motif of each tile. They are drawn at any size and fitted to the tile afterwards."""
 
-from trades.colours import (DYES, FOAM, GOLD, IRON_BLACK, LINEN, MADDER, MARBLE, OCHRE, PALE_WOOD, PLUM, ROSE, RUST,
-                            STONE, WALNUT, WATER, WELD, WOAD, WOOD, WOOL, darker)
+from trades.colours import (
+    DYES,
+    FOAM,
+    GOLD,
+    LINEN,
+    MADDER,
+    MARBLE,
+    OCHRE,
+    PALE_WOOD,
+    PLUM,
+    ROSE,
+    STONE,
+    WALNUT,
+    WATER,
+    WELD,
+    WOAD,
+    WOOD,
+    WOOL,
+    darker,
+)
 from trades.drawing import Drawing
 from trades.props import animals, buildings, goods, machines, plants, tools
-from trades.shapes import lathe, oval, poly, puff, rect
+from trades.shapes import oval, poly, puff, rect
 
 
 def _group(*placed):
@@ -15,7 +33,9 @@ def _group(*placed):
 
 
 def _water(width):
-    return Drawing().solid(puff(0, 0, width, 24, 16), WATER).stroke(goods.zigzag(30 - width, width - 30, 0, 14), FOAM, 5)
+    return (
+        Drawing().solid(puff(0, 0, width, 24, 16), WATER).stroke(goods.zigzag(30 - width, width - 30, 0, 14), FOAM, 5)
+    )
 
 
 def shearing_shed():
@@ -23,20 +43,24 @@ def shearing_shed():
 
 
 def fulling_mill():
-    return _group((buildings.house(170, 190, MARBLE, windows=[(30, -120)]), 60, 0),
-                  (machines.water_wheel(104), -50, -96), (_water(140), -10, 6))
+    return _group(
+        (buildings.house(170, 190, MARBLE, windows=[(30, -120)]), 60, 0),
+        (machines.water_wheel(104), -50, -96),
+        (_water(140), -10, 6),
+    )
 
 
 def machine_shears():
-    return _group((tools.wheel(58, 3, "#D9A03A", 12), 0, 0)).put(goods.fleece(), 52, 84).put(
-        tools.shears(), -30, 52, 1.55, turn=-42)
+    return _group((tools.wheel(50, 2, "#D9A03A", 10), 0, 0), (goods.fleece(width=56), 60, 96)).put(
+        tools.shears(), 6, 30, 1.3, turn=-28
+    )
 
 
 def backstrap_loom():
     d = Drawing()
     for x in range(-50, 51, 20):
         d.rod([(x, -150), (x, -60)], 8, WOOL)
-    d.stroke("-66,-154 0,-200! 66,-154", WOOD, 8).rod("-70,-4 -40,30 40,30 70,-4", 14, MADDER)
+    d.rod("-66,-154 0,-186! 66,-154", 8, WOOD).rod("-70,-4 -40,30 40,30 70,-4", 14, MADDER)
     d.flat(rect(-58, -84, 116, 80), LINEN, (goods.zigzag(-58, 58, -42, 20).buffer(7), MADDER))
     for y in (-152, -88, -4):
         d.rod([(-82, y), (82, y)], 14, PALE_WOOD)
@@ -52,8 +76,11 @@ def dye_house():
 
 
 def large_dye_house():
-    return _group((goods.washing_line((MADDER, WELD, WOAD), 280, 170, sway=0), -140, -270),
-                  (tools.vat(MADDER), -78, 0, 0.9), (tools.vat(WOAD), 78, 6, 0.9))
+    return _group(
+        (goods.washing_line((MADDER, WELD, WOAD), 280, 170, sway=0), -140, -270),
+        (tools.vat(MADDER), -78, 0, 0.9),
+        (tools.vat(WOAD), 78, 6, 0.9),
+    )
 
 
 def mordant_bath():
@@ -87,8 +114,8 @@ def trade_house():
 
 
 def cloth_guild():
-    crown = Drawing().solid(poly("-42,0 -52,-52 -22,-28 0,-62 22,-28 52,-52 42,0"), GOLD, (oval(0, -16, 8), WOAD))
-    return _group((goods.stack([goods.roll_end(MADDER, 28)], 3, 56, 46).put(crown, 0, -132),))
+    crown = Drawing().solid(poly("-42,0 -52,-52 -22,-28 0,-62 22,-28 52,-52 42,0"), GOLD, (oval(0, -16, 8), MADDER))
+    return _group((goods.stack([goods.roll_end(WOAD, 28)], 3, 56, 46).put(crown, 0, -132),))
 
 
 def _store(wares):
@@ -142,11 +169,13 @@ def pasture():
 
 
 def woad_field():
-    return _group((plants.woad(seed=2), 0, 0), (plants.woad(False), 0, 10, 1.25))
+    return _group((plants.woad(seed=2), 0, 0, 0.85), (plants.woad(False), 0, 10, 1.3))
 
 
 def madder_field():
-    return _group((goods.heap(WALNUT, 70, 26), 0, 24), (plants.madder(roots=True, seed=1), 0, -30))
+    return _group(
+        (plants.madder_roots(1), 0, 0, 1.25), (plants.madder(seed=3), -16, 6, 0.9), (plants.madder(seed=1), 16, 6, 0.9)
+    )
 
 
 def weld_field():
@@ -158,6 +187,10 @@ def walnut_grove():
 
 
 def iron_mine():
-    crag = Drawing().solid(lathe("20,-300 110,-260 160,-130 190,0!"), "#9C8E88")
-    return _group((crag,), (buildings.mine_mouth(),), (goods.lumps(RUST, 70, 50, 24), 120, 14),
-                  (goods.lumps(IRON_BLACK, 50, 30, 22), 60, 20)).put(tools.hafted("pick", 120), -40, 10, 1.3, turn=20)
+    return _group(
+        (tools.rock("#A8988E", 1), 70, -90, 2.4),
+        (tools.rock("#A8988E", 2), -20, -150, 2.6),
+        (tools.rock("#B0A094", 3), 0, -10, 3.6),
+        (buildings.mine_mouth(),),
+        (goods.ore(80, 60, 26), 110, 14),
+    )

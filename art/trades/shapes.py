@@ -25,8 +25,12 @@ def _spline(points, closed, steps=8):
         return 0 if knot(i)[2] else (knot(i + 1)[axis] - knot(i - 1)[axis]) / 2
 
     def between(i, t, axis):
-        return ((2 * t**3 - 3 * t**2 + 1) * knot(i)[axis] + (t**3 - 2 * t**2 + t) * tangent(i, axis)
-                + (3 * t**2 - 2 * t**3) * knot(i + 1)[axis] + (t**3 - t**2) * tangent(i + 1, axis))
+        return (
+            (2 * t**3 - 3 * t**2 + 1) * knot(i)[axis]
+            + (t**3 - 2 * t**2 + t) * tangent(i, axis)
+            + (3 * t**2 - 2 * t**3) * knot(i + 1)[axis]
+            + (t**3 - t**2) * tangent(i + 1, axis)
+        )
 
     spans = range(count if closed else count - 1)
     path = [(between(i, k / steps, 0), between(i, k / steps, 1)) for i in spans for k in range(steps)]
@@ -63,7 +67,10 @@ def oval(x, y, rx, ry=None):
 def arch(x, y, width, height):
     """A round-headed opening whose sill is centred on x, y."""
     radius = width / 2
-    return rect(x - radius, y - height + radius, width, height - radius) | oval(x, y - height + radius, radius)
+    spring = y - height + radius
+    return rect(x - radius, spring, width, height - radius) | (
+        oval(x, spring, radius) - rect(x - width, y, 2 * width, width)
+    )
 
 
 def union(shapes):

@@ -10,8 +10,14 @@ SHORN = "#F0D2BC"
 
 def woolly(shape, colour=WOOL, curls=10, seed=0):
     d = Drawing()
-    return d.solid(shape, colour, *((curve([(x - 6, y - 2), (x - 3, y + 4), (x + 4, y + 4), (x + 6, y - 1)]),
-                                     darker(colour, 0.24)) for x, y in scatter(shape.buffer(-7), curls, seed)))
+    return d.solid(
+        shape,
+        colour,
+        *(
+            (curve([(x - 6, y - 2), (x - 3, y + 4), (x + 4, y + 4), (x + 6, y - 1)]), darker(colour, 0.24))
+            for x, y in scatter(shape.buffer(-7), curls, seed)
+        )
+    )
 
 
 def _sheep_head(horns):
@@ -32,8 +38,11 @@ def sheep(grazing=False, fleece="full", horns=False, seed=0):
     for x, kick, shade in ((-28, 4, 0.3), (38, 5, 0.3), (-42, -3, 0), (24, -2, 0)):
         d.solid(chain([(x, -50), (x - 2, -26), (x + kick, -4)], [8, 5, 4.5]), darker(SHEEP_FACE, shade))
     if fleece != "full":
-        d.solid(blob("-56,-66 -40,-90 10,-88 48,-100 62,-84 46,-50 0,-42 -44,-44") | leaf(-52, -76, 24, 130), SHORN,
-                *((curve([(x, -84), (x + 6, -68), (x + 2, -50)]), darker(SHORN, 0.15)) for x in (-36, -16, 4, 24)))
+        d.solid(
+            blob("-56,-66 -40,-90 10,-88 48,-100 62,-84 46,-50 0,-42 -44,-44") | leaf(-52, -76, 24, 130),
+            SHORN,
+            *((curve([(x, -84), (x + 6, -68), (x + 2, -50)]), darker(SHORN, 0.15)) for x in (-36, -16, 4, 24))
+        )
     if fleece == "full":
         coat = union([puff(-2, -70, 64, 37, 11, seed), puff(46, -62 if grazing else -86, 24, 24, 9), oval(-68, -74, 9)])
         d.put(woolly(coat, curls=12, seed=seed))
@@ -56,8 +65,12 @@ def dog(coat="#B9793F"):
 def cat(coat="#DE9144"):
     d = Drawing()
     d.solid(taper("-16,-5 -38,-6 -44,-26 -36,-40", 5, 4), coat)
-    d.solid(blob("-24,0! -24,-24 -4,-50 16,-48 20,-22 20,0!"), coat, (oval(16, -30, 8, 18), WOOL),
-            *((curve([(-28, y), (-8, y + 4)]).buffer(2), darker(coat)) for y in (-34, -24, -14)))
+    d.solid(
+        blob("-24,0! -24,-24 -4,-50 16,-48 20,-22 20,0!"),
+        coat,
+        (oval(16, -30, 8, 18), WOOL),
+        *((curve([(-28, y), (-8, y + 4)]).buffer(2), darker(coat)) for y in (-34, -24, -14))
+    )
     d.solid(union([oval(10, -58, 17, 14), poly("-6,-62 -5,-81 8,-70"), poly("12,-70 25,-81 26,-62")]), coat)
     return d.stroke("1,-59 4,-57 8,-59").stroke("15,-59 18,-57 22,-59").wash(oval(12, -53, 2), MADDER)
 
@@ -65,13 +78,22 @@ def cat(coat="#DE9144"):
 def donkey(load=None, coat="#9A8C84"):
     d = Drawing()
     for x, step, shade in ((-44, 16, 0.2), (52, -12, 0.2), (-62, -10, 0), (40, 16, 0)):
-        d.solid(chain([(x, -104), (x - 4 + step / 2, -52), (x + step, -7)], [17, 8, 7]), darker(coat, shade),
-                (rect(-100, -11, 200, 14), INK))
+        d.solid(
+            chain([(x, -104), (x - 4 + step / 2, -52), (x + step, -7)], [17, 8, 7]),
+            darker(coat, shade),
+            (rect(-100, -11, 200, 14), INK),
+        )
     d.solid(taper("-76,-136 -92,-112 -92,-74", 3, 7), darker(coat, 0.45))
     d.solid(taper("44,-152 74,-186 98,-202", 8, 9), darker(coat, 0.5)).solid(leaf(104, -196, 54, -78, 0.17), coat)
-    d.solid(blob("-80,-122 -60,-152 0,-148 44,-152 92,-196 118,-194 150,-150 146,-134 124,-136 96,-152 66,-104 "
-                 "36,-82 -20,-78 -66,-88"), coat, (oval(146, -140, 21) | oval(-8, -76, 44, 14), lighter(coat, 0.65)),
-            (curve("136,-170 120,-138").buffer(2) | curve("128,-154 98,-190").buffer(2), MADDER))
+    d.solid(
+        blob(
+            "-80,-122 -60,-152 0,-148 44,-152 92,-196 118,-194 150,-150 146,-134 124,-136 96,-152 66,-104 "
+            "36,-82 -20,-78 -66,-88"
+        ),
+        coat,
+        (oval(146, -140, 21) | oval(-8, -76, 44, 14), lighter(coat, 0.65)),
+        (curve("136,-170 120,-138").buffer(2) | curve("128,-154 98,-190").buffer(2), MADDER),
+    )
     d.solid(leaf(96, -192, 56, -108, 0.17), coat, (leaf(94, -200, 38, -108, 0.1), darker(coat, 0.4)))
     d.wash(oval(118, -176, 3.6), INK).wash(oval(143, -148, 2), INK)
     d.solid(rect(-46, -156, 86, 58, 8), TEAL, (rect(-46, -112, 86, 6), GOLD))

@@ -2,21 +2,45 @@
 
 import random
 
-from trades.colours import (DARK_WOOD, FLAME, GLOOM, GOLD, LINEN, MADDER, MARBLE, OCHRE, PLASTER, ROOF, ROSE, SHADOW,
-                            STONE, STRAW, TEAL, WOOD, darker, lighter, varied)
+from trades.colours import (
+    DARK_WOOD,
+    FLAME,
+    GLOOM,
+    GOLD,
+    LINEN,
+    MADDER,
+    MARBLE,
+    OCHRE,
+    PLASTER,
+    ROOF,
+    ROSE,
+    SACKING,
+    SEA_GREEN,
+    SHADOW,
+    STONE,
+    STRAW,
+    TEAL,
+    WOOD,
+    darker,
+    lighter,
+    varied,
+)
 from trades.drawing import Drawing
 from trades.props.goods import zigzag
 from trades.props.plants import cypress
 from trades.props.tools import fire
-from trades.shapes import arch, lathe, line, oval, poly, rect, scatter, spread, union
+from trades.shapes import arch, blob, lathe, leaf, line, oval, poly, rect, scatter, spread, union
 
 
 def masonry(shape, colour, block=(64, 30), share=1, seed=0):
     """Trims that lay a share of the shape in courses of stone."""
     rng, (width, height) = random.Random(seed), block
     left, top, right, bottom = map(int, shape.bounds)
-    stones = [rect(x - row % 2 * width / 2 + 1.5, y + 1.5, width - 3, height - 3, 3)
-              for row, y in enumerate(range(top, bottom, height)) for x in range(left, right + width, width)]
+    stones = [
+        rect(x - row % 2 * width / 2 + 1.5, y + 1.5, width - 3, height - 3, 3)
+        for row, y in enumerate(range(top, bottom, height))
+        for x in range(left, right + width, width)
+    ]
     joints = [(shape, darker(colour, 0.25))] if share == 1 else []
     return joints + [(stone, varied(colour, rng, 0.16)) for stone in stones if rng.random() < share]
 
@@ -29,8 +53,13 @@ def _roof(d, eave_left, eave_right, ridge_right, ridge_left, colour):
     ribs = [line([between(eave_left, eave_right, t), between(ridge_left, ridge_right, t)]) for t in spread(0, 1, count)]
     rows = [line([between(eave_left, ridge_left, t), between(eave_right, ridge_right, t)]) for t in (0.25, 0.5, 0.75)]
     outline = poly([eave_left, eave_right, ridge_right, ridge_left]) | union(oval(*rib.coords[0], 6) for rib in ribs)
-    d.flat(outline, colour, (union(rows), darker(colour, 0.3)), (union(ribs).buffer(4.5), darker(colour, 0.25)),
-           (union(ribs).buffer(2.5), lighter(colour, 0.25)))
+    d.flat(
+        outline,
+        colour,
+        (union(rows), darker(colour, 0.3)),
+        (union(ribs).buffer(4.5), darker(colour, 0.25)),
+        (union(ribs).buffer(2.5), lighter(colour, 0.25)),
+    )
 
 
 def window(lit=False, shutters=TEAL):
@@ -44,8 +73,18 @@ def house(width, height, colour=PLASTER, doors=(), windows=(), door=(70, 120), r
     """Doors are given by their x, windows by their x and y."""
     half, depth = width / 2, min(width * 0.3, 90)
     pitch, d = min(width * 0.24, 74), Drawing()
-    d.flat(poly([(half, 0), (half + depth, -depth * 0.3), (half + depth, -height - depth * 0.3),
-                 (half + depth / 2, -height - pitch), (half, -height)]), darker(colour, 0.3))
+    d.flat(
+        poly(
+            [
+                (half, 0),
+                (half + depth, -depth * 0.3),
+                (half + depth, -height - depth * 0.3),
+                (half + depth / 2, -height - pitch),
+                (half, -height),
+            ]
+        ),
+        darker(colour, 0.3),
+    )
     front = rect(-half, -height, width, height)
     d.flat(front, colour, *masonry(front, colour if stone else darker(colour, 0.08), (44, 22), 1 if stone else 0.14))
     d.fade(rect(-half, -height, width, 40), SHADOW, None, opacity=0.45)
@@ -56,16 +95,25 @@ def house(width, height, colour=PLASTER, doors=(), windows=(), door=(70, 120), r
     for x, y in windows:
         d.put(window(lit), x, y)
     d.rod([(half + depth / 2, -height - pitch), (half + depth + 8, -height - depth * 0.3 + 4)], 9, darker(roof, 0.3))
-    _roof(d, (-half - 16, 4 - height), (half + 6, 4 - height), (half + depth / 2, -height - pitch),
-          (depth / 2 - half - 10, -height - pitch), roof)
+    _roof(
+        d,
+        (-half - 16, 4 - height),
+        (half + 6, 4 - height),
+        (half + depth / 2, -height - pitch),
+        (depth / 2 - half - 10, -height - pitch),
+        roof,
+    )
     return d
 
 
 def shed(width, height, thatched=True):
     """An open-fronted shelter on posts."""
     half, d = width / 2, Drawing()
-    d.flat(rect(10 - half, -height, width - 10, height - 18), darker(WOOD, 0.42),
-           *((line([(x, -height), (x, 0)]), GLOOM) for x in range(int(-half), int(half), 30)))
+    d.flat(
+        rect(10 - half, -height, width - 10, height - 18),
+        darker(WOOD, 0.42),
+        *((line([(x, -height), (x, 0)]), GLOOM) for x in range(int(-half), int(half), 30))
+    )
     d.fade(rect(10 - half, -height, width - 10, height * 0.7), GLOOM, None, opacity=0.7)
     for side in (-1, 1):
         d.rod([(side * half, 54 - height), (side * (half - 50), -height)], 10, WOOD)
@@ -76,8 +124,14 @@ def shed(width, height, thatched=True):
     for out, y in ((38, 6), (22, -24), (6, -52)):
         fringe = list(zigzag(-half - out, half + out, y - height, 11).coords)
         layer = poly(fringe + [(half + out - 22, y - height - 40), (22 - half - out, y - height - 40)])
-        d.solid(layer, STRAW, *((line([(x, sy - 9), (x * 1.03, sy + 9)]), darker(STRAW, 0.3))
-                                for x, sy in scatter(layer, int(width / 7), out)))
+        d.solid(
+            layer,
+            STRAW,
+            *(
+                (line([(x, sy - 9), (x * 1.03, sy + 9)]), darker(STRAW, 0.3))
+                for x, sy in scatter(layer, int(width / 7), out)
+            )
+        )
     return d
 
 
@@ -101,11 +155,17 @@ def portico(width=400, height=220, columns=6):
     for x in spread(24 - half, half - 24, columns):
         d.put(column(height, radius=16), x, -33)
     top = -height - 33
-    d.flat(rect(-half - 4, top - 32, width + 8, 32), MARBLE,
-           (union(rect(x, top - 25, 12, 17) for x in spread(-half + 4, half - 16, columns * 2 + 1)), TEAL))
+    d.flat(
+        rect(-half - 4, top - 32, width + 8, 32),
+        MARBLE,
+        (union(rect(x, top - 25, 12, 17) for x in spread(-half + 4, half - 16, columns * 2 + 1)), TEAL),
+    )
     gable = poly([(-half - 26, top - 32), (half + 26, top - 32), (0, top - 32 - width * 0.22)])
-    d.flat(gable, MARBLE).flat(gable.buffer(-11), darker(MADDER, 0.1))
-    return d.solid(oval(0, top - 35 - width * 0.09, width * 0.05), GOLD)
+    d.flat(gable, MARBLE).flat(gable.buffer(-11), SEA_GREEN)
+    fronds = union(
+        leaf(0, top - 46, width * (0.14 + abs(angle + 90) / 900), angle, 0.1) for angle in spread(-174, -6, 9)
+    )
+    return d.solid(fronds & gable.buffer(-14), GOLD)
 
 
 def awning(width, colour=MADDER, drop=70):
@@ -136,17 +196,41 @@ def dome(colour=TEAL):
 
 def town(span, rows=3, lit=False, seed=0):
     """Houses that climb a hill centred on the origin; each is about 150 wide."""
-    rng, d = random.Random(seed), Drawing()
+    rng, reach = random.Random(seed), span / 2
+    d = Drawing().flat(
+        blob(
+            [
+                (-reach - 260, 26),
+                (-reach - 60, -50),
+                (0, -rows * 95 + 60),
+                (reach + 90, -50),
+                (reach + 300, 26),
+                (0, 44),
+            ]
+        ),
+        "#9BAE68",
+        (rect(-span, 6, 2 * span, 60), SACKING),
+    )
     for row in range(rows - 1, -1, -1):
         half = span / 2 * (1 - row / (rows + 0.4))
         if row == rows - 1:
-            d.put(portico(260, 130, 5) if seed % 2 == 0 else dome(), 0, -row * 95 - 110)
+            d.put(portico(260, 130, 5) if seed % 2 == 0 else dome(), 0, -row * 95 - 90)
         for x in reversed(spread(-half, half, int(half / 80) + 1)):
             if rng.random() < 0.45:
                 d.put(cypress(), x + 90, -row * 95, 0.75)
             height = rng.uniform(100, 160)
-            d.put(house(rng.uniform(130, 170), height, rng.choice((PLASTER, MARBLE, MARBLE, OCHRE, ROSE)), (),
-                        [(-34, 76 - height), (36, 76 - height)], lit=lit and rng.random() < 0.7), x, -row * 95)
+            d.put(
+                house(
+                    rng.uniform(130, 170),
+                    height,
+                    rng.choice((PLASTER, MARBLE, MARBLE, OCHRE, ROSE)),
+                    (),
+                    [(rng.uniform(-24, 24), 78 - height)],
+                    lit=lit and rng.random() < 0.7,
+                ),
+                x,
+                -row * 95,
+            )
     return d
 
 

@@ -1,10 +1,26 @@
 """Looms, mills and cranes."""
 
-from trades.colours import (BRONZE, CLAY, DARK_WOOD, FOAM, LINEN, MADDER, PALE_WOOD, ROPE, STONE, WALNUT, WATER, WOAD,
-                            WOOD, WOOL, darker, lighter)
+from trades.colours import (
+    BRONZE,
+    CLAY,
+    DARK_WOOD,
+    FOAM,
+    LINEN,
+    MADDER,
+    PALE_WOOD,
+    ROPE,
+    STONE,
+    WALNUT,
+    WATER,
+    WOAD,
+    WOOD,
+    WOOL,
+    darker,
+    lighter,
+)
 from trades.drawing import Drawing
 from trades.props.goods import bolt, lumps, zigzag
-from trades.props.tools import shears, wheel
+from trades.props.tools import rope, shears, wheel
 from trades.shapes import blob, curve, lathe, line, oval, poly, puff, rect, spread, taper, union
 
 
@@ -21,20 +37,34 @@ def weighted_loom(border=MADDER):
         for dx in (-7, 0, 7):
             d.stroke(line([(x + dx, -200), (x + dx, -100), (x, -62)]), WOOL, 2.4)
         d.put(Drawing().solid(lathe("4,-28! 10,-8 10,0!"), CLAY), x, -34 + x % 2 * 8)
-    d.flat(rect(-100, -320, 200, 128), LINEN, *_woven(-100, 100, -278, border), *_woven(-100, 100, -224, WOAD),
-           (rect(-100, -253, 200, 4), border))
-    return d.rod("-146,-322 146,-322", 15, PALE_WOOD).solid(rect(-104, -336, 208, 30, 12), LINEN).rod(
-        "-134,-160 134,-160", 8, PALE_WOOD)
+    d.flat(
+        rect(-100, -320, 200, 128),
+        LINEN,
+        *_woven(-100, 100, -278, border),
+        *_woven(-100, 100, -224, WOAD),
+        (rect(-100, -253, 200, 4), border)
+    )
+    return (
+        d.rod("-146,-322 146,-322", 15, PALE_WOOD)
+        .solid(rect(-104, -336, 208, 30, 12), LINEN)
+        .rod("-134,-160 134,-160", 8, PALE_WOOD)
+    )
 
 
 def strap_loom():
-    """Runs from the weaver's lap at the origin up to a cord tied at (380, -190)."""
-    d = Drawing().stroke(line("290,-186 380,-190 314,-110"), ROPE, 4)
+    """Runs from the weaver's lap at the origin up to a cord tied at (402, -186)."""
+    d = rope("290,-186 402,-186 314,-110")
     for t in spread(0, 1, 13):
-        d.stroke(line([(-10 + 22 * t, -36 + 66 * t), (290 + 24 * t, -182 + 68 * t)]), MADDER if t % 0.5 < 0.1 else WOOL, 3)
-    stripes = [(line([(-10 + 22 * t, -36 + 66 * t), (290 + 24 * t, -182 + 68 * t)]).buffer(4), MADDER) for t in (0.1, 0.9)]
-    diamonds = [(poly([(x - 15, y + 7), (x - 4, y - 14), (x + 15, y - 7), (x + 4, y + 14)]), WOAD)
-                for x, y in ((30, -17), (68, -35), (106, -54))]
+        d.stroke(
+            line([(-10 + 22 * t, -36 + 66 * t), (290 + 24 * t, -182 + 68 * t)]), MADDER if t % 0.5 < 0.1 else WOOL, 3
+        )
+    stripes = [
+        (line([(-10 + 22 * t, -36 + 66 * t), (290 + 24 * t, -182 + 68 * t)]).buffer(4), MADDER) for t in (0.1, 0.9)
+    ]
+    diamonds = [
+        (poly([(x - 15, y + 7), (x - 4, y - 14), (x + 15, y - 7), (x + 4, y + 14)]), WOAD)
+        for x, y in ((30, -17), (68, -35), (106, -54))
+    ]
     d.flat(poly("-11,-39 124,-104 147,-33 13,33"), LINEN, *stripes, *diamonds)
     for x, y in ((0, -3), (142, -72), (214, -106), (302, -148)):
         d.rod([(x - 17, y - 50), (x + 17, y + 50)], 9, PALE_WOOD)
@@ -52,9 +82,11 @@ def water_wheel(radius=130):
 
 def waterfall(height, width=34):
     """Pours from the origin."""
-    d = Drawing().flat(taper([(0, 0), (20, 22), (30, height * 0.5), (32, height)], width * 0.35, width * 0.6), WATER,
-                       *((curve([(x, 0), (20 + x, 22), (30 + x, height * 0.5), (32 + x * 1.4, height)]), FOAM)
-                         for x in (-8, 0, 8)))
+    d = Drawing().flat(
+        taper([(0, 0), (20, 22), (30, height * 0.5), (32, height)], width * 0.35, width * 0.6),
+        WATER,
+        *((curve([(x, 0), (20 + x, 22), (30 + x, height * 0.5), (32 + x * 1.4, height)]), FOAM) for x in (-8, 0, 8))
+    )
     return d.wash(puff(32, height + 6, width * 1.5, 17, 9), FOAM)
 
 
@@ -79,10 +111,12 @@ def fulling_stocks():
 def shearing_engine():
     """A crank and cogs that work a great pair of shears on an arm."""
     d = Drawing().rod("-66,-10 -8,-270", 18, WOOD).rod("66,-10 8,-270", 18, WOOD)
-    d.solid(rect(-92, -20, 184, 20, 4), DARK_WOOD).rod("-30,-282 200,-262", 16, PALE_WOOD).rod("30,-170 120,-266", 10, WOOD)
+    d.solid(rect(-92, -20, 184, 20, 4), DARK_WOOD).rod("-30,-282 200,-262", 16, PALE_WOOD).rod(
+        "30,-170 120,-266", 10, WOOD
+    )
     d.put(wheel(40, 2, BRONZE, 10), 30, -262).put(wheel(72, 3, BRONZE, 16), -8, -146)
     d.put(wheel(20, 1, BRONZE), 200, -262).stroke(line("30,-296 200,-282"), ROPE, 4)
-    d.rod("200,-262 214,-214", 9, darker(BRONZE)).put(shears(), 220, -196, 1.25, turn=62)
+    d.rod("200,-262 214,-214", 9, darker(BRONZE)).put(shears(), 224, -190, 1.05, turn=68)
     return d.rod("-8,-146 -66,-176", 10, DARK_WOOD).rod("-66,-176 -104,-176", 12, PALE_WOOD)
 
 
@@ -98,8 +132,13 @@ def power_loom():
     for x in (-80, 96):
         d.stroke(line([(x - 12, -214), (x - 12, -306), (x + 12, -306), (x + 12, -186)]), ROPE, 3)
         d.put(wheel(16, 1, BRONZE), x, -300)
-    d.flat(poly("-132,-152 134,-152 126,-116 126,-40 -142,-40 -142,-116"), LINEN, *_woven(-142, 130, -94, WOAD),
-           (rect(-142, -122, 280, 5), MADDER), (rect(-142, -72, 280, 5), MADDER))
+    d.flat(
+        poly("-132,-152 134,-152 126,-116 126,-40 -142,-40 -142,-116"),
+        LINEN,
+        *_woven(-142, 130, -94, WOAD),
+        (rect(-142, -122, 280, 5), MADDER),
+        (rect(-142, -72, 280, 5), MADDER)
+    )
     d.solid(blob("-30,-156! 10,-166 50,-156! 10,-147"), DARK_WOOD, (rect(-4, -160, 28, 7), MADDER))
     d.put(bolt(LINEN, 210, WOAD), -8, -8, 1.3)
     for x in (-162, 150):
@@ -111,13 +150,20 @@ def power_loom():
 def edge_mill():
     """An upright stone that is walked round a basin by its beam."""
     d = Drawing()
-    d.solid(blob("-128,-78! 128,-78! 120,-10! 0,10 -120,-10!"), STONE,
-            *((line([(x, -70), (x, 10)]), darker(STONE, 0.35)) for x in (-84, -30, 34, 88)))
+    d.solid(
+        blob("-128,-78! 128,-78! 120,-10! 0,10 -120,-10!"),
+        STONE,
+        *((line([(x, -70), (x, 10)]), darker(STONE, 0.35)) for x in (-84, -30, 34, 88))
+    )
     d.solid(oval(0, -78, 132, 32), lighter(STONE)).flat(oval(0, -79, 112, 23), darker(WALNUT, 0.2))
     d.solid(rect(22, -250, 22, 172, 5), WOOD).put(lumps(WALNUT, 40, 16), 66, -70)
     d.solid(oval(-8, -152, 66, 80), darker(STONE, 0.3))
-    d.solid(oval(-34, -150, 64, 80), lighter(STONE, 0.1), (oval(-34, -150, 46, 60).exterior, darker(STONE, 0.3)),
-            (oval(-34, -64, 70, 20), WALNUT))
+    d.solid(
+        oval(-34, -150, 64, 80),
+        lighter(STONE, 0.1),
+        (oval(-34, -150, 46, 60).exterior, darker(STONE, 0.3)),
+        (oval(-34, -64, 70, 20), WALNUT),
+    )
     d.solid(oval(-36, -152, 15, 18), DARK_WOOD).rod("-36,-152 -230,-168", 14, PALE_WOOD)
     d.solid(rect(96, -56, 58, 14, 4), STONE).rod("152,-48 162,-38 164,-16", 7, WALNUT)
     return d
@@ -125,7 +171,7 @@ def edge_mill():
 
 def crane(load, drop=130):
     """A treadwheel crane whose load hangs at the right."""
-    d = Drawing().stroke(line("-110,-6 -20,-250 210,-400"), ROPE, 4).put(wheel(92, 4), -30, -98)
+    d = rope("-110,-6 -20,-250 210,-400").put(wheel(92, 4), -30, -98)
     d.rod("-20,-10 -20,-256", 17, WOOD).rod("30,-10 210,-400", 19, PALE_WOOD).rod("-20,-240 116,-200", 11, WOOD)
     d.solid(rect(-124, -18, 200, 18, 3), DARK_WOOD).stroke(line([(222, -396), (222, drop - 400)]), DARK_WOOD, 4)
     d.put(wheel(16, 1, BRONZE), 208, -398).put(load, 222, drop - 290)

@@ -7,7 +7,7 @@ from trades.colours import DARK_WOOD, GOLD, INK, LINEN, MADDER, STRAW, TAN, dark
 from trades.drawing import Drawing
 from trades.shapes import blob, chain, curve, line, moved, oval, polar, puff, rect, taper, turned, union
 
-THIGH, SHIN, UPPER_ARM, FOREARM = 72, 70, 54, 54
+THIGH, SHIN, UPPER_ARM, FOREARM = 72, 68, 54, 54
 BLACK_HAIR, BROWN_HAIR, AUBURN, GREY_HAIR = "#3A2C2C", "#6A4226", "#96482A", "#D5D0C6"
 
 
@@ -26,14 +26,14 @@ class Pose:
 
 
 STAND = Pose()
-WALK = Pose((0, -143), 5, (-40, -128), (58, -140), (44, -10), (-46, -14))
+WALK = Pose((0, -141), 5, (-40, -128), (58, -140), (44, -10), (-46, -14))
 BRACE = Pose((0, -136), 16, (70, -170), (100, -190), (-52, -10), (48, -12), -4)
 HAUL = Pose((0, -128), -18, (46, -190), (80, -204), (-36, -10), (72, -12), 12)
 STOOP = Pose((-10, -138), 52, (86, -96), (118, -104), (-36, -10), (30, -12), -22)
 KNEEL = Pose((-6, -78), 20, (80, -90), (104, -110), (-84, -10), (56, -12), 2)
 SIT = Pose((0, -88), 6, (66, -128), (88, -142), (58, -10), (82, -13), 4)
 SIT_ON_GROUND = Pose((0, -26), -4, (66, -72), (92, -90), (130, -10), (120, -14), 10)
-SHOULDER_LOAD = WALK.hands((-56, -262), (56, -150), lean=9)
+SHOULDER_LOAD = WALK.hands((26, -222), (62, -146), lean=12, nod=-8)
 
 
 @dataclass(frozen=True)
@@ -47,6 +47,7 @@ class Look:
     trim: str = LINEN
     apron: str = None
     cloak: str = None
+    laughing: bool = False
 
 
 def _joint(start, end, first, second, side):
@@ -64,33 +65,51 @@ def _towards(a, b, share):
 def _headgear(d, look):
     cap = blob("-26,8 -29,-14 -14,-32 10,-33 25,-19! 8,-19 -6,-13 -11,-1! -17,0 -18,14!")
     if look.head == "curls":
-        d.solid(union([cap, puff(-3, -25, 28, 13, 7), puff(-22, -6, 10, 20, 6)]), look.hair,
-                *((curve([(x - 4, y), (x, y - 3), (x + 4, y)]), lighter(look.hair, 0.25))
-                  for x, y in ((-16, -22), (-3, -27), (11, -25), (-22, -8))))
+        d.solid(
+            union([cap, puff(-3, -25, 28, 13, 7), puff(-22, -6, 10, 20, 6)]),
+            look.hair,
+            *(
+                (curve([(x - 4, y), (x, y - 3), (x + 4, y)]), lighter(look.hair, 0.25))
+                for x, y in ((-16, -22), (-3, -27), (11, -25), (-22, -8))
+            )
+        )
     elif look.head == "bun":
         d.solid(oval(-32, -16, 14), look.hair)
         d.solid(cap, look.hair, (curve("12,-32 -8,-22 -24,4").buffer(2.5), look.trim))
     elif look.head == "scarf":
         d.solid(blob("-24,0! -38,14 -42,44! -30,36 -22,44! -18,14"), look.trim)
         d.solid(cap, look.hair)
-        d.solid(blob("-23,14! -32,-10 -18,-34 8,-36 24,-24! 2,-22 -13,-8"), look.trim,
-                (curve("16,-31 -8,-25 -26,4"), look.tunic))
+        d.solid(
+            blob("-23,14! -32,-10 -18,-34 8,-36 24,-24! 2,-22 -13,-8"),
+            look.trim,
+            (curve("16,-31 -8,-25 -26,4"), look.tunic),
+        )
     elif look.head == "bald":
         d.solid(puff(-21, -4, 8, 16, 5), look.hair)
     elif look.head == "cap":
         d.solid(cap, look.hair)
-        d.solid(blob("-29,-8! -26,-32 -6,-48 16,-48 20,-38! 25,-19! -2,-19"), look.trim)
+        d.solid(
+            blob("-29,-8! -27,-30 -12,-47 10,-55 26,-46 22,-36 15,-37! 25,-19! -2,-19"),
+            look.trim,
+            (curve("-29,-11 -2,-22 25,-22").buffer(3.5), darker(look.trim, 0.2)),
+        )
     else:
         d.solid(cap, look.hair)
         d.solid(turned(oval(-2, -23, 48, 10), -8), STRAW)
-        d.solid(blob("-25,-22! -20,-41 -4,-48 13,-43 20,-28! -2,-22"), STRAW,
-                (curve("-25,-24 -2,-25 20,-31").buffer(3), MADDER))
+        d.solid(
+            blob("-25,-22! -20,-41 -4,-48 13,-43 20,-28! -2,-22"),
+            STRAW,
+            (curve("-25,-24 -2,-25 20,-31").buffer(3), MADDER),
+        )
 
 
 def head(look):
     d = Drawing()
-    d.flat(blob("-23,-8 -13,-28 10,-29 24,-15 26,2 23,19 12,30 -3,26 -18,12"), look.skin,
-           (oval(0, 10, 7, 5), mix(look.skin, MADDER, 0.2)))
+    d.flat(
+        blob("-23,-8 -13,-28 10,-29 24,-15 26,2 23,19 12,30 -3,26 -18,12"),
+        look.skin,
+        (oval(0, 10, 7, 5), mix(look.skin, MADDER, 0.2)),
+    )
     if look.beard:
         d.solid(blob("-13,2! -4,13 8,14 16,12 25,12! 25,28 14,42 -2,35 -14,18"), look.hair)
     _headgear(d, look)
@@ -100,7 +119,9 @@ def head(look):
         d.wash(oval(x, -2, 3.8, 3.4), "#FFF8EC").wash(oval(x + 1, -2, 2.4, 3.2), INK)
         d.stroke([(x - 4, -9), (x, -11), (x + 4, -10)], darker(look.hair), 2.2)
     d.stroke("12,-3 17,8! 12,10", darker(look.skin, 0.5), 1.8)
-    return d.stroke("6,18 12,20 18,18", "#D98A78" if look.beard else "#8E3A30", 2.2)
+    if look.laughing:
+        return d.flat(blob("3,15! 12,16 20,15! 17,23 9,24"), "#8E2A28", (rect(0, 12, 24, 6.5), "#FFF8EC"))
+    return d.stroke("4,16 11,20 19,17", "#E09A88" if look.beard else "#7A2C28", 2.2)
 
 
 def _leg(d, hip, knee, ankle, skin):
@@ -139,13 +160,23 @@ def _skirt(d, pose, look, waist, legs):
         if not look.long:
             return (seat | panel(hips, knees, share, radius)).convex_hull
         kneecaps = union(oval(*knee, 21) for knee in knees)
-        return (seat | kneecaps).convex_hull | (kneecaps | panel(knees, ankles, share, radius)).convex_hull
+        return (seat | kneecaps).convex_hull | (kneecaps | panel(knees, ankles, share, radius + 5)).convex_hull
 
     hems = ankles if look.long else knees
-    folds = [(line([_towards(pose.hip, knee, 0.1), (knee[0] + dx, knee[1])]
-                   + ([(hem[0] + dx * 1.3, hem[1])] if look.long else [])), darker(look.tunic, 0.3))
-             for knee, hem in zip(knees, hems) for dx in (-9, 8)]
-    d.solid(cloth(0.92), look.tunic, *folds, (cloth(0.84, 30) - cloth(0.73, 30), look.trim))
+    folds = [
+        (
+            line(
+                [_towards(pose.hip, knee, 0.1), (knee[0] + dx, knee[1])]
+                + ([(hem[0] + dx * 1.3, hem[1])] if look.long else [])
+            ),
+            darker(look.tunic, 0.3),
+        )
+        for knee, hem in zip(knees, hems)
+        for dx in (-9, 8)
+    ]
+    d.solid(
+        cloth(0.92).buffer(30).buffer(-36).buffer(6), look.tunic, *folds, (cloth(0.84, 32) - cloth(0.73, 32), look.trim)
+    )
     if look.apron:
         apron = (moved(waist, 14, 0) | moved(panel(hips, knees, 0.74, 13), 10, 0)).convex_hull & cloth(0.92)
         d.solid(apron, look.apron)
@@ -179,12 +210,16 @@ def person(look, pose=STAND, holding=None, carrying=None):
     trims += [(on_torso(curve(fold)), darker(look.tunic, 0.3)) for fold in ("-8,-24 -10,-48", "6,-24 10,-42 12,-60")]
     if look.apron:
         trims.append((on_torso(rect(-4, -72, 40, 60, 4) | line("0,-70 -10,-98").buffer(2)), look.apron))
-    d.solid(on_torso(blob(neckline + " 27,-89 31,-62 27,-32 23,-22! -23,-22! -28,-34 -29,-64 -28,-90")),
-            look.tunic, *trims)
+    d.solid(
+        on_torso(blob(neckline + " 27,-89 31,-62 27,-32 23,-22! -23,-22! -28,-34 -29,-64 -28,-90")), look.tunic, *trims
+    )
     d.solid(on_torso(rect(-25, -27, 50, 9, 3)), DARK_WOOD)
     if look.cloak:
-        d.solid(on_torso(blob("10,-101! 31,-92 26,-56 -2,-20 -30,-6! -31,-40! -6,-62")), look.cloak,
-                (on_torso(curve("22,-92 10,-56 -28,-22")), darker(look.cloak)))
+        d.solid(
+            on_torso(blob("10,-101! 31,-92 26,-56 -2,-20 -30,-6! -31,-40! -6,-62")),
+            look.cloak,
+            (on_torso(curve("22,-92 10,-56 -28,-22")), darker(look.cloak)),
+        )
         d.solid(on_torso(oval(21, -90, 6)), GOLD)
     d.put(head(look), *torso_point(4, -133), 1.04, turn=pose.lean + pose.nod)
     if holding:
@@ -193,7 +228,7 @@ def person(look, pose=STAND, holding=None, carrying=None):
     return d
 
 
-def porter(look, load, x=-34, y=-228, scale=1, turn=-12):
+def porter(look, load, x=-30, y=-226, scale=1, turn=-12):
     """Someone walking with a load on the shoulder."""
     return person(look, SHOULDER_LOAD, carrying=Drawing().put(load, x, y, scale, turn=turn))
 

@@ -1,10 +1,9 @@
 """The three looms."""
 
-from trades.colours import (BRONZE, CLAY, DARK_WOOD, LINEN, MADDER, PLASTER, RUST, STONE, TEAL, WELD, WOAD,
-                            WOOD, WOOL)
+from trades.colours import BRONZE, CLAY, DARK_WOOD, LINEN, MADDER, PLASTER, RUST, STONE, TEAL, WELD, WOAD, WOOD, WOOL
 from trades.drawing import Drawing
 from trades.props import animals, buildings, goods, machines, plants, ships, tools
-from trades.props.people import BRACE, SIT_ON_GROUND, STAND, person, porter
+from trades.props.people import BRACE, SIT_ON_GROUND, STAND, person
 from trades.scenes import cast
 from trades.scenes.stage import DAWN, MORNING, NOON, Stage
 from trades.shapes import arch, line, oval, poly, rect
@@ -36,9 +35,10 @@ def weighted_loom_room():
     s.hill("-10,370 140,350 400,380", "#86AE58", 0.3, 8)
     s.back_wall(590, PLASTER, [arch(150, 400, 140, 220)], dado=RUST)
     s.paving(590, CLAY)
+    s.side_wall(590, PLASTER, 950)
     s.rafters()
-    s.rod("760,190 980,190", 9, WOOD)
-    for x, colour in ((790, WOOL), (840, MADDER), (890, WOOL), (940, WOAD)):
+    s.rod("750,190 936,190", 9, WOOD)
+    for x, colour in ((776, WOOL), (820, MADDER), (864, WELD), (908, WOAD)):
         s.put(goods.skein(colour), x, 188, 1.2)
     s.stand(machines.weighted_loom(), 520, 670, 1.45)
     s.sunbeam("90,230 210,200 640,760 300,780")
@@ -48,7 +48,7 @@ def weighted_loom_room():
     s.stand(goods.basket(goods.fleece()), 910, 750, 1.2).stand(goods.folded([LINEN, WOOL, LINEN]), 120, 740, 1.2)
     s.stand(animals.cat(), 500, 764, 1.05).stand(goods.yarn_ball(MADDER), 580, 766)
     s.stroke("590,764 630,752 660,768 700,760", MADDER, 2.5)
-    s.ambient = "#E6D2D0"
+    s.ambient = "#F0E0DC"
     s.light(440, 460, 640)
     return s
 
@@ -62,14 +62,21 @@ def power_loom_hall():
     s.paving(580, STONE)
     s.rafters(70)
     s.rod("130,440 300,470", 22, DARK_WOOD).rod("260,140 1034,140", 14, DARK_WOOD)
-    s.stroke(line("270,390 310,130").union(line("350,390 376,140")), "#5A3A28", 7).put(tools.wheel(38, 2, BRONZE), 342, 140)
+    s.stroke(line("270,390 310,130").union(line("350,390 376,140")), "#5A3A28", 7).put(
+        tools.wheel(38, 2, BRONZE), 342, 140
+    )
     s.put(tools.wheel(30, 2, BRONZE, 9), 760, 140)
     s.stand(goods.stack([goods.roll_end(LINEN, 26)], 4, 52, 44), 900, 610)
     s.stand(machines.power_loom(), 530, 700, 1.36)
-    s.flat(poly("370,690 690,690 730,770 330,770"), LINEN, (rect(300, 720, 460, 14), WOAD), (rect(300, 744, 460, 5), MADDER))
+    s.flat(
+        poly("370,690 690,690 730,770 330,770"),
+        LINEN,
+        (rect(300, 720, 460, 14), WOAD),
+        (rect(300, 744, 460, 5), MADDER),
+    )
     lever = tools.pole("120,-6 92,-220", 11, WOOD).solid(oval(92, -222, 11), MADDER)
     s.stand(person(cast.SHEARER, BRACE.hands((92, -190), (96, -214), lean=10), lever), 880, 756, 1.18, True)
-    s.stand(porter(cast.YOUTH, goods.bolt(LINEN, 170, WOAD), -20, -236), 170, 756, 1.08, True)
+    s.stand(goods.basket(goods.fleece()), 130, 750, 1.35).stand(goods.fleece(seed=2), 240, 768, 1.05)
     s.ambient = "#DCDCE6"
     s.light(480, 460, 620, "#FFFAEA")
     return s

@@ -1,12 +1,12 @@
 """The six kinds of land."""
 
-from trades.colours import DARK_WOOD, LEAF, MADDER, PLASTER, RUST, STEEL, WALNUT, WELD, WOOL, darker, lighter
+from trades.colours import LEAF, MADDER, PLASTER, STEEL, WALNUT, WELD, WOOL, lighter
 from trades.drawing import Drawing
 from trades.props import animals, buildings, goods, plants, ships, tools
 from trades.props.people import BRACE, KNEEL, STAND, STOOP, bearer, person, porter
 from trades.scenes import cast
 from trades.scenes.stage import DAWN, GOLDEN, MORNING, NOON, SUNSET, Stage
-from trades.shapes import leaf, line, oval, poly, scatter, spread, taper
+from trades.shapes import leaf, line, oval, poly, scatter, spread
 
 
 def _farmhouse():
@@ -33,7 +33,7 @@ def pasture():
     s.sky(380)
     s.mountains(380, [(760, 190), (1000, 130), (520, 90)])
     s.sea(376)
-    s.far(ships.ship(1), 330, 410, 0.13)
+    s.far(ships.ship(1), 470, 404, 0.13)
     s.hill("400,520 560,420 800,372 1034,392", "#86AE58", 0.3, 14)
     s.far(_farmhouse(), 820, 420, 0.3)
     for x, y in ((640, 452), (690, 440), (730, 466), (930, 462)):
@@ -80,8 +80,8 @@ def madder_field():
     s.ground("-10,450 500,440 1034,446", "#B9744A", tufts=20)
     _furrows(s, 452, 300, lambda depth, seed: plants.madder(seed=seed), "#7E4530", range(-5, 13))
     roots = Drawing()
-    for x in spread(-30, 30, 7):
-        roots.solid(taper([(x, 6), (x * 1.2 + x % 7, -22), (x * 1.7 - x % 11, -46 + abs(x) / 2)], 7, 2), MADDER)
+    for x, y, turn in ((-30, -22, -84), (32, -26, 96), (-34, -8, -104), (34, -6, 100)):
+        roots.put(plants.madder_roots(turn), x, y, 0.85, turn=turn)
     s.stand(animals.donkey(goods.basket(roots)), 830, 640, 1.02, True)
     hoe = Drawing().put(tools.hafted("hoe", 190), 50, -170, turn=148, flip=True)
     s.stand(person(cast.LABOURER, BRACE.hands((64, -150), (88, -116), lean=30), hoe), 150, 640, 0.9)
@@ -96,17 +96,18 @@ def weld_field():
     s = Stage(NOON, 4)
     s.sky(330, clouds=((170, 170, 1.4), (560, 100, 0.8), (900, 140, 0.9)))
     s.sea(320)
-    s.hill("520,400 700,320 860,280 1034,290", "#9DB064", 0.3, 8)
+    s.hill("520,400 700,310 860,280 1034,290", "#9DB064", 0.3)
+    s.far(plants.cypress(), 750, 312, 0.3, 0.2).far(plants.cypress(), 960, 304, 0.34, 0.2)
     s.far(buildings.portico(), 860, 300, 0.3, 0.2)
     s.gulls((380, 220, 0.6), (450, 250, 0.4))
-    field = s.hill("-10,390 300,376 700,400 1034,380", "#C9BE48")
+    field = s.hill("-10,390 300,376 700,400 1034,380", "#E6CF4C")
     s.far(plants.pine(), 130, 420, 0.72, 0.1)
-    for x, y in scatter(field & oval(512, 470, 900, 90), 150, 4):
-        s.far(plants.weld(s.seed() % 20), x, y + 14, 0.2 + (y - 380) / 330, max(0.3 - (y - 380) / 500, 0))
+    for x, y in scatter(field & oval(512, 470, 900, 90), 190, 4):
+        s.put(plants.weld(s.seed()), x, y + 14, 0.2 + (y - 380) / 330, haze=("#F4DE62", 0.6 - (y - 380) / 420))
     s.ground("-10,600 400,580 1034,606", "#D3B566", "#A39A3C", 70)
     load = goods.stack([goods.sheaf(WELD)], 4, 46, 14)
     s.stand(tools.cart(Drawing().put(load, 0, 10, 0.9)), 820, 660, 1.05, True)
-    s.stand(porter(cast.LABOURER, goods.sheaf(WELD), 20, -250, 1.1, -72), 590, 690, 0.98)
+    s.stand(porter(cast.LABOURER, goods.sheaf(WELD), 40, -232, 1.1, -76), 590, 690, 0.98)
     for x, y in ((90, 700), (170, 730), (60, 790)):
         s.stand(plants.weld(x), x, y, 1.6)
     sickle = Drawing().put(tools.hafted("sickle", 30), 76, -128, turn=50)
@@ -121,18 +122,27 @@ def walnut_grove():
     s.sky(440, sun=(110, 250), clouds=())
     s.mountains(450, [(300, 130), (820, 170)])
     s.hill("-10,450 400,430 1034,450", "#9CAC58", 0.35)
-    for x, y, scale, distance in ((330, 470, 0.45, 0.5), (520, 466, 0.4, 0.5), (960, 480, 0.5, 0.45), (50, 490, 0.55, 0.4)):
+    for x, y, scale, distance in (
+        (330, 470, 0.45, 0.5),
+        (520, 466, 0.4, 0.5),
+        (960, 480, 0.5, 0.45),
+        (50, 490, 0.55, 0.4),
+    ):
         s.far(plants.walnut_tree(x), x, y, scale, distance)
     s.ground("-10,500 500,484 1034,504", "#A3B050", tufts=90)
     s.stand(plants.walnut_tree(7), 190, 560, 0.95, True, (s.hour.air, 0.15))
     s.stand(plants.walnut_tree(3), 680, 660, 1.75)
     s.stand(tools.ladder(330, -70), 810, 690)
     s.sunbeam("0,120 60,60 560,760 330,760")
-    s.flat(poly("400,700 760,690 840,772 350,780"), lighter(PLASTER), (line("392,714 772,704").buffer(3), MADDER))
-    for x, y in scatter(oval(590, 738, 190, 30), 34, 2) + [(540, 420), (580, 500), (520, 560), (560, 620)]:
+    s.flat(poly("420,690 760,684 820,760 380,766"), lighter(PLASTER), (line("412,702 772,696").buffer(3), MADDER))
+    for x, y in scatter(oval(570, 730, 150, 24), 34, 2) + [(540, 420), (580, 500), (520, 560), (560, 620)]:
         s.solid(oval(x, y, 9, 8), s.rng.choice(("#B9C455", "#B98546", WALNUT)))
-    s.stand(person(cast.YOUTH, BRACE.hands((40, -196), (80, -262), lean=-4, nod=-20), tools.pole("6,-140 190,-440")),
-            300, 736, 1.15)
+    s.stand(
+        person(cast.YOUTH, BRACE.hands((40, -196), (80, -262), lean=-4, nod=-20), tools.pole("6,-140 190,-440")),
+        300,
+        736,
+        1.15,
+    )
     s.stand(person(cast.REAPER, KNEEL.hands((76, -60), (100, -96), lean=34)), 880, 764, 1.12, True)
     s.stand(goods.basket(goods.lumps("#B98546")), 716, 770, 1.15)
     s.stand(goods.sack(goods.lumps("#A9B84E")), 130, 764, 1.3)
@@ -151,13 +161,13 @@ def iron_mine():
     s.put(plants.pine(2), 440, 290, 0.6).put(plants.bush(LEAF), 900, 200).put(plants.bush(LEAF, seed=2), 600, 150, 0.8)
     s.ground("-10,590 400,600 1034,596", "#BE9670", "#8E8E4C", 16)
     s.put(buildings.mine_mouth(), 690, 620, 1.4).put(tools.lamp(70), 690, 362)
-    ore = goods.lumps(darker(RUST, 0.3), 44, 30, 13)
-    s.stand(porter(cast.PORTER, goods.basket(ore), scale=0.9), 640, 668, 0.88, True)
-    s.stand(tools.cart(goods.lumps(darker(RUST, 0.3), 98, 60, 18)), 170, 660, 0.95)
+    ore = goods.ore()
+    s.stand(bearer(cast.PORTER, goods.basket(ore), 0.8), 720, 660, 0.88, True)
+    s.stand(tools.cart(goods.ore(98, 60, 18)), 170, 660, 0.95)
     s.stand(tools.rock("#7A6A70", 4), 540, 764, 1.9)
     for x, y in ((520, 700), (560, 720), (500, 730)):
         s.flat(leaf(x, y, 26, -30), STEEL)
     pick = Drawing().put(tools.hafted("pick", 150), 50, -232, turn=32)
     s.stand(person(cast.SMITH, BRACE.hands((56, -240), (74, -270), lean=6), pick), 340, 764, 1.2)
-    s.stand(goods.basket(ore), 860, 760, 1.4).stand(goods.lumps(DARK_WOOD, 50, 20, 14), 750, 770)
+    s.stand(goods.basket(ore), 860, 760, 1.4).stand(goods.ore(50, 20, 14), 720, 766)
     return s

@@ -3,8 +3,21 @@
 import random
 from dataclasses import dataclass
 
-from trades.colours import (DARK_LEAF, DARK_WOOD, FOAM, GLOOM, LEAF, SHADOW, STONE, SUNLIGHT, WOOD, darker, lighter, mix,
-                            varied)
+from trades.colours import (
+    DARK_LEAF,
+    DARK_WOOD,
+    FOAM,
+    GLOOM,
+    LEAF,
+    SHADOW,
+    STONE,
+    SUNLIGHT,
+    WOOD,
+    darker,
+    lighter,
+    mix,
+    varied,
+)
 from trades.drawing import Drawing
 from trades.props.animals import gull
 from trades.props.buildings import masonry
@@ -31,7 +44,7 @@ class Hour:
 DAWN = Hour(("#7E9CC8", "#EBBDB4", "#FFE6B0"), "#FFE9DA", ("#EBCDB4", "#6FA3B4", "#39708C"), "#FFF0EA")
 MORNING = Hour(("#62AAD6", "#ABD8E4", "#F6F2D4"), "#FFFFFF", ("#8FD0D4", "#3FA0B8", "#23789A"), "#FFFFFA")
 NOON = Hour(("#3586C8", "#7FC0E4", "#D8EEEE"), "#FFFFFF", ("#4FA9C8", "#2383AE", "#175C88"), "#FFFFFF")
-GOLDEN = Hour(("#6FAAB8", "#EBD7A0", "#FFD486"), "#FFF3D2", ("#E6D29A", "#55A0A4", "#2A6C80"), "#FFF3DC")
+GOLDEN = Hour(("#78B0D8", "#F6E0B4", "#FFD486"), "#FFF3D2", ("#E6D29A", "#55A0A4", "#2A6C80"), "#FFF6E6")
 SUNSET = Hour(("#5A4C8C", "#E2836E", "#FFD27A"), "#FFC49A", ("#F7B878", "#96688A", "#3A4672"), "#FFE2CC")
 NIGHT = Hour(("#121C42", "#274478", "#5A7CA4"), "#56709E", ("#4C6E9C", "#274672", "#172A4E"), "#9AA2D0")
 
@@ -66,8 +79,10 @@ class Stage(Drawing):
             self.glow(*sun, 170 if self.hour is NIGHT else 340, SUNLIGHT, 0.55 if self.hour is NIGHT else 0.9)
             self.wash(oval(*sun, 40), "#FFFCE6").light(*sun, 200, "#FFFFFF")
         for x, y, size in clouds:
-            heaps = [puff(x + dx * size, y + dy * size, rx * size, ry * size, 19 * size, self.seed())
-                     for dx, dy, rx, ry in ((-66, 0, 56, 24), (-8, -16, 62, 44), (66, 0, 62, 26))]
+            heaps = [
+                puff(x + dx * size, y + dy * size, rx * size, ry * size, 19 * size, self.seed())
+                for dx, dy, rx, ry in ((-66, 0, 56, 24), (-8, -16, 62, 44), (66, 0, 62, 26))
+            ]
             cloud = (union(heaps) - below(y + 14 * size)) | oval(x, y + 11 * size, 160 * size, 7 * size)
             self.wash(cloud, self.hour.cloud, 0.92)
             self.wash(cloud - moved(cloud, -12 * size, -15 * size), mix(self.hour.cloud, self.hour.sky[0], 0.35), 0.7)
@@ -78,9 +93,15 @@ class Stage(Drawing):
 
     def mountains(self, base, peaks, colour="#6F7FA8", distance=0.5):
         for x, height in peaks:
+
             def slope(reach, x=x, height=height):
-                return [(x + reach * height * t + self.rng.uniform(-12, 12) * (t > 0),
-                         base - height * (1 - t) ** 1.2 + self.rng.uniform(-8, 8) * (t < 1)) for t in spread(0, 1, 8)]
+                return [
+                    (
+                        x + reach * height * t + self.rng.uniform(-12, 12) * (t > 0),
+                        base - height * (1 - t) ** 1.2 + self.rng.uniform(-8, 8) * (t < 1),
+                    )
+                    for t in spread(0, 1, 8)
+                ]
 
             right = slope(2.1)
             body = poly(slope(-2)[:0:-1] + right)
@@ -96,7 +117,9 @@ class Stage(Drawing):
         self.wash(land - moved(land, 0, 9), lighter(tone, 0.35), 0.7).stroke(ridge, darker(tone, 0.35), 1.8)
         for x, y in scatter(land - moved(land, 0, 70), trees, self.seed()):
             shrub = Drawing().solid(puff(0, -46, 66, 48, 20, self.seed()), mix(DARK_LEAF, LEAF, 0.6))
-            self.far(cypress() if self.rng.random() < 0.4 else shrub, x, y, self.rng.uniform(0.16, 0.24), distance + 0.1)
+            self.far(
+                cypress() if self.rng.random() < 0.4 else shrub, x, y, self.rng.uniform(0.16, 0.24), distance + 0.1
+            )
         return land
 
     def ground(self, crest, colour, grass=LEAF, tufts=50, flowers=(None,)):
@@ -107,15 +130,10 @@ class Stage(Drawing):
         for x, y in scatter(land, 50, self.seed()):
             size = self.rng.uniform(2, 5) * y / 600
             self.wash(oval(x + 1, y + 1.5, size * 1.6, size), darker(colour, 0.3)).wash(
-                oval(x, y, size * 1.4, size * 0.8), lighter(colour, 0.35))
+                oval(x, y, size * 1.4, size * 0.8), lighter(colour, 0.35)
+            )
         for x, y in scatter(land, tufts, self.seed()):
             self.put(tuft(grass, self.rng.choice(flowers), self.seed()), x, y, (y / 720) ** 2)
-
-    def road(self, points, colour="#E4CB98"):
-        """A track through the points, widening towards the eye."""
-        path = list(curve(points).coords)
-        edges = [[(x + side * (8 + (y - path[0][1]) * 0.42), y) for x, y in path] for side in (-1, 1)]
-        self.wash(poly(edges[0] + edges[1][::-1]), colour, 0.9)
 
     def sea(self, horizon, glitter=None):
         self.fade(below(horizon), *self.hour.sea)
@@ -125,20 +143,33 @@ class Stage(Drawing):
             self.wash(leaf(x, y, size * 2, 0, 0.045), FOAM if crest else TROUGH, 0.35 if crest else 0.22)
         for y in range(horizon + 3, horizon + 260, 7) if glitter else ():
             reach = 24 + (y - horizon) * 0.3
-            self.wash(leaf(glitter + self.rng.uniform(-1.3, 0.3) * reach, y, reach * self.rng.uniform(0.6, 1.5), 0, 0.035),
-                      SUNLIGHT, 0.85 - (y - horizon) / 400)
+            self.wash(
+                leaf(glitter + self.rng.uniform(-1.3, 0.3) * reach, y, reach * self.rng.uniform(0.6, 1.5), 0, 0.035),
+                SUNLIGHT,
+                0.85 - (y - horizon) / 400,
+            )
 
     def swell(self, y, size, colour):
         """A row of curling waves across the whole stage."""
         crest, x = [], -self.rng.uniform(1, 3) * size
         while x < WIDTH:
             step, lift = size * self.rng.uniform(3, 4.4), size * self.rng.uniform(0.6, 1)
-            crest += curve([(x, y), (x + step * 0.4, y - lift * 0.2), (x + step * 0.78, y - lift), (x + step * 0.88, y - lift * 0.3),
-                            (x + step, y)]).coords
+            crest += curve(
+                [
+                    (x, y),
+                    (x + step * 0.4, y - lift * 0.2),
+                    (x + step * 0.78, y - lift),
+                    (x + step * 0.88, y - lift * 0.3),
+                    (x + step, y),
+                ]
+            ).coords
             x += step
         water = poly(crest + [(x, HEIGHT + 10), (crest[0][0], HEIGHT + 10)])
-        self.fade(water, lighter(colour, 0.12), darker(colour, 0.15)).wash(water - moved(water, size * 0.3, size * 0.16), FOAM, 0.9)
-        self.stroke(moved(line(crest), -size * 0.4, size * 0.6), FOAM, 2, 0.3)
+        self.fade(water, lighter(colour, 0.12), darker(colour, 0.15))
+        self.wash(water - moved(water, size * 0.4, size * 0.55), lighter(colour, 0.3), 0.6)
+        self.wash(water - moved(water, size * 0.1, size * 0.2), FOAM).stroke(line(crest), darker(colour, 0.45), 2)
+        for x, y in scatter(water - moved(water, 0, size), 70, self.seed()):
+            self.wash(oval(x, y, self.rng.uniform(1.2, 3)), FOAM, 0.7)
 
     def paving(self, top, colour=STONE, boards=False, within=None):
         """Flagstones, or boards, that run towards a point above the middle of the stage."""
@@ -160,11 +191,19 @@ class Stage(Drawing):
         """A wall down to the floor line; whatever is already drawn shows through its openings."""
         holes = union(openings)
         face = rect(-10, top, WIDTH + 20, floor - top) - holes
-        trims = masonry(face, colour if stone else darker(colour, 0.07), (78, 38) if stone else (54, 24),
-                        1 if stone else 0.12, self.seed())
+        trims = masonry(
+            face,
+            colour if stone else darker(colour, 0.07),
+            (78, 38) if stone else (54, 24),
+            1 if stone else 0.12,
+            self.seed(),
+        )
         if dado:
-            trims += [(below(floor - 130), dado), (rect(-10, floor - 152, WIDTH + 20, 24), darker(dado, 0.35)),
-                      (zigzag(-10, WIDTH + 10, floor - 140, 14).buffer(1.6), lighter(colour))]
+            trims += [
+                (below(floor - 130), dado),
+                (rect(-10, floor - 152, WIDTH + 20, 24), darker(dado, 0.35)),
+                (zigzag(-10, WIDTH + 10, floor - 140, 14).buffer(1.6), lighter(colour)),
+            ]
         self.flat(face, colour, *trims)
         for hole in openings:
             surround = (hole.buffer(20, join_style=2) - hole) - below(floor)
@@ -172,16 +211,34 @@ class Stage(Drawing):
             self.flat(surround, STONE, *masonry(surround, lighter(STONE, 0.2), (46, 36)))
         self.fade(face - below(top + 260), SHADOW, None, opacity=0.4 if top < 0 else 0.12)
 
+    def side_wall(self, floor, colour, corner):
+        """The nearer side of the room, from the corner out to the edge of the stage."""
+        edge = -10 if corner < WIDTH / 2 else WIDTH + 10
+
+        def at_edge(y):
+            eye = floor - 330
+            return edge, eye + (y - eye) * (edge - WIDTH / 2) / (corner - WIDTH / 2)
+
+        tone = darker(colour, 0.3) if edge < 0 else lighter(colour, 0.12)
+        self.flat(
+            poly([(corner, -10), (corner, floor), at_edge(floor), (edge, -10)]),
+            tone,
+            *((line([(corner, y), at_edge(y)]), darker(tone, 0.2)) for y in range(floor, 0, -76))
+        )
+
     def rafters(self, y=92):
         self.flat(rect(-10, -10, WIDTH + 20, y + 10), mix(DARK_WOOD, GLOOM, 0.5))
         for x in spread(40, WIDTH - 40, 8):
             near = x + (x - WIDTH / 2) * 0.22
             self.solid(poly([(near - 20, -10), (near + 20, -10), (x + 14, y), (x - 14, y)]), darker(WOOD, 0.2))
-        self.solid(rect(-10, y - 8, WIDTH + 20, 30), WOOD,
-                   *((curve([(x, y + x % 13), (x + 60, y + 4), (x + 130, y + 8)]), DARK_WOOD) for x in range(0, WIDTH, 190)))
+        self.solid(
+            rect(-10, y - 8, WIDTH + 20, 30),
+            WOOD,
+            *((curve([(x, y + x % 13), (x + 60, y + 4), (x + 130, y + 8)]), DARK_WOOD) for x in range(0, WIDTH, 190))
+        )
 
     def sunbeam(self, corners):
         beam = poly(corners)
-        self.wash(beam, SUNLIGHT, 0.2, 9).lamps.wash(beam, "#FFFFFF", 0.9, 30)
+        self.wash(beam, SUNLIGHT, 0.26, 7).lamps.wash(beam, "#FFFFFF", 0.9, 30)
         for x, y in scatter(beam, 40, self.seed()):
             self.wash(oval(x, y, self.rng.uniform(0.8, 2)), SUNLIGHT, 0.7)

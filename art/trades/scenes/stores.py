@@ -1,10 +1,32 @@
 """The four small stores and the four great warehouses."""
 
-from trades.colours import (CLAY, DYES, GOLD, LEAF, LINEN, MADDER, MARBLE, OCHRE, PALE_WOOD, PLASTER, PLUM,
-                            ROPE, ROSE, SACKING, STONE, TEAL, WALNUT, WELD, WOAD, WOOD, WOOL, darker, lighter)
+from trades.colours import (
+    CLAY,
+    DYES,
+    GOLD,
+    LEAF,
+    LINEN,
+    MADDER,
+    MARBLE,
+    OCHRE,
+    PALE_WOOD,
+    PLASTER,
+    PLUM,
+    ROSE,
+    SACKING,
+    STONE,
+    TEAL,
+    WALNUT,
+    WELD,
+    WOAD,
+    WOOD,
+    WOOL,
+    darker,
+    lighter,
+)
 from trades.drawing import Drawing
 from trades.props import animals, buildings, goods, machines, plants, ships, tools
-from trades.props.people import HAUL, KNEEL, STAND, bearer, person, porter
+from trades.props.people import HAUL, STAND, bearer, person, porter
 from trades.scenes import cast
 from trades.scenes.stage import DAWN, GOLDEN, MORNING, NIGHT, NOON, SUNSET, Stage
 from trades.shapes import arch, blob, line, oval, poly, rect, spread
@@ -28,7 +50,7 @@ def wool_store():
     s.put(loft, 570, 520, 1.15).solid(rect(350, 514, 440, 22, 3), PALE_WOOD)
     s.stand(tools.ladder(210, -50), 800, 720).stand(tools.fence(220), 30, 620)
     s.stand(animals.sheep(True), 130, 660, 0.8).stand(animals.hen(), 600, 720, 0.9)
-    s.stand(porter(cast.YOUTH, goods.bale(), -44), 320, 760, 1.18)
+    s.stand(porter(cast.YOUTH, goods.bale(), -34, -208), 320, 760, 1.18)
     s.stand(goods.basket(goods.fleece()), 900, 760, 1.3).stand(goods.fleece(), 720, 770, 1.1)
     s.light(440, 480, 560)
     return s
@@ -38,17 +60,26 @@ def dye_store():
     s = Stage(NOON, 52)
     s.back_wall(620, "#A99C90", stone=True)
     s.paving(620, "#A8988A")
+    s.side_wall(620, "#A99C90", 944)
     s.flat(arch(610, 622, 640, 560), STONE, *buildings.masonry(arch(610, 622, 640, 560), STONE, (52, 40)))
     s.flat(arch(610, 622, 570, 526), "#4E4048")
-    rows = [[goods.jar(DYES[(i + shift) % 5]) for i in range(4)] for shift in (0, 2)] + [[goods.bowl(dye) for dye in DYES[:4]]]
+    rows = [[goods.jar(DYES[(i + shift) % 5]) for i in range(4)] for shift in (0, 2)] + [
+        [goods.bowl(dye) for dye in DYES[:4]]
+    ]
     s.stand(tools.shelves(rows, 360, 104), 620, 626, 1.2)
     s.flat(arch(130, 250, 110, 130), "#CFEAF2", *((line([(x, 100), (x, 250)]).buffer(3), TEAL) for x in (108, 152)))
     s.sunbeam("80,170 180,140 620,740 300,770")
-    s.stand(person(cast.SPINNER, STAND.hands((60, -190), (92, -200), nod=6), Drawing().put(goods.jar(MADDER), 80, -186, 0.8)),
-            270, 756, 1.3)
+    s.stand(
+        person(
+            cast.SPINNER, STAND.hands((60, -190), (92, -200), nod=6), Drawing().put(goods.jar(MADDER), 80, -186, 0.8)
+        ),
+        270,
+        756,
+        1.3,
+    )
     s.stand(goods.amphora(), 100, 700, 1.4).stand(goods.sack(goods.heap(WELD)), 760, 756, 1.3)
     s.stand(goods.sack(goods.heap(WOAD)), 890, 770, 1.35).stand(animals.cat("#8A8690"), 560, 760, 1.1, True)
-    s.ambient = "#BCB8D4"
+    s.ambient = "#D4D0E4"
     s.light(480, 460, 600)
     return s
 
@@ -58,8 +89,11 @@ def cloth_store():
     s.sky(520, clouds=((130, 130, 0.8),))
     s.far(buildings.town(700, seed=7), 80, 560, 0.6, 0.3).paving(560, "#D9C8A4")
     s.stand(buildings.house(640, 430, ROSE), 600, 630)
-    rows = [[goods.folded(PLAIN, 90)] * 4, [goods.stack([goods.roll_end(c) for c in PLAIN], 2, 40, 34)] * 4,
-            [goods.bolt(WOOL, 120, WOAD)] * 3]
+    rows = [
+        [goods.folded(PLAIN, 90)] * 4,
+        [goods.stack([goods.roll_end(c) for c in PLAIN], 2, 40, 34)] * 4,
+        [goods.bolt(WOOL, 120, WOAD)] * 3,
+    ]
     s.put(tools.shelves(rows, 460, 92), 600, 630).put(buildings.awning(600, TEAL, 76), 600, 236)
     s.stand(plants.bush(LEAF, WOOL), 240, 640).stand(tools.table(220, 104), 650, 756, 1.2)
     s.put(goods.bolt(LINEN, 150, WOAD), 660, 620, 1.2).put(goods.hanging(LINEN, 120, 110, WOAD), 664, 616)
@@ -70,9 +104,16 @@ def cloth_store():
 
 
 def _cedar_chest(colours):
-    d = Drawing().solid(rect(-92, -170, 184, 92, 10), darker(CLAY, 0.2), (rect(-78, -158, 156, 74, 6), darker(CLAY, 0.5)))
+    d = Drawing().solid(
+        rect(-92, -170, 184, 92, 10), darker(CLAY, 0.2), (rect(-78, -158, 156, 74, 6), darker(CLAY, 0.5))
+    )
     d.put(goods.folded(colours[:3], 76), -42, -64).put(goods.folded(colours[2:], 76), 42, -64)
-    d.solid(rect(-96, -80, 192, 80, 4), CLAY, (rect(-82, -66, 164, 52).exterior.buffer(2.5), GOLD), (oval(44, -40, 12), GOLD))
+    d.solid(
+        rect(-96, -80, 192, 80, 4),
+        CLAY,
+        (rect(-82, -66, 164, 52).exterior.buffer(2.5), GOLD),
+        (oval(44, -40, 12), GOLD),
+    )
     return d.put(goods.hanging(colours[0], 62, 70, GOLD), -34, -84)
 
 
@@ -82,15 +123,16 @@ def dyed_cloth_store():
     s.far(buildings.town(800, lit=True, seed=1), 520, 470, 0.3, 0.3)
     s.back_wall(590, "#6C9A96", [arch(512, 430, 200, 270)], dado=PLUM)
     s.paving(590, WOOD, boards=True)
+    s.side_wall(590, "#6C9A96", 90)
     s.rafters(70)
-    s.put(goods.washing_line((WOAD, WELD), 240, 250, WOOL, 0), 80, 150).put(goods.washing_line((MADDER, WALNUT), 240, 250, GOLD, 0), 710, 150)
+    s.put(goods.washing_line((WOAD, WELD), 200, 250, WOOL, 0), 116, 150)
+    s.put(goods.washing_line((MADDER, WALNUT), 240, 250, GOLD, 0), 710, 150)
     s.put(tools.lamp(130), 360, 90).put(tools.lamp(130), 664, 90)
     s.stand(_cedar_chest(DYES[::-1]), 850, 660, 1.05).stand(_cedar_chest(DYES[1:] + DYES[:1]), 560, 756, 1.6)
-    s.stand(person(cast.LADY, KNEEL.hands((74, -136), (104, -140), lean=6), Drawing().put(goods.folded([WOAD, WELD], 80), 92, -142)),
-            230, 756, 1.38)
+    s.stand(bearer(cast.LADY, goods.folded([WOAD, WELD, MADDER], 84), pose=STAND), 250, 760, 1.34)
     s.stand(goods.bolt(MADDER), 850, 770, 1.3)
-    s.ambient = "#A094BC"
-    s.light(460, 500, 620, "#FFEECC")
+    s.ambient = "#BCB0D0"
+    s.light(460, 520, 680, "#FFF6E0")
     return s
 
 
@@ -104,16 +146,16 @@ def wool_warehouse():
     for x in (130, 890):
         for y in range(600, 180, -66):
             for dx in (-116, 0, 116):
-                s.put(goods.bale(s.rng.choice((LINEN, SACKING, LINEN)), s.seed()), x + dx + y % 5 * 4, y)
+                s.put(goods.bale(s.rng.choice((LINEN, SACKING, goods.HESSIAN)), s.seed()), x + dx + y % 5 * 4, y)
     for x in (330, 694):
         s.rod([(x, 220), (x + (512 - x) * 0.5, 124)], 16, WOOD).solid(rect(x - 15, 120, 30, 510), WOOD)
     s.sunbeam("420,400 600,400 800,790 360,790")
-    s.stroke(line("530,300 530,160 500,160 380,500"), ROPE, 5).put(tools.wheel(24, 2), 512, 160)
-    s.stroke(line("490,350 530,290 570,350"), ROPE, 4).put(goods.bale(), 530, 430, 1.25)
+    s.put(tools.rope("534,290 534,156 494,150 394,478 374,526 380,740")).put(tools.wheel(26, 2), 512, 156)
+    s.put(tools.rope("498,340 534,284 570,340")).put(goods.bale(), 534, 430, 1.25)
     s.stand(person(cast.LABOURER, HAUL.hands((50, -196), (66, -236))), 316, 756, 1.18)
     s.stand(goods.stack([goods.bale()], 2, 118, 68), 620, 756, 1.15).stand(_tally_clerk(), 860, 764, 1.15, True)
     s.stand(goods.bale(SACKING), 120, 776, 1.25)
-    s.ambient = "#DCC8C8"
+    s.ambient = "#ECDCDC"
     s.light(520, 520, 600)
     return s
 
@@ -130,25 +172,30 @@ def dye_warehouse():
         s.put(goods.stack([goods.jar(DYES[bay])], 3, 76, 70), x, 578, 0.82)
     panniers = Drawing().put(goods.sack(goods.heap(MADDER)), 0, 0, 0.9)
     s.stand(animals.donkey(panniers), 850, 680, 1.05, True)
-    s.stand(porter(cast.DECKHAND, goods.jar(WELD), -40), 560, 684, 0.98, True).stand(_tally_clerk(), 290, 690, 1)
+    s.stand(porter(cast.DECKHAND, goods.sack(), -26, -186, 1.1), 560, 684, 0.98, True).stand(
+        _tally_clerk(), 290, 690, 1
+    )
     for x, dye in zip(spread(130, 890, 5), DYES):
-        s.wash(oval(x + 20, 778, 80, 10), dye, 0.5).stand(goods.sack(goods.heap(dye, 42, 46)), x, 786, 1.2)
+        s.wash(oval(x + 20, 770, 80, 10), dye, 0.5).stand(goods.sack(goods.heap(dye, 42, 46)), x, 772, 1.15)
     return s
 
 
 def cloth_warehouse():
     s = Stage(GOLDEN, 57)
-    s.sky(430, sun=(110, 210), clouds=((380, 120, 0.8),))
-    s.sea(420, glitter=110)
-    s.put(ships.ship(2, furled=True), 170, 580, 0.72).paving(580)
-    s.stand(buildings.house(500, 400, "#D9B48A", windows=[(x, -320) for x in (-150, 0, 150)], stone=True), 790, 610)
-    rolls = [[goods.stack([goods.roll_end(c, 19) for c in PLAIN], 2, 38, 32)] * 5] * 3
-    s.put(tools.shelves(rolls, 410, 86), 790, 610)
-    s.stand(machines.crane(goods.stack([goods.roll_end(WOOL)], 3, 38, 32), 110), 450, 650, 1.08, True)
+    s.sky(460, sun=(110, 170), clouds=((400, 110, 0.7),))
+    s.sea(450, glitter=110)
+    s.far(ships.ship(2), 260, 520, 0.22, 0.2).paving(580)
+    s.stand(buildings.house(520, 400, "#D9B48A", windows=[(x, -330) for x in (-160, 0, 160)], stone=True), 790, 610)
+    rolls = Drawing().put(goods.bolt(LINEN, 130, WOAD)).put(goods.bolt(WOOL, 130, WOAD), 4, -34)
+    for x in (660, 900):
+        s.flat(arch(x, 610, 212, 296), STONE).flat(arch(x, 610, 184, 282), "#4A3438")
+        s.put(tools.shelves([[rolls]] * 3, 150, 84), x, 610, 0.82)
+    s.stand(machines.crane(goods.folded(PLAIN * 2, 84), 70), 420, 630, 1, True)
     load = goods.stack([goods.bolt(colour, 96, WOAD) for colour in PLAIN], 2, 98, 36)
-    s.stand(tools.cart(Drawing().put(load, 0, -16)), 830, 770, 1.15, True)
-    s.stand(porter(cast.SAILOR, goods.bolt(LINEN, 190, WOAD), -20, -236), 340, 766, 1.08, True)
-    s.stand(goods.stack([goods.roll_end(c, 26) for c in PLAIN], 3, 52, 44), 130, 770).gulls((300, 190, 0.6))
+    s.stand(tools.cart(Drawing().put(load, 0, -16)), 850, 770, 1.1, True)
+    s.stand(bearer(cast.SHEARER, goods.bolt(WOOL, 130, WOAD)), 560, 768, 1.05)
+    s.stand(person(cast.CLERK, STAND.hands((-16, -132), (84, -310), nod=-16)), 100, 760, 1.02)
+    s.stand(goods.stack([goods.roll_end(c, 26) for c in PLAIN], 3, 52, 44), 300, 770).gulls((330, 190, 0.6))
     return s
 
 
@@ -157,21 +204,27 @@ def dyed_cloth_hall():
     s.back_wall(540, darker(PLUM, 0.1))
     s.paving(540, MARBLE)
     s.flat(arch(512, 540, 270, 400), GOLD).flat(arch(512, 540, 244, 386), TEAL)
-    s.put(goods.stack([goods.roll_end(dye, 22) for dye in DYES + DYES[1:3]], 5, 44, 38), 512, 540)
+    s.put(goods.washing_line((MADDER, WELD, MADDER), 200, 200, GOLD, 0), 412, 310)
     for x, shift in ((190, 0), (834, 2)):
         rows = [[goods.folded([DYES[(i + row + shift) % 5]] * 3, 76) for i in range(3)] for row in range(4)]
         s.stand(tools.shelves(rows, 270, 80), x, 560)
     for x in (355, 669):
         s.stand(buildings.column(600, radius=26), x, 590)
     for x, dye in zip(spread(100, 924, 5), (WOAD, MADDER, WELD, WOAD, MADDER)):
-        swag = blob([(x - 110, 20), (x, 30), (x + 110, 20), (x + 70, 120), (x, 150), (x - 70, 120)])
-        s.solid(swag, dye, *((oval(x, 20, 96 - k / 2, 116 - k).exterior, darker(dye)) for k in (0, 26, 52)))
+        s.put(goods.swag(dye), x, 20)
     s.put(tools.lamp(110), 512, 150)
-    s.stand(person(cast.MATRON, STAND.hands((80, -206), (100, -214))), 250, 760, 1.2)
+    s.stand(person(cast.WEAVER, STAND.hands((80, -206), (100, -214))), 250, 760, 1.2)
     s.stand(person(cast.MERCHANT, STAND.hands((80, -206), (100, -214))), 774, 760, 1.2, True)
     spread_cloth = blob("356,504! 512,540 668,504! 660,660! 512,700 364,660!")
     border = spread_cloth.buffer(-16).exterior.buffer(4)
-    s.solid(spread_cloth, WOAD, (border, GOLD), *((poly([(x, y - 22), (x + 16, y), (x, y + 22), (x - 16, y)]), GOLD)
-                                                  for x, y in ((430, 604), (512, 620), (594, 604))))
+    s.solid(
+        spread_cloth,
+        WOAD,
+        (border, GOLD),
+        *(
+            (poly([(x, y - 22), (x + 16, y), (x, y + 22), (x - 16, y)]), GOLD)
+            for x, y in ((430, 604), (512, 620), (594, 604))
+        )
+    )
     s.stand(tools.brazier(), 100, 760, 1.1).stand(tools.brazier(), 924, 760, 1.1)
     return s

@@ -38,9 +38,9 @@ def medium_ship():
     s.swell(570, 20, "#2C8CB4")
     deck = Drawing().put(person(cast.DECKHAND, HAUL), -150, -4, 0.42).put(_lookout(cast.SAILOR), 160, -8, 0.42)
     deck.put(goods.stack([goods.bale()], 3, 116, 64), 10, -8, 0.5)
-    s.put(ships.ship(2, MADDER, deck, strake=MADDER), 550, 650, 1.34, True, turn=6)
+    s.put(ships.ship(2, MADDER, deck, strake=MADDER), 520, 650, 1.34, True, turn=6)
     s.swell(680, 36, "#2380AC")
-    s.put(animals.dolphin(), 190, 660, 1.15, True, turn=-14)
+    s.put(animals.dolphin(), 170, 690, 1.15, True, turn=-14)
     s.swell(756, 44, "#1A6896")
     s.put(animals.dolphin(), 800, 730, 1.0, True, turn=10).gulls((900, 240, 0.8))
     return s
@@ -49,16 +49,15 @@ def medium_ship():
 def large_ship():
     s = Stage(GOLDEN, 63)
     s.sky(500, sun=(140, 380), clouds=((170, 150, 1.1), (880, 170, 1.2)))
-    s.mountains(500, [(940, 110)])
     s.sea(496, glitter=140)
-    s.far(buildings.lighthouse(), 940, 500, 0.36).far(ships.ship(1), 90, 530, 0.2)
+    s.far(ships.ship(1), 960, 520, 0.13)
     deck = Drawing().put(goods.stack([goods.roll_end(c, 15) for c in (WOAD, MADDER, "#F2C230")], 3, 30, 25), 60, -16)
     deck.put(person(cast.MERCHANT), -96, -8, 0.36).put(_lookout(cast.DECKHAND), 236, -22, 0.36)
-    deck.put(goods.crate(), -36, -12, 0.5)
+    deck.put(goods.crate(), -40, -12, 0.5)
     for x in (130, 158, 186):
         deck.put(goods.amphora(), x, -10, 0.46)
-    s.put(ships.ship(3, PLUM, deck, colour=DARK_WOOD), 490, 690, 1.24)
-    s.swell(716, 20, "#3C8894")
+    s.put(ships.ship(3, PLUM, deck, colour=DARK_WOOD), 480, 680, 1.14)
+    s.swell(706, 20, "#3C8894")
     s.swell(770, 28, "#2A6C80")
-    s.gulls((860, 290, 0.7), (200, 270, 0.6), (260, 230, 0.4))
+    s.gulls((860, 290, 0.7), (130, 270, 0.6), (190, 230, 0.4))
     return s

@@ -22,13 +22,13 @@ def shearing_shed():
     s.ground("-10,520 500,510 1034,520", "#D6B676", tufts=26)
     s.stand(plants.olive_tree(3), 920, 540, 1.1)
     s.stand(buildings.shed(430, 270), 400, 610, 1.35)
-    for x in (230, 330, 560):
+    for x in (230, 400, 540):
         s.put(goods.fleece(width=36, height=48, seed=x), x, 400).rod([(x, 290), (x, 322)], 4, STRAW)
     s.stand(goods.stack([goods.bale()], 2, 118, 68), 250, 600, 0.9)
     for x, y in ((830, 590), (950, 610)):
         s.stand(animals.sheep(seed=x), x, y, 0.85, True)
     s.stand(tools.fence(300), 740, 640)
-    s.stand(bearer(cast.MATRON, goods.fleece(width=52, height=34)), 620, 650, 0.95, True)
+    s.stand(bearer(cast.MATRON, goods.fleece(width=52, height=34)), 716, 664, 0.95, True)
     s.stand(animals.sheep(fleece="half"), 500, 750, 1.65)
     shears = Drawing().put(tools.shears(), 104, -128, 0.8, turn=8)
     s.stand(person(cast.SHEARER, KNEEL.hands((96, -130), (110, -96), lean=16), shears), 270, 756, 1.35)
@@ -55,9 +55,14 @@ def fulling_mill():
     for x, y, scale in ((430, 660, 0.7), (90, 770, 1.2), (190, 790, 0.8), (520, 770, 0.8)):
         s.put(tools.rock(seed=x), x, y, scale)
     s.stand(machines.fulling_stocks(), 640, 720, 1.05)
-    s.stand(person(cast.LABOURER, BRACE.hands((76, -150), (100, -170)), Drawing().put(goods.fleece(), 96, -146)),
-            880, 756, 1.15, True)
-    s.put(plants.bush(LEAF, ROSE), 980, 810, 1.2)
+    s.stand(
+        person(cast.LABOURER, BRACE.hands((76, -150), (100, -170)), Drawing().put(goods.fleece(), 96, -146)),
+        880,
+        756,
+        1.15,
+        True,
+    )
+    s.put(plants.bush(LEAF, ROSE), 1000, 820, 1.1)
     return s
 
 
@@ -68,15 +73,18 @@ def machine_shears():
     s.far(animals.sheep(True, "none"), 770, 500, 0.4, 0.1).far(animals.sheep(fleece="none"), 860, 530, 0.5, 0.1)
     s.back_wall(570, OCHRE, [arch(810, 572, 240, 380)])
     s.paving(570, PALE_WOOD, boards=True)
+    s.side_wall(570, OCHRE, 80)
     s.rafters()
-    s.flat(rect(90, 170, 190, 140), PLASTER).put(tools.wheel(34, 2, MADDER, 8), 150, 240).put(tools.shears(), 206, 260, 0.7, turn=-40)
+    s.flat(rect(104, 170, 190, 140), PLASTER).put(tools.wheel(34, 2, MADDER, 8), 150, 240).put(
+        tools.shears(), 206, 260, 0.7, turn=-40
+    )
     for x in (480, 540, 600):
         s.put(tools.shears(), x, 170, 0.8, turn=90)
     s.stand(goods.stack([goods.bale()], 2, 118, 68), 130, 590, 0.9)
     s.stand(machines.shearing_engine(), 370, 720, 1.35)
-    s.stand(animals.sheep(fleece="half"), 690, 730, 1.55)
-    s.stand(person(cast.MECHANIC, BRACE.hands((78, -224), (96, -228), lean=8)), 140, 752, 1.2)
-    s.stand(bearer(cast.YOUTH, goods.basket(goods.fleece()), 0.9, STAND), 920, 750, 1.02, True)
+    s.stand(animals.sheep(fleece="half"), 670, 730, 1.55)
+    s.stand(person(cast.MECHANIC, BRACE.hands((70, -222), (86, -224), lean=8)), 146, 752, 1.2)
+    s.stand(bearer(cast.YOUTH, goods.basket(goods.fleece()), 0.9, STAND), 930, 768, 1.02, True)
     _tufts(s, oval(640, 520, 150, 70) - oval(720, 540, 100, 110), 6)
     _tufts(s, oval(600, 750, 200, 20), 12)
     s.ambient = "#F0E0DA"
