@@ -103,6 +103,7 @@ void EventLoop::runFirst() {
   // The copy keeps the callback alive should it cancel its own timer.
   const auto [due, task] = *queue_.begin();
   unschedule(*task);
+  if (latenessObserver_) latenessObserver_(now() - due);
   if (const auto period = task->period) {
     // Beats missed during a stall are dropped rather than run in a burst.
     const auto missed = (now() - due) / *period;

@@ -53,6 +53,9 @@ class EventLoop {
   /// Calls at once, under the error handler: for events that come from outside the loop.
   void dispatch(const Callback& callback) const;
 
+  /// For measurements: it is told how late each timer's call begins.
+  void setLatenessObserver(std::function<void(Millis)> observer) { latenessObserver_ = std::move(observer); }
+
  private:
   friend class Timer;
   struct Task;
@@ -69,6 +72,7 @@ class EventLoop {
   Millis virtualNow_{0};
   Queue queue_;
   ErrorHandler errorHandler_;
+  std::function<void(Millis)> latenessObserver_;
 };
 
 /// Owns one delayed or repeating call. Destroying or reassigning it cancels the call, which is safe

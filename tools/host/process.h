@@ -1,0 +1,18 @@
+/// What a program that holds many sockets needs from the operating system.
+#pragma once
+
+#include <chrono>
+
+namespace velmora::host {
+
+/// Lifts the limit on open files as far as it may go.
+void allowManySockets();
+
+/// From here on SIGINT and SIGTERM do not end the process, but wait to be seen by `askedToStop`.
+void holdStopSignals();
+bool askedToStop();
+
+std::chrono::microseconds processorTime();
+double peakMegabytes();
+
+}  // namespace velmora::host
