@@ -1,0 +1,88 @@
+#include "gs/net/line_channel.h"
+
+#include <gtest/gtest.h>
+
+#include "lan/connection.h"
+
+namespace velmora::gs {
+namespace {
+
+struct LineChannelTest : testing::Test {
+  /// Feeds the channel as fast as the connection takes it, until a line or a failure comes of it.
+  std::optional<std::string> feed(std::string_view bytes) {
+    std::optional<std::string> line;
+    while (!bytes.empty() && !line && !channel.failure()) {
+      bytes.remove_prefix(peer->write(bytes).bytes);
+      line = channel.readLine();
+    }
+    return line;
+  }
+
+  std::string arrived() const {
+    std::string bytes(lan::Connection::kBufferBytes, '\0');
+    bytes.resize(peer->read(bytes).bytes);
+    return bytes;
+  }
+
+  EventLoop loop{EventLoop::Clock::Virtual};
+  std::shared_ptr<lan::Connection> connection = std::make_shared<lan::Connection>(loop);
+  LineChannel channel{connection->open(lan::Connection::Caller, {})};
+  std::unique_ptr<Stream> peer = connection->open(lan::Connection::Callee, {});
+};
+
+TEST_F(LineChannelTest, JoinsPiecesAndGivesOneLineAtATime) {
+  EXPECT_EQ(feed("fir"), std::nullopt);
+  EXPECT_EQ(feed("st\r\nsec\rond\n\nthi"), "first");
+  EXPECT_EQ(channel.readLine(), "second");
+  EXPECT_EQ(channel.readLine(), "");
+  EXPECT_EQ(channel.readLine(), std::nullopt);
+  EXPECT_EQ(feed("rd\r\n"), "third");
+}
+
+TEST_F(LineChannelTest, TakesTheLongestLineAndEndsAtALongerOne) {
+  const std::string longest(kMaxLineBytes, 'a');
+  EXPECT_TRUE(feed(longest + "\r\n") == longest);
+  EXPECT_EQ(feed(longest + "aaa"), std::nullopt);
+  EXPECT_EQ(channel.failure(), std::errc::message_size);
+}
+
+TEST_F(LineChannelTest, FinishesAPartlyWrittenLineBeforeTheNext) {
+  const std::string large(lan::Connection::kBufferBytes + 10, 'a');
+  channel.queue(large);
+  channel.queue(std::string(kMaxLineBytes + 1, 'x'));
+  channel.queue("next");
+  channel.writeLine();
+  channel.writeLine();
+  EXPECT_EQ(arrived().size(), lan::Connection::kBufferBytes);
+  channel.writeLine();
+  EXPECT_EQ(arrived(), "aaaaaaaaaa\r\n");
+  channel.writeLine();
+  EXPECT_EQ(arrived(), "next\r\n");
+}
+
+TEST_F(LineChannelTest, EndsWhenItsQueueOverfills) {
+  for (std::size_t i = 0; i < kMaxQueuedLines; ++i) channel.queue("line");
+  EXPECT_FALSE(channel.failure());
+  channel.queue("line");
+  EXPECT_EQ(channel.failure(), std::errc::no_buffer_space);
+
+  LineChannel bulky(connection->open(lan::Connection::Caller, {}));
+  for (std::size_t bytes = 0; bytes < kMaxQueuedBytes; bytes += kMaxLineBytes) {
+    bulky.queue(std::string(kMaxLineBytes, 'a'));
+  }
+  EXPECT_EQ(bulky.failure(), std::errc::no_buffer_space);
+}
+
+TEST_F(LineChannelTest, AFailedWriteDoesNotLoseThePeersLastLines) {
+  peer->write("last\r\nwords\r\n");
+  peer.reset();
+  channel.queue("too late");
+  channel.writeLine();
+  EXPECT_EQ(channel.readLine(), "last");
+  EXPECT_EQ(channel.readLine(), "words");
+  EXPECT_EQ(channel.readLine(), std::nullopt);
+  EXPECT_EQ(channel.failure(), std::errc::connection_reset);
+}
+
+}  // namespace
+}  // namespace velmora::gs

@@ -1,0 +1,174 @@
+// The connection modes, discovery, and how a hosted game ends.
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "device.h"
+#include "gs/server/varkon_gs.h"
+#include "lan/lan.h"
+
+namespace velmora::gs {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct MediatorTest : testing::Test {
+  void startLocalGame() {
+    ann.play(hosting(2), 1);
+    bob.play(joining(), 2);
+    ASSERT_TRUE(loop.runUntil([&] { return bob.bot->turn() == 2; }, 1min));
+    ann.bot.reset();
+    bob.bot.reset();
+    bob.log.take();
+  }
+
+  EventLoop loop{EventLoop::Clock::Virtual};
+  lan::Lan lan{loop};
+  lan::Host& annsHost = lan.addHost();
+  lan::Host& bobsHost = lan.addHost();
+  TemporaryFolder documents;
+  Device ann{loop, annsHost, "Ann", documents.path()};
+  Device bob{loop, bobsHost, "Bob"};
+  std::vector<connectResults> results;
+  Subscription listener = ann.mediator.SetListener([this](connectResults result, auto&) { results.push_back(result); });
+};
+
+TEST_F(MediatorTest, SinglePlayIsConfirmedAfterTwoPollsWithoutASocket) {
+  ann.mediator.start(alone(2));
+  bob.mediator.start(joining());
+  loop.advance(199ms);
+  EXPECT_THAT(results, IsEmpty());
+  loop.advance(1ms);
+  EXPECT_THAT(results, ElementsAre(connectResults::ClientConnectOK));
+  EXPECT_TRUE(ann.mediator.isConnected());
+  EXPECT_FALSE(ann.client.isConnected());
+  loop.advance(1min);
+  EXPECT_THAT(bob.log.take(), IsEmpty());
+}
+
+TEST_F(MediatorTest, AStoppedStandAloneServerDeliversNothingIntoTheNextGame) {
+  ann.play(alone(2), 1, {rules::Seat{2}});
+  bool restarted = false;
+  const Subscription onStart = ann.client.events.GameStart.on([&](const msg::GameStart&) {
+    ann.mediator.start(alone(2));
+    restarted = true;
+  });
+  const Subscription onData = ann.client.events.GameData.on([](const rules::GameData&) { ADD_FAILURE(); });
+  loop.advance(1min);
+  EXPECT_TRUE(restarted);
+  ann.mediator.disconnect();
+  EXPECT_EQ(loop.timeToNextTimer(), std::nullopt);
+}
+
+TEST_F(MediatorTest, ACreatorConnectsToItsOwnListenerThoughAnotherHostAdvertises) {
+  ann.play(hosting(2), 1);
+  bob.play(hosting(2), 1);
+  loop.advance(5s);
+  EXPECT_EQ(ann.client.getPlayersInfo().info.at(0).host, annsHost.getIP());
+  EXPECT_EQ(bob.client.getPlayersInfo().info.at(0).host, bobsHost.getIP());
+}
+
+TEST_F(MediatorTest, AListenerThatCannotBindIsAnErrorAndIsNotAdvertised) {
+  auto squatter = annsHost.listen({annsHost.getIP(), gameServerLocalPort}).socket;
+  ann.mediator.start(hosting(2));
+  bob.mediator.start(joining());
+  loop.advance(1min);
+  EXPECT_THAT(results, ElementsAre(connectResults::ClientError));
+  EXPECT_FALSE(squatter->accept());
+
+  squatter.reset();
+  ann.mediator.start(hosting(2));
+  loop.advance(2s);
+  EXPECT_TRUE(ann.mediator.isConnected());
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientConnect"));
+}
+
+TEST_F(MediatorTest, ASearchIgnoresOtherDatagramsAndEndsWithADisconnect) {
+  bob.mediator.start(joining());
+  annsHost.openSender().socket->broadcast(kDiscoveryPort, "nevix2");
+  loop.advance(1min);
+  EXPECT_FALSE(bob.client.getGames({}));
+  bob.mediator.disconnect();
+  ann.mediator.start(hosting(2));
+  loop.advance(1min);
+  EXPECT_THAT(bob.log.take(), IsEmpty());
+}
+
+TEST_F(MediatorTest, AdvertisingEndsWhenTheGameStarts) {
+  startLocalGame();
+  const auto ear = bobsHost.openReceiver({kDiscoveryGroup, kDiscoveryPort}).socket;
+  loop.advance(1s);
+  EXPECT_FALSE(ear->receive());
+}
+
+TEST_F(MediatorTest, AHostsLastMessagesReachItsJoinersWhileItHostsTheNextGame) {
+  startLocalGame();
+  std::string lastWords;
+  const Subscription chat = bob.client.events.GameMsg.on([&](const msg::GameMsg& line) { lastWords = line.text; });
+  ann.client.sendGameMsg("bye");
+  ann.client.cancelGame();
+  ann.mediator.start(hosting(2));
+  loop.advance(1min);
+  EXPECT_EQ(lastWords, "bye");
+  EXPECT_THAT(bob.log.take(), ElementsAre("GameCancel"));
+  EXPECT_TRUE(ann.mediator.isConnected());
+}
+
+TEST_F(MediatorTest, AHostThatGoesWithoutAWordLeavesNoOneWaiting) {
+  Device browsing(loop, lan.addHost(), "Cy");
+  browsing.mediator.start(joining());
+  startLocalGame();
+  ann.mediator.disconnect();
+  loop.advance(5s);
+  EXPECT_THAT(bob.log.take(), ElementsAre("GameCancel"));
+  EXPECT_THAT(browsing.log.take(), ElementsAre("ClientConnect", "ClientError", "ClientClose"));
+}
+
+TEST_F(MediatorTest, AHostWhoseAppClosesCancelsItsGame) {
+  std::optional<Device> host(std::in_place, loop, lan.addHost(), "Cy");
+  host->play(hosting(2), 1);
+  bob.play(joining(), 2);
+  loop.advance(20s);
+  host.reset();
+  loop.advance(5s);
+  EXPECT_THAT(bob.log.take(), testing::Contains("GameCancel"));
+}
+
+TEST_F(MediatorTest, AVanishedHostIsAnnouncedAndSoIsTheRejoinThatFails) {
+  startLocalGame();
+  annsHost.setSilent(true);
+  loop.advance(1min);
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientTimeout", "ClientClose"));
+  bob.client.rejoinGame();
+  loop.advance(1min);
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientError"));
+  EXPECT_THAT(bob.owner.alertTitles, ElementsAre("connectToServerTimedoutTitle", "connectToServerFailTitle"));
+}
+
+TEST_F(MediatorTest, AScreenWithItsOwnAlertSuppressesTheDefaultOne) {
+  Subscription ownAlerts = ann.client.suppressDefaultAlerts();
+  ann.mediator.start(remotely(joining()));
+  loop.advance(1min);
+  EXPECT_THAT(results, ElementsAre(connectResults::ClientError));
+  EXPECT_THAT(ann.owner.alertTitles, IsEmpty());
+
+  ownAlerts.cancel();
+  ann.mediator.start(remotely(joining()));
+  loop.advance(1min);
+  EXPECT_THAT(ann.owner.alertTitles, ElementsAre("connectToServerFailTitle"));
+}
+
+TEST_F(MediatorTest, PushedRulesDataIsSavedOnlyWhenTheAppTakesIt) {
+  VarkonGS server({loop, lan.addHost(kRemoteHost)}, kRemoteKey, Random(1));
+  server.serveDedicated({kRemoteHost, gameServerRemotePort});
+  const int version = ann.owner.record.metaDataVersion--;
+  for (const bool accepted : {false, true}) {
+    ann.owner.acceptsMetaData = accepted;
+    ann.mediator.start(remotely(joining()));
+    loop.advance(2s);
+    EXPECT_EQ(member(loadFile("gameMetaData", documents.path()), "version") == version, accepted);
+  }
+}
+
+}  // namespace
+}  // namespace velmora::gs

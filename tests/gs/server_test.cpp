@@ -1,0 +1,313 @@
+// The server as a client written from the protocol's description meets it: lines in, lines out.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "gs/protocol/codec.h"
+#include "gs/protocol/constants.h"
+#include "gs/server/client.h"
+#include "gs/server/varkon_gs.h"
+#include "lan/lan.h"
+#include "lan/raw_peer.h"
+
+namespace velmora::gs {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// Everything that a connection has been sent since it was last asked.
+struct Heard {
+  std::vector<std::string> names;
+  std::vector<Json> messages;
+  std::string text;
+};
+
+struct Player {
+  lan::RawPeer peer;
+  std::string id;
+};
+
+Json handshook(const Json& handle, const Json& changes = Json::object()) {
+  Json data{{"email", "secret@example.org"}, {"gameName", "nevix"}, {"clientBuildNum", 35}, {"metaDataVersion", 31}};
+  data.update(changes);
+  return {{"_handshook", 1}, {"key", "key"}, {"handle", handle}, {"data", data}};
+}
+
+struct ServerTest : testing::Test {
+  ServerTest() { server.serveDedicated({host.getIP(), gameServerRemotePort}); }
+
+  Player knock() { return {lan::RawPeer(host, server.ownEnd())}; }
+
+  Player arrive(const Json& handle, const Json& changes = Json::object()) {
+    Player player = knock();
+    player.id = asString(member(ask(player, handshook(handle, changes)).messages.back(), "id")).value_or("");
+    return player;
+  }
+
+  Heard hear(Player& player) {
+    loop.advance(2s);
+    Heard heard;
+    while (const auto line = player.peer.nextLine()) {
+      heard.messages.push_back(parseLine(*line));
+      heard.names.push_back(heard.messages.back().begin().key());
+      heard.text += *line;
+    }
+    return heard;
+  }
+
+  Heard ask(Player& player, const Json& message) {
+    player.peer.say(dumpJson(message));
+    return hear(player);
+  }
+
+  std::string create(Player& creator, Json params = Json::object()) {
+    params["name"] = "nevix";
+    return ask(creator, {{"_create_game", 1}, {"params", params}}).messages.back().at("game_id");
+  }
+
+  Heard join(Player& player, const std::string& game) { return ask(player, {{"_join_game", 1}, {"game_id", game}}); }
+
+  Heard sit(Player& player, int seat, int type = 1) {
+    return ask(player, {{"_set_game_player_loc", seat}, {"type", type}});
+  }
+
+  Heard rejoin(Player& player, const std::string& game, const std::string& oldId) {
+    return ask(player, {{"_game_reconnect", game}, {"old_client_id", oldId}});
+  }
+
+  /// Ann in seat 1 and Bob in seat 2.
+  std::string startGame(Player& ann, Player& bob) {
+    std::string game = create(ann);
+    join(bob, game);
+    sit(ann, 1);
+    sit(bob, 2);
+    hear(ann);
+    return game;
+  }
+
+  std::vector<std::string> listed(Player& asker, const Json& filter) {
+    std::vector<std::string> ids;
+    const Heard heard = ask(asker, {{"_get_games", filter}});
+    for (const Json& game : heard.messages.back().at("_game_list")) ids.push_back(game.at("id"));
+    return ids;
+  }
+
+  EventLoop loop{EventLoop::Clock::Virtual};
+  lan::Lan lan{loop};
+  lan::Host& host = lan.addHost();
+  VarkonGS server{{loop, host}, "key", Random(1)};
+};
+
+TEST_F(ServerTest, TheHandshakeDependsOnTheKeyTheBuildAndTheRulesVersion) {
+  struct Case {
+    Json first;
+    std::vector<std::string> replies;
+    bool closed = false;
+  };
+  const std::vector<Case> cases{
+      {handshook("Ann"), {"_client_confirmed"}},
+      {handshook("Ann", {{"metaDataVersion", 30}}), {"_client_confirmed", "_game_meta_data_update"}},
+      {handshook("Ann", {{"clientBuildNum", 31}}), {"_client_confirmed"}},
+      {handshook("Ann", {{"clientBuildNum", 30}}), {}},
+      {handshook("Ann", {{"clientBuildNum", 30}, {"metaDataVersion", 30}}), {"_game_meta_data_update"}},
+      {handshook("Ann", {{"gameName", "../nevix"}}), {}},
+      {{{"_handshook", 1}, {"key", "key"}, {"data", 7}}, {}},
+      {{{"_handshook", 1}, {"key", "KEY"}}, {}, true},
+      {{{"_get_games", Json::object()}}, {}, true},
+      {"not an object", {}, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(dumpJson(test.first));
+    Player player = knock();
+    EXPECT_EQ(hear(player).text, R"({"_handshake":1})");
+    EXPECT_EQ(ask(player, test.first).names, test.replies);
+    loop.advance(Client::kHandshakeLimit);
+    EXPECT_EQ(player.peer.isClosed(), test.closed);
+  }
+}
+
+TEST_F(ServerTest, DropsAConnectionThatNeverFinishesItsHandshakeOrItsLine) {
+  Player idle = arrive("Ann");
+  Player stuck = arrive("Bob");
+  Player mute = knock();
+  stuck.peer.write("{");
+  loop.advance(Client::kHandshakeLimit + 1s);
+  EXPECT_TRUE(mute.peer.isClosed());
+  EXPECT_FALSE(stuck.peer.isClosed());
+  loop.advance(Client::kLineLimit);
+  EXPECT_TRUE(stuck.peer.isClosed());
+  EXPECT_EQ(server.getClientCount(), 1U);
+}
+
+TEST_F(ServerTest, MovesOneLineEachWayPerPoll) {
+  Player ann = arrive("Ann");
+  Player bob = arrive("Bob");
+  for (int i = 0; i < 9; ++i) ann.peer.say(R"({"_ping":1})");
+  ann.peer.say(R"({"_create_game":1})");
+  loop.advance(900ms);
+  EXPECT_EQ(server.getGameCount(), 0U);
+  for (const char* reply : {"_players_info", "_game_create"}) {
+    loop.advance(100ms);
+    EXPECT_THAT(ann.peer.nextLine().value_or(""), HasSubstr(reply));
+    EXPECT_EQ(ann.peer.nextLine(), std::nullopt);
+  }
+}
+
+TEST_F(ServerTest, AGameIsCreatedJoinedAndStartedInOrder) {
+  Player ann = arrive("Ann");
+  Player bob = arrive("Bob");
+  EXPECT_THAT(ann.id, testing::MatchesRegex("[0-9a-f]{10}"));
+  const std::string game = create(ann, {{"extendedRules", true}});
+
+  const Heard joined = join(bob, game);
+  EXPECT_THAT(joined.names, ElementsAre("_players_info", "_game_join"));
+  EXPECT_EQ(joined.messages[0]["gameInfo"]["extendedRules"], true);
+  EXPECT_EQ(joined.messages[0]["info"][0]["port"], gameServerRemotePort);
+
+  sit(bob, 5);
+  sit(ann, 2);
+  const Heard started = hear(bob);
+  ASSERT_THAT(started.names, ElementsAre("_players_info", "_game_start", "_game_data"));
+  EXPECT_EQ(dumpJson(started.messages[1]), R"({"_game_start":1,"player_handle":"Bob","player_num":2,"player_count":2})");
+  EXPECT_THAT(ask(bob, {{"_game_start_request", game}}).names, IsEmpty());
+}
+
+TEST_F(ServerTest, NoOneLearnsAnothersEmailOrConnectionId) {
+  Player nameless = arrive(nullptr);
+  Player bob = arrive("Bob");
+  const std::string game = create(nameless);
+  std::string seen = ask(bob, {{"_get_games", Json::object()}}).text;
+  seen += join(bob, game).text;
+  ask(nameless, {{"_player_leave_game_started", 1}});
+  seen += hear(bob).text;
+  EXPECT_THAT(seen, testing::ContainsRegex(R"("player":"users[0-9a-f]{10}")"));
+  EXPECT_THAT(seen, HasSubstr("clientBuildNum"));
+  EXPECT_THAT(seen, Not(HasSubstr("secret")));
+  EXPECT_THAT(seen, Not(HasSubstr(nameless.id)));
+}
+
+TEST_F(ServerTest, ListsThePublicGamesThatMatchTheFilter) {
+  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee"), eve = arrive("Eve");
+  const std::string started = startGame(ann, bob);
+  const std::string open = create(cy, {{"players_max", 4}, {"game_criteria", "friends"}});
+  create(dee, {{"isPrivateGame", true}});
+
+  EXPECT_THAT(listed(eve, Json::object()), ElementsAre(started, open));
+  EXPECT_THAT(listed(eve, {{"game_state", "open"}}), ElementsAre(open));
+  EXPECT_THAT(listed(eve, {{"players_max", 2}}), ElementsAre(started));
+  EXPECT_THAT(listed(eve, {{"game_tag", "friends"}}), ElementsAre(open));
+  EXPECT_THAT(listed(eve, {{"game_tag", "friend"}}), IsEmpty());
+  Player stranger = arrive("Fay", {{"gameName", "other"}});
+  EXPECT_THAT(listed(stranger, Json::object()), IsEmpty());
+  EXPECT_THAT(ask(stranger, {{"_create_game", 1}}).names, IsEmpty());
+}
+
+TEST_F(ServerTest, OnlyAGamesOwnPlayersStartFinishOrCancelIt) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = create(ann, {{"players_max", 4}});
+  sit(ann, 1);
+  sit(ann, 2, 2);
+  create(bob);
+  for (const char* request : {"_game_start_request", "_game_finish_request", "_game_cancel", "_game_closed"}) {
+    EXPECT_THAT(ask(bob, {{request, game}}).names, IsEmpty());
+  }
+  EXPECT_THAT(hear(ann).names, IsEmpty());
+
+  EXPECT_THAT(ask(ann, {{"_game_start_request", game}}).names, ElementsAre("_game_start", "_game_data"));
+  EXPECT_EQ(ask(ann, {{"_game_finish_request", game}}).messages.at(0)["_game_data"], 140);
+  EXPECT_EQ(ask(ann, {{"_game_cancel", game}}).text, R"({"_game_cancel":1})");
+  EXPECT_EQ(server.getGameCount(), 1U);
+  Player late = arrive("Cy");
+  EXPECT_THAT(join(late, game).names, IsEmpty());
+}
+
+TEST_F(ServerTest, CreatingOrJoiningLeavesTheGameBefore) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string first = startGame(ann, bob);
+  EXPECT_THAT(join(bob, first).names, IsEmpty());
+  const std::string second = create(bob);
+  EXPECT_EQ(dumpJson(hear(ann).messages.back()), R"({"_game_leave":1,"player":"Bob","locIndex":2})");
+  join(ann, second);
+  EXPECT_THAT(listed(ann, Json::object()), ElementsAre(second));
+}
+
+TEST_F(ServerTest, ChatSpeaksOnlyForTheSendersSeats) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  join(bob, create(ann, {{"players_max", 4}}));
+  sit(bob, 2);
+  sit(ann, 1);
+  sit(ann, 3, 2);
+  const auto relayed = [&](int seat, const char* handle) {
+    const Json line = ask(ann, {{"_game_msg", "hi"}, {"locIndex", seat}, {"handle", handle}}).messages.at(0);
+    EXPECT_EQ(hear(bob).messages.back(), line);
+    return fmt::format("{} {}", line["locIndex"].get<int>(), line["handle"].get<std::string>());
+  };
+  EXPECT_EQ(relayed(3, "Abe"), "3 Abe");
+  EXPECT_EQ(relayed(2, "Bob"), "1 Ann");
+  EXPECT_EQ(relayed(1, "Bob"), "1 Ann");
+}
+
+TEST_F(ServerTest, LobbyChatReachesOnlyThoseWhoAreInTheLobby) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  create(ann);
+  Player pending = knock();
+  hear(pending);
+  EXPECT_THAT(ask(ann, {{"_global_msg", "hi"}}).names, IsEmpty());
+  EXPECT_EQ(hear(bob).text, R"({"_global_msg":"Ann: hi"})");
+  EXPECT_THAT(hear(pending).names, IsEmpty());
+}
+
+TEST_F(ServerTest, ASilentPlayersSeatIsFreedAndThenGoneOnceTakenOver) {
+  lan::Host& laptop = lan.addHost();
+  Player ann = arrive("Ann");
+  Player bob{lan::RawPeer(laptop, server.ownEnd())};
+  bob.id = ask(bob, handshook("Bob")).messages.back().at("id");
+  const std::string game = startGame(ann, bob);
+  laptop.setSilent(true);
+  loop.advance(lan::Host::kSilenceLimit);
+  EXPECT_THAT(hear(ann).names, ElementsAre("_players_info", "_game_leave"));
+
+  sit(ann, 2, 2);
+  Player back = arrive("Bob");
+  EXPECT_EQ(rejoin(back, game, bob.id).text, R"({"_game_cancel":1,"reason":"seat_taken"})");
+}
+
+TEST_F(ServerTest, ARejoinReplacesTheOldConnectionButOnlyWithItsId) {
+  Player ann = arrive("Ann"), bob = arrive("Bob"), back = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  EXPECT_THAT(rejoin(back, game, "0123456789").names, IsEmpty());
+  EXPECT_THAT(rejoin(bob, game, bob.id).names, IsEmpty());
+  EXPECT_FALSE(bob.peer.isClosed());
+
+  const Heard rejoined = rejoin(back, game, bob.id);
+  EXPECT_THAT(rejoined.names, testing::Contains("_game_join"));
+  EXPECT_EQ(rejoined.messages.back()["_game_data"], 1000);
+  EXPECT_TRUE(bob.peer.isClosed());
+  EXPECT_THAT(hear(ann).names, Not(testing::Contains("_game_leave")));
+  EXPECT_EQ(ask(back, {{"_set_player_turn_data", 2}, {"phase", 1}, {"turnData", 0}}).text,
+            R"({"_game_data":20,"data":{"locIndex":2}})");
+}
+
+TEST_F(ServerTest, FloodsDoNotCostAnotherPlayerItsConnection) {
+  Player ann = arrive("Ann");
+  const std::string game = create(ann, {{"players_max", 8}});
+  Player churner = arrive("Churner");
+  std::array talkers{arrive("One"), arrive("Two"), arrive("Three")};
+  for (Player& talker : talkers) join(talker, game);
+  talkers[0].peer.say(dumpJson({{"_game_msg", std::string(kMaxLineBytes - 20, 'a')}}));
+
+  for (std::size_t poll = 0; poll < 2 * kMaxQueuedLines; ++poll) {
+    for (Player& talker : talkers) talker.peer.say(R"({"_game_msg":"spam"})");
+    churner.peer.say(poll % 2 == 0 ? dumpJson({{"_join_game", 1}, {"game_id", game}})
+                                   : R"({"_player_leave_game_started":1})");
+    loop.advance(kPollPeriod);
+    while (const auto line = ann.peer.nextLine()) ASSERT_LE(line->size(), kMaxLineBytes);
+  }
+  EXPECT_FALSE(ann.peer.isClosed());
+}
+
+}  // namespace
+}  // namespace velmora::gs
