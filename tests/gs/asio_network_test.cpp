@@ -63,7 +63,8 @@ TEST_F(AsioNetworkTest, SaysWhyItCannotListenOrConnect) {
 
 struct IsolatedNetworkTest : AsioNetworkTest {
   void SetUp() override {
-    if (!std::getenv("VELMORA_ISOLATED")) GTEST_SKIP() << "It sends datagrams: run it under tools/isolated.sh.";
+    if (!std::getenv("VELMORA_ISOLATED"))
+      GTEST_SKIP() << "It sends datagrams: run it under tools/isolated.sh.";
   }
 };
 

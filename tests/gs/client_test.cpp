@@ -17,7 +17,8 @@ using testing::IsEmpty;
 
 struct ClientTest : testing::Test {
   void connect(bool ping = false) {
-    client.connect({listener->ownEnd(), "Ann", {.email = "a@example.org", .clientBuildNum = 35}, "key", ping});
+    client.connect(
+        {listener->ownEnd(), "Ann", {.email = "a@example.org", .clientBuildNum = 35}, "key", ping});
   }
 
   void accept() {
@@ -76,10 +77,11 @@ TEST_F(ClientTest, RequestsWaitForTheConfirmationAndPingsFollowIt) {
   client.joinGame({.gameId = "g"});
   EXPECT_TRUE(client.setAILocation(rules::Seat{4}));
   accept();
-  EXPECT_THAT(tell(R"({"_handshake":1})"),
-              ElementsAre(R"({"_handshook":1,"key":"key","handle":"Ann","data":{"email":"a@example.org","xp":0,)"
-                          R"("win":0,"play":0,"rank":0,"gameName":"nevix","deviceId":"","deviceModel":"",)"
-                          R"("clientBuildNum":35,"targetAppStore":"","metaDataVersion":0,"device":"unknown"}})"));
+  EXPECT_THAT(
+      tell(R"({"_handshake":1})"),
+      ElementsAre(R"({"_handshook":1,"key":"key","handle":"Ann","data":{"email":"a@example.org","xp":0,)"
+                  R"("win":0,"play":0,"rank":0,"gameName":"nevix","deviceId":"","deviceModel":"",)"
+                  R"("clientBuildNum":35,"targetAppStore":"","metaDataVersion":0,"device":"unknown"}})"));
   EXPECT_THAT(tell(R"({"_client_confirmed":1,"id":"c"})"),
               ElementsAre(R"({"_join_game":1,"game_id":"g"})", R"({"_set_game_player_loc":4,"type":2})"));
   EXPECT_EQ(client.getClientID(), "c");

@@ -83,7 +83,8 @@ TEST(Codec, WhatIsMalformedIsAnEmptyMessage) {
   const std::string deep = R"({"_global_msg":"a","x":)" + std::string(99, '[') + std::string(99, ']') + "}";
   for (const std::string& line :
        {std::string("[1]"), std::string("{"), std::string("{\"_global_msg\":\"\xff\"}"), deep,
-        std::string(R"({"_game_msg":{}})"), std::string(R"({"_game_start":1,"player_num":1,"player_count":9})"),
+        std::string(R"({"_game_msg":{}})"),
+        std::string(R"({"_game_start":1,"player_num":1,"player_count":9})"),
         std::string(R"({"_game_reconnect":"g","old_client_id":4})")}) {
     EXPECT_EQ(asServerReadsIt(line), "{}") << line;
     EXPECT_EQ(asClientReadsIt(line), "{}") << line;

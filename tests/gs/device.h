@@ -17,13 +17,15 @@ inline constexpr const char* kRemoteKey = "remote key";
 struct Device {
   Device(EventLoop& eventLoop, Network& network, const std::string& name, const Path& documents = {})
       : loop(eventLoop),
-        owner(name, {.gameServerURL = kRemoteHost, .gameServerRemoteKey = kRemoteKey, .gameServerLocalKey = "key"}),
+        owner(name,
+              {.gameServerURL = kRemoteHost, .gameServerRemoteKey = kRemoteKey, .gameServerLocalKey = "key"}),
         client({loop, network}, owner, documents),
         mediator({loop, network}, client, owner, Random(1)) {}
 
   void play(const GameParams& game, int seat, std::vector<rules::Seat> computerSeats = {}) {
-    bot.emplace(loop, client,
-                bot::Plan{game, static_cast<rules::Seat>(seat), std::move(computerSeats), std::uint64_t(seat)});
+    bot.emplace(
+        loop, client,
+        bot::Plan{game, static_cast<rules::Seat>(seat), std::move(computerSeats), std::uint64_t(seat)});
     mediator.start(game);
   }
 

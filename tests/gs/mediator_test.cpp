@@ -30,7 +30,8 @@ struct MediatorTest : testing::Test {
   Device ann{loop, annsHost, "Ann", documents.path()};
   Device bob{loop, bobsHost, "Bob"};
   std::vector<connectResults> results;
-  Subscription listener = ann.mediator.SetListener([this](connectResults result, auto&) { results.push_back(result); });
+  Subscription listener =
+      ann.mediator.SetListener([this](connectResults result, auto&) { results.push_back(result); });
 };
 
 TEST_F(MediatorTest, SinglePlayIsConfirmedAfterTwoPollsWithoutASocket) {
@@ -104,7 +105,8 @@ TEST_F(MediatorTest, AdvertisingEndsWhenTheGameStarts) {
 TEST_F(MediatorTest, AHostsLastMessagesReachItsJoinersWhileItHostsTheNextGame) {
   startLocalGame();
   std::string lastWords;
-  const Subscription chat = bob.client.events.GameMsg.on([&](const msg::GameMsg& line) { lastWords = line.text; });
+  const Subscription chat =
+      bob.client.events.GameMsg.on([&](const msg::GameMsg& line) { lastWords = line.text; });
   ann.client.sendGameMsg("bye");
   ann.client.cancelGame();
   ann.mediator.start(hosting(2));

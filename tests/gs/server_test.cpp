@@ -31,7 +31,10 @@ struct Player {
 };
 
 Json handshook(const Json& handle, const Json& changes = Json::object()) {
-  Json data{{"email", "secret@example.org"}, {"gameName", "nevix"}, {"clientBuildNum", 35}, {"metaDataVersion", 31}};
+  Json data{{"email", "secret@example.org"},
+            {"gameName", "nevix"},
+            {"clientBuildNum", 35},
+            {"metaDataVersion", 31}};
   data.update(changes);
   return {{"_handshook", 1}, {"key", "key"}, {"handle", handle}, {"data", data}};
 }
@@ -68,7 +71,9 @@ struct ServerTest : testing::Test {
     return ask(creator, {{"_create_game", 1}, {"params", params}}).messages.back().at("game_id");
   }
 
-  Heard join(Player& player, const std::string& game) { return ask(player, {{"_join_game", 1}, {"game_id", game}}); }
+  Heard join(Player& player, const std::string& game) {
+    return ask(player, {{"_join_game", 1}, {"game_id", game}});
+  }
 
   Heard sit(Player& player, int seat, int type = 1) {
     return ask(player, {{"_set_game_player_loc", seat}, {"type", type}});
@@ -144,7 +149,6 @@ TEST_F(ServerTest, DropsAConnectionThatNeverFinishesItsHandshakeOrItsLine) {
 
 TEST_F(ServerTest, MovesOneLineEachWayPerPoll) {
   Player ann = arrive("Ann");
-  Player bob = arrive("Bob");
   for (int i = 0; i < 9; ++i) ann.peer.say(R"({"_ping":1})");
   ann.peer.say(R"({"_create_game":1})");
   loop.advance(900ms);
@@ -171,7 +175,8 @@ TEST_F(ServerTest, AGameIsCreatedJoinedAndStartedInOrder) {
   sit(ann, 2);
   const Heard started = hear(bob);
   ASSERT_THAT(started.names, ElementsAre("_players_info", "_game_start", "_game_data"));
-  EXPECT_EQ(dumpJson(started.messages[1]), R"({"_game_start":1,"player_handle":"Bob","player_num":2,"player_count":2})");
+  EXPECT_EQ(dumpJson(started.messages[1]),
+            R"({"_game_start":1,"player_handle":"Bob","player_num":2,"player_count":2})");
   EXPECT_THAT(ask(bob, {{"_game_start_request", game}}).names, IsEmpty());
 }
 
@@ -190,7 +195,8 @@ TEST_F(ServerTest, NoOneLearnsAnothersEmailOrConnectionId) {
 }
 
 TEST_F(ServerTest, ListsThePublicGamesThatMatchTheFilter) {
-  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee"), eve = arrive("Eve");
+  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee"),
+         eve = arrive("Eve");
   const std::string started = startGame(ann, bob);
   const std::string open = create(cy, {{"players_max", 4}, {"game_criteria", "friends"}});
   create(dee, {{"isPrivateGame", true}});
@@ -211,7 +217,8 @@ TEST_F(ServerTest, OnlyAGamesOwnPlayersStartFinishOrCancelIt) {
   sit(ann, 1);
   sit(ann, 2, 2);
   create(bob);
-  for (const char* request : {"_game_start_request", "_game_finish_request", "_game_cancel", "_game_closed"}) {
+  for (const char* request :
+       {"_game_start_request", "_game_finish_request", "_game_cancel", "_game_closed"}) {
     EXPECT_THAT(ask(bob, {{request, game}}).names, IsEmpty());
   }
   EXPECT_THAT(hear(ann).names, IsEmpty());
@@ -272,7 +279,8 @@ TEST_F(ServerTest, ASilentPlayersSeatIsFreedAndThenGoneOnceTakenOver) {
 
   sit(ann, 2, 2);
   Player back = arrive("Bob");
-  EXPECT_EQ(rejoin(back, game, bob.id).text, R"({"_game_cancel":1,"reason":"seat_taken"})");
+  EXPECT_EQ(dumpJson(rejoin(back, game, bob.id).messages.back()),
+            R"({"_game_cancel":1,"reason":"seat_taken"})");
 }
 
 TEST_F(ServerTest, ARejoinReplacesTheOldConnectionButOnlyWithItsId) {

@@ -38,8 +38,9 @@ Bot::Bot(EventLoop& loop, gs::VarkonGSClient& client, Plan plan)
 
 void Bot::findGame() {
   if (plan_.game.act == gs::GameStartAction::CREATE) return client_.createGame(plan_.game);
-  listTimer_ = loop_.every(
-      kListPeriod, [this] { client_.getGames({.game_state = "open", .game_tag = plan_.game.game_criteria}); });
+  listTimer_ = loop_.every(kListPeriod, [this] {
+    client_.getGames({.game_state = "open", .game_tag = plan_.game.game_criteria});
+  });
 }
 
 void Bot::join(const gs::msg::GameList& list) {

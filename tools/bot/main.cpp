@@ -27,7 +27,8 @@ Subscriptions narrate(gs::ClientEvents& events) {
   lines.push_back(events.ClientError.on([](const std::string& text) { gs::printLine("lost: " + text); }));
   lines.push_back(events.ClientTimeout.on([](const std::string& text) { gs::printLine("lost: " + text); }));
   lines.push_back(events.GameData.on([](const rules::GameData& data) {
-    if (const auto* turn = std::get_if<rules::NewTurn>(&data)) gs::printLine(fmt::format("turn {}", turn->start.turn));
+    if (const auto* turn = std::get_if<rules::NewTurn>(&data))
+      gs::printLine(fmt::format("turn {}", turn->start.turn));
     if (std::holds_alternative<rules::GameState>(data)) gs::printLine("rejoined");
   }));
   return lines;
@@ -44,7 +45,8 @@ bool playOneGame(const Options& options) {
 
   const auto act = options.seatsToCreate ? gs::GameStartAction::CREATE : gs::GameStartAction::JOIN;
   const gs::GameParams game = localGame(act, options.seatsToCreate.value_or(0));
-  const Bot bot(loop, client, {.game = game, .seat = static_cast<rules::Seat>(options.seat), .seed = options.seed});
+  const Bot bot(loop, client,
+                {.game = game, .seat = static_cast<rules::Seat>(options.seat), .seed = options.seed});
   const Subscriptions narration = narrate(client.events);
   bool canceled = false;
   const Subscription cancel = client.events.GameCancel.on([&](const auto&) { canceled = true; });

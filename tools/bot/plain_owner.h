@@ -23,7 +23,8 @@ class PlainOwner final : public gs::ClientOwner {
   gs::PlayerRecord playerData() const override { return record; }
   gs::ConnectionSettings connectionSettings() const override { return settings_; }
   bool updateMetaData(const Json& /*table*/) override { return acceptsMetaData; }
-  void showAlert(std::string_view titleKey, std::string_view /*textKey*/, std::string_view /*buttonKey*/) override {
+  void showAlert(std::string_view titleKey, std::string_view /*textKey*/,
+                 std::string_view /*buttonKey*/) override {
     alertTitles.emplace_back(titleKey);
   }
 

@@ -29,8 +29,8 @@ void LoadMeter::report() {
   const double cores = std::chrono::duration<double>(processorTimeBefore_ - before) / period_;
   gs::printLine(fmt::format(
       R"({{"connections":{},"games":{},"cores":{:.3f},"peak_mb":{:.1f},"polls":{},"late_p99_ms":{},"late_max_ms":{}}})",
-      server_.getClientCount(), server_.getGameCount(), cores, peakMegabytes(), polls_, latenessOf(0.99).count(),
-      latenessOf(1).count()));
+      server_.getClientCount(), server_.getGameCount(), cores, peakMegabytes(), polls_,
+      latenessOf(0.99).count(), latenessOf(1).count()));
   pollsByLateness_.clear();
   polls_ = 0;
 }

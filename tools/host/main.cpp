@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   velmora::host::Options options;
   CLI::App app{"Runs a Velmora game server until it is interrupted."};
   app.add_option("--bind", options.ownEnd.host, "The address to listen on")->capture_default_str();
-  app.add_option("--port", options.ownEnd.port, "The port to listen on; 0 takes a free one")->capture_default_str();
+  app.add_option("--port", options.ownEnd.port, "The port to listen on; 0 takes a free one")
+      ->capture_default_str();
   app.add_option("--key", options.key, "The connection key that clients must present")->required();
   app.add_option("--seed", options.seed, "Decides the games' draws");
   app.add_option("--report", options.reportSeconds, "Print the server's load every so many seconds")

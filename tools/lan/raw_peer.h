@@ -16,7 +16,10 @@ class RawPeer {
   /// Connects on the simulated network, where a connect never has to wait.
   RawPeer(gs::Network& network, const gs::Endpoint& server);
 
-  void write(std::string_view bytes) { unsent_ += bytes; pump(); }
+  void write(std::string_view bytes) {
+    unsent_ += bytes;
+    pump();
+  }
   void say(std::string_view line) { write(std::string(line) + "\r\n"); }
 
   /// The next line that has arrived, without its CR LF.

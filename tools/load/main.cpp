@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   app.add_option("--port", options.server.port, "The server's port")->capture_default_str();
   app.add_option("--key", options.key, "The server's connection key")->required();
   app.add_option("--games", options.games, "How many games")->capture_default_str();
-  app.add_option("--seconds", options.seconds, "How long to play, once all have connected")->capture_default_str();
+  app.add_option("--seconds", options.seconds, "How long to play, once all have connected")
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   velmora::load::run(options);
 }
