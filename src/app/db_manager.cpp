@@ -95,7 +95,7 @@ DBManager::DBManager(const Path& documents, AppState& state, Character& characte
 DBManager::~DBManager() = default;
 
 void DBManager::loadGame() {
-  *db_ = readOrSetAside();
+  *db_ = readObjectOrSetAside(file_);
   loadState();
   character_.Load(*this);
   user_.Load(*this);
@@ -128,13 +128,6 @@ Json DBManager::withoutSecrets() const {
   Json copy = *db_;
   for (const char* key : kSecretKeys) copy.erase(key);
   return copy;
-}
-
-Json DBManager::readOrSetAside() const {
-  if (auto db = parseJsonObject(readFile(file_).value_or(""))) return std::move(*db);
-  std::error_code noSuchFile;
-  std::filesystem::rename(file_, Path(file_) += ".damaged", noSuchFile);
-  return Json::object();
 }
 
 void DBManager::loadState() {

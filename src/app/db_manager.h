@@ -34,7 +34,6 @@ class DBManager {
   Json withoutSecrets() const;
 
  private:
-  Json readOrSetAside() const;
   void loadState();
   void saveState();
 

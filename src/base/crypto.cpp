@@ -53,11 +53,10 @@ std::string hmacSha1(std::string_view key, std::string_view data) {
   return digest;
 }
 
-std::string passwordDigest(std::string_view password, std::string_view salt) {
-  constexpr int kRounds = 100'000;
+std::string passwordDigest(std::string_view password, std::string_view salt, int rounds) {
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
   const int result = PKCS5_PBKDF2_HMAC(password.data(), lengthOf(password), bytesOf(salt), lengthOf(salt),
-                                       kRounds, EVP_sha256(), lengthOf(digest), bufferOf(digest));
+                                       rounds, EVP_sha256(), lengthOf(digest), bufferOf(digest));
   require(result == 1, "PBKDF2");
   return digest;
 }

@@ -12,8 +12,8 @@ std::string secureRandomBytes(std::size_t count);
 
 std::string md5(std::string_view data);
 std::string hmacSha1(std::string_view key, std::string_view data);
-/// A deliberately slow salted digest, for storing in place of a password.
-std::string passwordDigest(std::string_view password, std::string_view salt);
+/// A salted digest that many rounds make slow to guess at, for storing in place of a password.
+std::string passwordDigest(std::string_view password, std::string_view salt, int rounds);
 
 /// Lower-case hexadecimal.
 std::string toHex(std::string_view data);

@@ -29,9 +29,13 @@ Path withExtension(const Path& folder, std::string_view name, std::string_view e
 
 }  // namespace
 
-std::optional<std::string> readFile(const Path& file) {
+bool isFile(const Path& file) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+  return std::filesystem::is_regular_file(file, error);
+}
+
+std::optional<std::string> readFile(const Path& file) {
+  if (!isFile(file)) return std::nullopt;
   std::ifstream stream(file, std::ios::binary);
   if (!stream) return std::nullopt;
   std::ostringstream content;
@@ -70,6 +74,13 @@ void saveToFile(const Json& table, std::string_view name, const Path& folder) {
 Json loadFile(std::string_view name, const Path& folder) {
   const auto text = readFile(withExtension(folder, name, ".json"));
   return parseJson(text.value_or("")).value_or(Json::object());
+}
+
+Json readObjectOrSetAside(const Path& file) {
+  if (auto object = parseJsonObject(readFile(file).value_or(""))) return std::move(*object);
+  std::error_code noSuchFile;
+  std::filesystem::rename(file, Path(file) += ".damaged", noSuchFile);
+  return Json::object();
 }
 
 void saveLogToFile(const std::vector<std::string>& entries, std::string_view name, const Path& folder) {

@@ -13,6 +13,7 @@ namespace velmora {
 
 using Path = std::filesystem::path;
 
+bool isFile(const Path& file);
 std::optional<std::string> readFile(const Path& file);
 
 /// Replaces the file all at once or not at all, by a temporary file and a rename, making its folder
@@ -26,6 +27,8 @@ bool isPlainFileName(std::string_view name);
 void saveToFile(const Json& table, std::string_view name, const Path& folder);
 /// Reads `name`.json from the folder; an empty object when it is missing or not JSON.
 Json loadFile(std::string_view name, const Path& folder);
+/// The JSON object in the file, or an empty one. A damaged file is renamed, so that no save destroys it.
+Json readObjectOrSetAside(const Path& file);
 /// Writes `name`.txt in the folder, an entry a line. A failure is silent.
 void saveLogToFile(const std::vector<std::string>& entries, std::string_view name, const Path& folder);
 

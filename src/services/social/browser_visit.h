@@ -25,7 +25,7 @@ class BrowserVisit {
   /// For a service that would not hand the state back by itself.
   std::string returnAddressWithState() const;
 
-  /// The listener gets the rest of the first true answer's query. False when no browser could be started.
+  /// The listener gets the first true answer's query. False when no browser could be started.
   bool open(const std::string& url, AnswerListener listener);
 
  private:

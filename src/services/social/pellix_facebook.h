@@ -31,7 +31,8 @@ class PellixFacebook {
   bool canLogIn() const { return !loginFailed_; }
   void forgetFailure() { loginFailed_ = false; }
 
-  void login(const Callback& onDone);
+  /// `asked` is false when the page could not be opened.
+  void login(const std::function<void(bool asked)>& onDone);
   void makePost(const LinkPost& post, const std::function<void(Outcome)>& onDone);
 
  private:

@@ -1,0 +1,95 @@
+#include "services/remote_config.h"
+
+#include "base/json.h"
+#include "platform/net/url.h"
+#include "services/pictures.h"
+
+namespace velmora::services {
+namespace {
+
+template <class Target, class Value>
+void take(Target& target, std::optional<Value> value) {
+  if (value) target = std::move(*value);
+}
+
+/// Such a key can switch its feature on, but never off.
+void switchOn(bool& feature, const Json& value) {
+  if (value == true) feature = true;
+}
+
+/// An empty address takes the service away.
+std::optional<std::string> asAddress(const Json& value) {
+  auto address = asString(value);
+  if (address && !address->empty() && !platform::isServiceUrl(*address)) return std::nullopt;
+  return address;
+}
+
+std::vector<app::PromoRecord> readPromotions(const Json& list) {
+  std::vector<app::PromoRecord> promos;
+  if (!list.is_array()) return promos;
+  for (const Json& entry : list) {
+    const auto promo = app::readPromoRecord(entry);
+    if (promo && isPromotionPictureName(promo->im)) promos.push_back(*promo);
+  }
+  return promos;
+}
+
+void applySwitches(const Json& config, app::AppState& state) {
+  take(state.openReviewWithoutTimer, asBool(member(config, "revnotimer")));
+  take(state.openPromoWithoutTimer, asBool(member(config, "promonotimer")));
+  take(state.ignoreInterstitialOnPay, asBool(member(config, "nointonpay")));
+  switchOn(state.falquinEnable, member(config, "falquinenabled"));
+  take(state.publisherID, asInt64(member(config, "pubid")));
+  take(state.publisherURL, asAddress(member(config, "puburl")));
+  switchOn(state.disableRemoteGame, member(config, "disableremotegame"));
+  switchOn(state.showRemoteGame, member(config, "showremotegame"));
+  take(state.fixedPromoId, asInt(member(config, "fixedpromoid")));
+  switchOn(state.showMerchPromoOnLoad, member(config, "showmerchpromoonload"));
+}
+
+void applySettings(const Json& config, app::Settings& settings) {
+  take(settings.gameServerURL, asString(member(config, "gameserverurl")));
+  take(settings.gameServerRemoteKey, asString(member(config, "gameserverkey")));
+  take(settings.ruleURL, asAddress(member(config, "rulesurl")));
+  take(settings.userDB_cloudAddress, asAddress(member(config, "userdbcloudaddress")));
+  take(settings.userDB_applicationId, asString(member(config, "userdbapplicationid")));
+  take(settings.userDB_restApiKey, asString(member(config, "userdbrestapikey")));
+  take(settings.showPromoAfterPlayNum, asInt(member(config, "showpromoafterplaynum")));
+  take(settings.askReviewAfterPlayNum, asInt(member(config, "askreviewafterplaynum")));
+  take(settings.externalTimeDiff, asInt(member(config, "extacttimediff")));
+}
+
+void storeUnreadValues(const Json& config, app::AppState& state) {
+  const auto whenPresent = [&](std::string& target, const char* key) {
+    if (!member(config, key).is_null()) target = dumpJson(member(config, key));
+  };
+  const auto whenSet = [&](std::string& target, const char* key) {
+    if (isSet(member(config, key))) whenPresent(target, key);
+  };
+  whenPresent(state.hidePromoButton, "hidepromobutton");
+  whenPresent(state.bonusWheelItemsNum, "bonuswheelitemnum");
+  whenSet(state.merchTitle, "merchtitle");
+  whenSet(state.menuPromoButtonType, "menupromobuttontype");
+  whenSet(state.wall, "wall");
+}
+
+}  // namespace
+
+std::vector<Offer> applyRemoteConfig(const Json& config, app::AppState& state, app::Consts& consts) {
+  applySwitches(config, state);
+  applySettings(config, consts);
+  storeUnreadValues(config, state);
+
+  std::vector<Offer> offers;
+  if (const Json& merch = member(config, "merch"); merch.is_array()) {
+    state.merch = readPromotions(merch);
+    for (const app::PromoRecord& promo : state.merch) offers.push_back({promo, state.showMerchPromoOnLoad});
+  }
+  for (const app::PromoRecord& promo : readPromotions(member(config, "promos"))) {
+    const bool isThisApp = (consts.isApple() ? promo.ios : promo.android) == consts.getGameId();
+    if (!isThisApp) offers.push_back({promo, true});
+  }
+  return offers;
+}
+
+}  // namespace velmora::services

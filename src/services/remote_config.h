@@ -1,0 +1,20 @@
+/// The keys of the remote configuration, and what each one sets.
+#pragma once
+
+#include <vector>
+
+#include "app/app_state.h"
+#include "app/consts.h"
+
+namespace velmora::services {
+
+struct Offer {
+  app::PromoRecord promo;  ///< Its picture's name is safe to use as a path.
+  bool show = false;       ///< It may pop up.
+};
+
+/// Gives the promotions that the configuration lists. A value of the wrong type, or an address that the
+/// app may not talk to, is ignored, and the other keys still apply.
+std::vector<Offer> applyRemoteConfig(const Json& config, app::AppState& state, app::Consts& consts);
+
+}  // namespace velmora::services
