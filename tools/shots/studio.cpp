@@ -30,6 +30,7 @@ void Studio::shoot(harness::Device& device, const std::string& name, Millis sett
 const std::vector<Tour>& tours() {
   static const std::vector<Tour> kTours{
       {"menu", shootMenu},
+      {"accounts", shootAccounts},
       {"lobby", shootLobby},
   };
   return kTours;

@@ -33,6 +33,7 @@ struct Tour {
 const std::vector<Tour>& tours();
 
 void shootMenu(const Studio& studio);
+void shootAccounts(const Studio& studio);
 void shootLobby(const Studio& studio);
 
 }  // namespace velmora::shots

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "app/scene_names.h"
+#include "harness/routes.h"
+#include "harness/world.h"
+
+namespace velmora::lobby {
+namespace {
+
+using gs::GameStartAction;
+using harness::Device;
+using harness::Mode;
+
+struct InLobby : testing::Test {
+  Device& enter(const char* name, Mode mode, GameStartAction action) {
+    Device& device = world.addDevice({.nickname = name});
+    harness::openLobby(device, mode, action);
+    world.loop.advance(2s);
+    return device;
+  }
+
+  harness::World world;
+};
+
+TEST_F(InLobby, TheFormWritesTheParametersAndRemembersThemForTheNextGame) {
+  Device& device = enter("Dido", Mode::Single, GameStartAction::CREATE);
+  const gs::GameParams& params = device.core().character.getCurrGameParams();
+  EXPECT_EQ(params.players_max, 8);
+  device.driver.tap("playersNumber/segment3");
+  device.driver.tap("isPrivateGame/segment1");
+  device.driver.tap("extendedRules");
+  device.driver.tap("messageBox/OKButtonText");
+  device.driver.tap("tag");
+  device.driver.type("still typing");
+  const Point create = device.driver.centreOf("createNewGame");
+  device.driver.tap(create);
+  device.driver.tap(create);
+  world.loop.advance(1s);
+  EXPECT_EQ(device.scene(), "Act1");
+  EXPECT_EQ(params.game_criteria, "still typing");
+
+  device.restart();
+  harness::openLobby(device, Mode::Single, GameStartAction::CREATE);
+  const gs::GameParams& next = device.core().character.getCurrGameParams();
+  EXPECT_EQ(next.players_max, 4);
+  EXPECT_EQ(next.isPrivateGame, true);
+  EXPECT_TRUE(next.extendedRules);
+}
+
+TEST_F(InLobby, TheListFollowsTheOpenGamesAndTheSearchTag) {
+  world.startRemoteServer();
+  Device& dido = enter("Dido", Mode::Remote, GameStartAction::CREATE);
+  dido.enter("tag", "purple");
+  dido.driver.tap("createNewGame");
+  Device& hanno = world.addDevice({.nickname = "Hanno"});
+  harness::createGame(hanno, {.mode = Mode::Remote, .players = 3});
+
+  Device& seeker = enter("Mago", Mode::Remote, GameStartAction::JOIN);
+  EXPECT_TRUE(seeker.driver.sees("Dido") && seeker.driver.sees("1 / 3"));
+  seeker.enter("tag", "purple");
+  world.loop.advance(1s);
+  EXPECT_EQ(seeker.driver.findAll("join").size(), 1U);
+  EXPECT_FALSE(seeker.driver.sees("Hanno"));
+
+  dido.driver.tap("home");
+  world.loop.advance(7s);
+  EXPECT_FALSE(seeker.driver.sees("join"));
+}
+
+TEST_F(InLobby, ChatReachesTheOthersAsPlainText) {
+  world.startRemoteServer();
+  Device& dido = enter("Dido", Mode::Remote, GameStartAction::CREATE);
+  Device& hanno = enter("Hanno", Mode::Remote, GameStartAction::JOIN);
+  dido.enter("chatInput", "<b>{0}</b>");
+  EXPECT_TRUE(hanno.driver.waitFor("Dido: <b>{0}</b>", 1s));
+}
+
+TEST_F(InLobby, OneFailureShowsOneAlertThatRetriesOrGoesWithTheLobby) {
+  lan::Host& server = world.startRemoteServer();
+  Device& device = enter("Dido", Mode::Remote, GameStartAction::JOIN);
+  server.cutConnections();
+  world.loop.advance(20s);
+  EXPECT_EQ(device.driver.findAll("alert").size(), 1U);
+  device.driver.tap("Reconnect");
+  world.loop.advance(2s);
+  EXPECT_TRUE(device.app().mediator.isConnected());
+
+  server.cutConnections();
+  device.tapWhenReady("Cancel");
+  world.loop.advance(20s);
+  EXPECT_EQ(device.scene(), scenes::MenuScreenName);
+  EXPECT_FALSE(device.driver.sees("alert"));
+}
+
+}  // namespace
+}  // namespace velmora::lobby

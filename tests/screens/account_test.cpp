@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "harness/world.h"
+#include "screens/account/account_field.h"
+#include "screens/login_view.h"
+
+namespace velmora::screens {
+namespace {
+
+using harness::Device;
+
+struct Account : testing::Test {
+  Device& newPlayer(std::string settings = "{}") {
+    return world.addDevice(
+        {.nickname = std::nullopt, .database = R"({"isFirstTime": false})", .settings = std::move(settings)});
+  }
+
+  /// The same user database, seen from an installation that knows nothing of it.
+  static void reinstall(Device& device) {
+    writeFile(device.core().db.file(), R"({"isFirstTime": false})");
+    device.restart();
+  }
+
+  void registerFully(Device& device, const char* name, const char* mail) {
+    showUserRegisterView(device.core(), device.stage.dialogLayer(), [this] { ++finished; });
+    retype(device, "Name", name);
+    retype(device, "Mail", mail);
+    device.driver.tap("submit");
+    world.loop.advance(2s);
+  }
+
+  static void retype(Device& device, const char* field, const char* text) {
+    device.tapWhenReady(field);
+    for (int i = 0; i < 40; ++i) device.driver.key(platform::Key::Backspace);
+    device.driver.type(text);
+  }
+
+  void signUp(Device& device, const char* name) {
+    device.enter("Name", name);
+    world.loop.advance(2s);
+  }
+
+  static std::string dismissAlert(Device& device, const char* button = "OK") {
+    if (!device.driver.waitFor("alert", 15s)) return "no alert";
+    std::string title = device.driver.textOf("alertTitle");
+    device.tapWhenReady(std::string("alert/") + button);
+    return title;
+  }
+
+  harness::World world;
+  int finished = 0;
+};
+
+TEST_F(Account, FieldsAcceptWhatTheRulesSay) {
+  EXPECT_EQ(kNameField.complaintAbout(""), "userNameMissing");
+  EXPECT_EQ(kNameField.complaintAbout("a"), "userNameInvalid");
+  EXPECT_TRUE(isValidNickname("éééééééé"));
+  EXPECT_FALSE(isValidNickname("ééééééééé"));
+  for (const char* mail : {"a@b.cd", "a@b.museum", "see a+b@c.d.ef!"}) EXPECT_TRUE(isValidMail(mail)) << mail;
+  for (const char* mail : {"a@b.c", "ab.cd", "@b.cd", "a@.cd"}) EXPECT_FALSE(isValidMail(mail)) << mail;
+}
+
+TEST_F(Account, AFirstStartGoesFromTheSplashThroughTheStoryAndANicknameToTheModes) {
+  Device& device = world.addDevice({.nickname = std::nullopt});
+  EXPECT_TRUE(device.driver.sees("splash"));
+  world.loop.advance(2s);
+  for (int page = 1; page <= 3; ++page) device.tapWhenReady("story");
+  device.tapWhenReady("submit");
+  EXPECT_EQ(dismissAlert(device), device.core().i10l.text("userNameMissingTitle"));
+  signUp(device, "Dido");
+  EXPECT_TRUE(device.driver.sees("Welcome, Dido!"));
+  EXPECT_TRUE(device.driver.sees("singlePlayer") && device.driver.sees("localMultiPlayer"));
+  EXPECT_FALSE(device.driver.sees("multiPlayer") || device.driver.sees("alert"));
+  EXPECT_TRUE(device.http.requests.empty()) << "as shipped, the app contacts nobody";
+}
+
+TEST_F(Account, AServiceOutOfReachLetsThePlayerOnUnregistered) {
+  Device& device = newPlayer(R"({"userDB_cloudAddress": "https://users.example/"})");
+  signUp(device, "Dido");
+  EXPECT_EQ(dismissAlert(device), "Server Connection Failed");
+  EXPECT_TRUE(device.driver.waitFor("singlePlayer", 2s));
+  EXPECT_FALSE(device.core().user.name());
+}
+
+TEST_F(Account, AFailedRegistrationPutsTheOldNameBack) {
+  Device& device = newPlayer();
+  signUp(device, "Dido");
+  reinstall(device);
+  signUp(device, "Dido");
+  EXPECT_EQ(dismissAlert(device), device.core().i10l.text("userNicknameTakenTitle"));
+  signUp(device, "Hanno");
+
+  registerFully(device, "Dido", "hanno@example.org");
+  dismissAlert(device, "Cancel");
+  world.loop.advance(1s);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(device.core().user.name(), "Hanno");
+  EXPECT_TRUE(device.core().user.isRegisteredAnonimously());
+}
+
+TEST_F(Account, ALinkBringsTheStatisticsAndAFailedOneLeavesNoTrace) {
+  Device& device = newPlayer();
+  signUp(device, "Dido");
+  registerFully(device, "Dido", "dido@example.org");
+  device.core().character.UpdateGameResults(1, 35);
+  world.loop.advance(1s);
+  reinstall(device);
+
+  device.tapWhenReady("linkAccount");
+  ASSERT_TRUE(device.driver.waitFor("login"));
+  retype(device, "Name", "Dido");
+  retype(device, "Mail", "wrong@example.org");
+  device.driver.tap("submit");
+  dismissAlert(device, "Retry");
+  EXPECT_FALSE(device.core().user.name() || device.core().user.email());
+
+  retype(device, "Mail", "dido@example.org");
+  device.driver.tap("submit");
+  EXPECT_TRUE(device.driver.waitFor("singlePlayer", 3s));
+  EXPECT_TRUE(device.core().user.isRegistered());
+  EXPECT_EQ(device.core().character.GetStats().xp, 35);
+}
+
+TEST_F(Account, ClosingTheRegistrationAfterTheInvitationDeclinesItOnce) {
+  Device& device = world.addDevice();
+  world.loop.advance(2s);
+  showGameEndRegisterView(device.core(), device.stage.dialogLayer(), [this] { ++finished; });
+  device.tapWhenReady("register");
+  device.tapWhenReady("register/erase");
+  world.loop.advance(1s);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(device.core().user.declinedFullRegistr());
+}
+
+}  // namespace
+}  // namespace velmora::screens

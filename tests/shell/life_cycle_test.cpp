@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "app/scene_names.h"
+#include "base/json.h"
+#include "harness/routes.h"
+#include "harness/world.h"
+#include "rules/codec/rules_data_json.h"
+
+namespace velmora::shell {
+namespace {
+
+using harness::Device;
+
+struct Life : testing::Test {
+  Device& atMenu(harness::DeviceOptions options = {}) {
+    Device& device = world.addDevice(std::move(options));
+    world.loop.advance(3s);
+    return device;
+  }
+
+  void goAway(Device& device, Millis time) {
+    device.stage.setSuspended(true);
+    world.loop.advance(time);
+    device.stage.setSuspended(false);
+    world.loop.advance(1s);
+  }
+
+  static Json saved(const Device& device) { return loadFile("nevixDB", device.documents()); }
+
+  harness::World world;
+};
+
+TEST_F(Life, OnlyALongAbsenceOutsideAnyActionCountsAsAPlay) {
+  Device& device = atMenu();
+  goAway(device, 100s);
+  EXPECT_EQ(saved(device)["userPlayCount"], 1) << "suspending saves";
+  device.core().state.externalActionActive = true;
+  goAway(device, 1h);
+  EXPECT_EQ(device.core().user.playCount(), 1);
+  EXPECT_FALSE(device.driver.sees("activityIndicator"));
+  goAway(device, 101s);
+  EXPECT_EQ(device.core().user.playCount(), 2);
+  EXPECT_EQ(device.audio.playingOn(1), "BouncyCastle");
+}
+
+TEST_F(Life, TheReviewIsAskedEveryTwentiethPlayUntilAgreedForThisBuild) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"({"userPlayCount": 19})", true},
+      {R"({"userPlayCount": 20})", false},
+      {R"({"userPlayCount": 39, "askReviewResponse": 1, "reviewVersion": 35})", false},
+      {R"({"userPlayCount": 39, "askReviewResponse": 1, "reviewVersion": 34})", true}};
+  for (const auto& [database, asked] : cases) {
+    EXPECT_EQ(atMenu({.database = database}).core().navigator.overlayShowing(), asked) << database;
+  }
+}
+
+TEST_F(Life, TheBackKeyLeadsToTheMenuAndThenOut) {
+  Device& device = atMenu();
+  harness::openLobby(device, harness::Mode::Single, gs::GameStartAction::CREATE);
+  device.driver.back();
+  EXPECT_EQ(device.scene(), scenes::MenuScreenName);
+  device.core().state.SFXVolume = 0.25;
+  device.driver.back();
+  EXPECT_TRUE(device.stage.exitRequested());
+  EXPECT_EQ(saved(device)["SFXVolume"], 0.25);
+}
+
+TEST_F(Life, PushedRulesChangeOnlyValidRulesDataAndComeBackAfterARestart) {
+  Device& device = atMenu();
+  const auto push = [&](const Json& table) {
+    device.app().gs.events.ClientGameMetaDataUpdate.emit(table);
+    device.restart();
+    world.loop.advance(3s);
+  };
+  push({{"version", 32}, {"startGold", 5}, {"gameServerURL", "elsewhere.example"}});
+  EXPECT_EQ(device.core().consts.rules.startGold, 5);
+  EXPECT_EQ(device.core().consts.gameServerURL, "");
+
+  Json bad = rules::encodeRulesData(rules::consts_nevix());
+  bad["locations"][0]["city"] = "../../etc/passwd";
+  bad["clientMinBuild"] = 36;
+  device.app().gs.events.ClientGameMetaDataUpdate.emit(bad);
+  EXPECT_TRUE(device.driver.sees("updateRequired"));
+  push(bad);
+  EXPECT_EQ(device.core().consts.rules.version, 32);
+}
+
+}  // namespace
+}  // namespace velmora::shell
