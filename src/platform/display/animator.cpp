@@ -70,8 +70,9 @@ void Animator::setPeriod(Millis period) {
 
 void Animator::runFrame() {
   const Millis time = now();
-  // By index, since callbacks start more; those wait for the next frame.
-  for (std::size_t i = 0, count = animations_.size(); i < count; ++i) advance(*animations_[i], time);
+  // Callbacks start more, which wait for the next frame.
+  const auto running = animations_;
+  for (const auto& animation : running) advance(*animation, time);
   if (frame_.hasListeners()) frame_.emit(time - lastFrame_);
   lastFrame_ = time;
 
@@ -82,7 +83,8 @@ void Animator::runFrame() {
 void Animator::begin(Animation& animation) {
   animation.tracks = tracksOf(animation.element, animation.tween);
   for (const auto& other : animations_) {
-    if (other->state == State::Running && &other->element == &animation.element) yieldTracks(*other, animation);
+    if (other->state == State::Running && &other->element == &animation.element)
+      yieldTracks(*other, animation);
   }
   animation.state = State::Running;
 }

@@ -24,8 +24,10 @@ Kind addChild(const Group& parent, Content content, Size size = {}) {
 }
 
 Shape addShape(const Group& parent, Size size, const ShapeStyle& style, bool round) {
-  const ShapeContent content{
-      .round = round, .cornerRadius = style.cornerRadius, .stroke = style.stroke, .strokeWidth = style.strokeWidth};
+  const ShapeContent content{.round = round,
+                             .cornerRadius = style.cornerRadius,
+                             .stroke = style.stroke,
+                             .strokeWidth = style.strokeWidth};
   return addChild<Shape>(parent, content, size).setColor(style.fill);
 }
 
@@ -36,9 +38,10 @@ Image addImage(const Group& parent, ImageContent content, const Picture& picture
 }
 
 Element* findIn(const GroupContent& group, std::string_view name) {
-  for (auto child = group.children.rbegin(); child != group.children.rend(); ++child) {
-    if ((*child)->name == name) return child->get();
-    const auto* inner = (*child)->as<GroupContent>();
+  for (std::size_t i = group.children.size(); i-- > 0;) {
+    Element& child = *group.children[i];
+    if (child.name == name) return &child;
+    const auto* inner = child.as<GroupContent>();
     if (Element* found = inner ? findIn(*inner, name) : nullptr) return found;
   }
   return nullptr;
@@ -50,11 +53,17 @@ bool encloses(const Element& outer, const Element& inner) {
 
 }  // namespace
 
-Group Group::group() const { return addChild<Group>(*this, GroupContent()); }
+Group Group::group() const {
+  return addChild<Group>(*this, GroupContent());
+}
 
-Image Group::image(const Picture& picture) const { return addImage(*this, {}, picture); }
+Image Group::image(const Picture& picture) const {
+  return addImage(*this, {}, picture);
+}
 
-Image Group::image(const Picture& picture, Size size) const { return image(picture).setSize(size); }
+Image Group::image(const Picture& picture, Size size) const {
+  return image(picture).setSize(size);
+}
 
 Image Group::image(const Sheet& sheet, int frame) const {
   return addImage(*this, {.frames = sheet.frames, .frame = frame}, sheet.picture);
@@ -64,9 +73,13 @@ Image Group::image(Bitmap bitmap, Size size) const {
   return addChild<Image>(*this, ImageContent(), size).setBitmap(std::move(bitmap));
 }
 
-Shape Group::rect(Size size, const ShapeStyle& style) const { return addShape(*this, size, style, false); }
+Shape Group::rect(Size size, const ShapeStyle& style) const {
+  return addShape(*this, size, style, false);
+}
 
-Shape Group::rectAt(Rect area, const ShapeStyle& style) const { return rect(area.size(), style).at(area.centre()); }
+Shape Group::rectAt(Rect area, const ShapeStyle& style) const {
+  return rect(area.size(), style).at(area.centre());
+}
 
 Shape Group::circle(double radius, const ShapeStyle& style) const {
   return addShape(*this, {2 * radius, 2 * radius}, style, true);
@@ -80,7 +93,8 @@ Node Group::emitter(const std::string& file) const {
   const auto effect = alive() ? ParticleEffect::load(stage().resolve(file)) : std::nullopt;
   if (!effect) return addChild<Node>(*this, EmitterContent());
   const Picture texture((Path(file).parent_path() / effect->texture).string());
-  return addChild<Node>(*this, EmitterContent{*effect, stage().backstage().pictures.open(texture)}, effect->area)
+  return addChild<Node>(*this, EmitterContent{*effect, stage().backstage().pictures.open(texture)},
+                        effect->area)
       .setColor(effect->color)
       .setBlend(effect->additive ? Blend::Add : Blend::Normal);
 }
@@ -99,7 +113,8 @@ void Group::insertInPlace(const NodeHandle& node) const {
 
 std::vector<Node> Group::children() const {
   const GroupContent* content = groupOf(*this);
-  return content ? std::vector<Node>(content->children.begin(), content->children.end()) : std::vector<Node>();
+  return content ? std::vector<Node>(content->children.begin(), content->children.end())
+                 : std::vector<Node>();
 }
 
 std::size_t Group::childCount() const {

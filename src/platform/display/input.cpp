@@ -23,8 +23,8 @@ bool collectHits(Element& element, Point inParent, std::vector<Node>& hits) {
   bool hit = true;
   if (const auto* group = element.as<GroupContent>()) {
     hit = false;
-    for (auto child = group->children.rbegin(); child != group->children.rend(); ++child) {
-      hit |= collectHits(**child, point, hits);
+    for (std::size_t i = group->children.size(); i-- > 0;) {
+      hit |= collectHits(*group->children[i], point, hits);
     }
   }
   if (hit) hits.emplace_back(element.shared_from_this());
@@ -49,14 +49,18 @@ void Input::touch(Touch::Phase phase, Point position, int id) {
   if (began) {
     // The end of this finger's last touch was lost.
     touch(Touch::Phase::Cancelled, position, id);
-    fingers_[id] = std::make_shared<Finger>(Finger{.last = {.start = position}, .tapTarget = tapTargetAt(position)});
+    fingers_[id] =
+        std::make_shared<Finger>(Finger{.last = {.start = position}, .tapTarget = tapTargetAt(position)});
   }
   const auto down = fingers_.find(id);
   if (down == fingers_.end()) return;
 
   const auto finger = down->second;
-  const Touch event{
-      .phase = phase, .position = position, .start = finger->last.start, .id = id, .time = stage_.loop().now()};
+  const Touch event{.phase = phase,
+                    .position = position,
+                    .start = finger->last.start,
+                    .id = id,
+                    .time = stage_.loop().now()};
   finger->last = event;
   if (event.finished()) fingers_.erase(down);
   if (pointDistance(event.start, position) > kTapSlop) finger->tapTarget = {};
@@ -154,8 +158,12 @@ void Input::setKeyboardOwner(const NodeHandle& node) {
   if (onLost) onLost();
 }
 
-bool Input::wantsText() const { return keyboardOwner_.showing() && keyboard().onText; }
+bool Input::wantsText() const {
+  return keyboardOwner_.showing() && keyboard().onText;
+}
 
-KeyboardListener Input::keyboard() const { return listenerOf(keyboardOwner_, &Hooks::keyboard); }
+KeyboardListener Input::keyboard() const {
+  return listenerOf(keyboardOwner_, &Hooks::keyboard);
+}
 
 }  // namespace velmora::platform

@@ -1,10 +1,10 @@
 /// Turns pictures and texts into textures when they are first drawn, and frees them when unused.
 #pragma once
 
-#include <compare>
 #include <map>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 #include "platform/display/picture_library.h"
 #include "platform/display/typesetter.h"
@@ -19,7 +19,8 @@ class Textures {
   /// Level 0 is the plain file, -1 its "@2x" twin, and each level above 0 halves the one before. A
   /// frame is cut out first, so that its neighbours never bleed into it.
   const Texture& picture(const std::shared_ptr<const PictureSource>& source, Rect region, int level);
-  const Texture& text(Typesetter& typesetter, const std::shared_ptr<const TextBlock>& block, double pixelsPerUnit);
+  const Texture& text(Typesetter& typesetter, const std::shared_ptr<const TextBlock>& block,
+                      double pixelsPerUnit);
   const Texture& bitmap(const std::shared_ptr<const Bitmap>& bitmap);
 
   /// A white disc of this radius in pixels, in the middle of a clear square.
@@ -32,7 +33,8 @@ class Textures {
 
  private:
   struct Key {
-    auto operator<=>(const Key&) const = default;
+    auto fields() const { return std::tie(owner, detail, left, top, width, height); }
+    bool operator<(const Key& other) const { return fields() < other.fields(); }
 
     const void* owner = nullptr;
     double detail = 0;
@@ -50,7 +52,8 @@ class Textures {
   };
 
   template <class Value, class Owner, class Make>
-  const Value& fetch(std::map<Key, Entry<Value>>& cache, const std::shared_ptr<Owner>& owner, Key key, const Make& make);
+  const Value& fetch(std::map<Key, Entry<Value>>& cache, const std::shared_ptr<Owner>& owner, Key key,
+                     const Make& make);
   std::optional<Bitmap> cut(const std::shared_ptr<const PictureSource>& source, Rect region, bool dense);
 
   Uploader uploader_;

@@ -19,29 +19,28 @@ constexpr int kMinHeight = 348;
 /// A signal does not wake every video driver, so SIGTERM is looked for at least this often.
 constexpr Millis kLongestSleep = 500ms;
 
-std::runtime_error cannotOpen() { return std::runtime_error(std::string("cannot open a window: ") + SDL_GetError()); }
+std::runtime_error cannotOpen() {
+  return std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+}
 
-/// Keeps the video subsystem running.
-class Video {
- public:
-  explicit Video(bool offscreen) {
-    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    // A tool that draws offscreen never reads the quit event, so it must stay killable.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
-    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannotOpen();
-    SDL_DisableScreenSaver();
-  }
-  Video(const Video&) = delete;
-  Video& operator=(const Video&) = delete;
-  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
-};
+/// Video is left running, with its driver loaded, since that loses memory each time it is unloaded.
+void startVideo(bool offscreen) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // A tool that draws offscreen never reads the quit event, so it must stay killable.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw cannotOpen();
+  SDL_DisableScreenSaver();
+  SDL_GL_LoadLibrary(nullptr);
+}
 
 WindowPtr openWindow(const Stage& stage, const WindowOptions& options) {
+  startVideo(options.offscreen);
   const Size size = stage.metrics().pixels;
   const auto open = [&](Uint32 flags) {
     return WindowPtr(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -70,7 +69,6 @@ class Window::Impl {
   Impl(Stage& stage, const WindowOptions& options)
       : stage_(stage),
         backstage_(stage.backstage()),
-        video_(options.offscreen),
         window_(openWindow(stage, options)),
         renderer_(*window_, backstage_, !options.offscreen),
         input_(stage, *window_) {
@@ -156,7 +154,6 @@ class Window::Impl {
 
   Stage& stage_;
   Backstage& backstage_;
-  Video video_;
   WindowPtr window_;
   Renderer renderer_;
   DeviceInput input_;
@@ -168,16 +165,28 @@ Window::Window(Stage& stage, const WindowOptions& options) : impl_(std::make_uni
 
 Window::~Window() = default;
 
-void Window::run() { impl_->run(); }
+void Window::run() {
+  impl_->run();
+}
 
-bool Window::step() { return impl_->step(); }
+bool Window::step() {
+  return impl_->step();
+}
 
-void Window::draw() { impl_->draw(); }
+void Window::draw() {
+  impl_->draw();
+}
 
-void Window::finishFrame() { impl_->renderer().finish(); }
+void Window::finishFrame() {
+  impl_->renderer().finish();
+}
 
-void Window::prepareFrame() { impl_->renderer().prepare(); }
+void Window::prepareFrame() {
+  impl_->renderer().prepare();
+}
 
-std::string Window::rendererName() const { return impl_->renderer().name(); }
+std::string Window::rendererName() const {
+  return impl_->renderer().name();
+}
 
 }  // namespace velmora::platform
