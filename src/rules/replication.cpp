@@ -84,7 +84,7 @@ const PlayerData* Replica::find(Seat seat) const {
   return record == players.end() ? nullptr : &record->second;
 }
 
-void apply(Replica& replica, const GameData& message) {
+void replicate(Replica& replica, const GameData& message) {
   replica.progress.follow(message);
   std::visit(Overloaded{
                  [&](const NewTurn& turn) {

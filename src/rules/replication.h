@@ -1,7 +1,7 @@
 /// What each game-data message does to a device's copy of the game.
 ///
-/// A screen takes the fine steps one by one and animates what each returns; `apply` takes the same steps at
-/// once. A step that names a seat not in play changes nothing and returns nothing, or zeros.
+/// A screen takes the fine steps one by one and animates what each returns; `replicate` takes the same steps
+/// at once. A step that names a seat not in play changes nothing and returns nothing, or zeros.
 #pragma once
 
 #include <optional>
@@ -24,7 +24,7 @@ struct Replica {
 };
 
 /// Follows a message and takes all of its steps.
-void apply(Replica& replica, const GameData& message);
+void replicate(Replica& replica, const GameData& message);
 
 /// NewTurn, first step: the top bar, the first turn's records, and no purchase yet.
 void beginTurn(Replica& replica, const NewTurn& message);

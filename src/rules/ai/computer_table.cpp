@@ -21,7 +21,7 @@ std::vector<TurnData> ComputerTable::receive(const PlayersInfo& info) {
 }
 
 std::vector<TurnData> ComputerTable::receive(const GameData& message) {
-  apply(replica_, message);
+  replicate(replica_, message);
   players_.observe(message, replica_);
   if (const auto* done = std::get_if<GameDone>(&message)) result_ = *done;
   return players_.makeMoves(replica_);

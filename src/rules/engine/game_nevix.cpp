@@ -44,16 +44,17 @@ RejoinResult Game_nevix::rejoinPlayer(GameClient& client, const std::string& old
   GameClient* stale = seating_.findClient(oldId);
   if (state_ == GameStatus::Closed || (stale == nullptr && !seating_.remembers(oldId)))
     return RejoinResult::Unknown;
+  if (stale == nullptr && seating_.hasLostSeat(oldId)) return RejoinResult::SeatTaken;
 
   if (stale != nullptr) release(*stale);
   if (seating_.entryOf(client) == nullptr) join(client);
-  const bool seated = seating_.giveBack(client, oldId);
+  seating_.giveBack(client, oldId);
   publishPlayersInfo();
   events_.GameJoin.emit(&client);
   catchUp(client);
   startWhenFull();
   if (stale != nullptr && stale != &client) events_.GameReplace.emit(stale);
-  return seated ? RejoinResult::Rejoined : RejoinResult::SeatTaken;
+  return RejoinResult::Rejoined;
 }
 
 void Game_nevix::setPlayerLocation(GameClient& client, const SeatMessage& request) {
@@ -156,7 +157,6 @@ void Game_nevix::startWhenFull() {
 
 void Game_nevix::catchUp(GameClient& client) {
   if (!turns_) return;
-  events_.GameCatchUp.emit(&client);
   client.sendGameData(turns_->gameState());
   if (state_ == GameStatus::Finished) client.sendGameData(result_);
 }

@@ -46,8 +46,6 @@ class Game_nevix {
     Signal<GameClient*> GameLeave;
     /// Comes before the first game data.
     Signal<> GameStart;
-    /// A client is about to get the state of the running game, and may have missed its start.
-    Signal<GameClient*> GameCatchUp;
     /// A rejoin has taken the place of this client, which is now in no game. There is no GameLeave for it.
     Signal<GameClient*> GameReplace;
     Signal<> GameFinish;
@@ -67,6 +65,7 @@ class Game_nevix {
   /// Joins a client in place of the one that had `oldId`, whether that one has left or is still listed. It
   /// gets the seats that are still free, the players info and, once started, GameState (and GameDone if the
   /// game is over).
+  /// With any other result than `Rejoined`, nothing has happened and the host should tell the client why.
   RejoinResult rejoinPlayer(GameClient& client, const std::string& oldId);
 
   /// A refusal is answered to the sender alone, by a players info with `refused` set.

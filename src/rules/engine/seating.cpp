@@ -15,11 +15,8 @@ constexpr SeatTable<std::string_view> kComputerHandles{
 /// Clients that come and go must not fill the server's memory.
 constexpr std::size_t kMaxRemembered = 64;
 
-/// A player record goes to every client, whose connections a huge one would break.
-constexpr std::size_t kMaxPlayerDataBytes = 4096;
-
 std::shared_ptr<const Json> publicPartOf(const Json& playerData) {
-  if (!playerData.is_object() || dumpJson(playerData).size() > kMaxPlayerDataBytes) return nullptr;
+  if (!playerData.is_object()) return nullptr;
   auto shown = std::make_shared<Json>(playerData);
   shown->erase("email");
   return shown;
@@ -66,8 +63,17 @@ void Seating::remove(const GameClient& client) {
   entries_.erase(entries_.begin() + place);
 }
 
+const Seating::Departed* Seating::findDeparted(const std::string& id) const {
+  const auto departed = std::ranges::find(removedPlayersInfo_, id, &Departed::playerID);
+  return departed == removedPlayersInfo_.end() ? nullptr : &*departed;
+}
+
+void Seating::forget(const std::string& id) {
+  std::erase_if(removedPlayersInfo_, [&](const Departed& departed) { return departed.playerID == id; });
+}
+
 void Seating::remember(Departed departed) {
-  std::erase_if(removedPlayersInfo_, [&](const Departed& old) { return old.playerID == departed.playerID; });
+  forget(departed.playerID);
   if (removedPlayersInfo_.size() >= kMaxRemembered) {
     const auto onlooker =
         std::ranges::find_if(removedPlayersInfo_, [](const Departed& old) { return !old.locIndex; });
@@ -102,21 +108,19 @@ bool Seating::claim(GameClient& client, const SeatMessage& request) {
   return true;
 }
 
-bool Seating::remembers(const std::string& id) const {
-  return std::ranges::find(removedPlayersInfo_, id, &Departed::playerID) != removedPlayersInfo_.end();
+bool Seating::hasLostSeat(const std::string& id) const {
+  const Departed* departed = findDeparted(id);
+  return departed != nullptr && departed->locIndex && !isFree(*departed->locIndex);
 }
 
-bool Seating::giveBack(GameClient& client, const std::string& oldId) {
-  const auto found = std::ranges::find(removedPlayersInfo_, oldId, &Departed::playerID);
-  if (found == removedPlayersInfo_.end()) return false;
-  const Departed departed = std::move(*found);
-  removedPlayersInfo_.erase(found);
-
-  if (departed.locIndex && !claim(client, {.seat = *departed.locIndex})) return false;
-  for (const ComputerSeat& computer : departed.AIs) {
+void Seating::giveBack(GameClient& client, const std::string& oldId) {
+  const Departed* departed = findDeparted(oldId);
+  if (departed == nullptr) return;
+  if (departed->locIndex) claim(client, {.seat = *departed->locIndex});
+  for (const ComputerSeat& computer : departed->AIs) {
     claim(client, {.seat = computer.locIndex, .type = PlayerType::AI, .name = computer.handle});
   }
-  return true;
+  forget(oldId);
 }
 
 void Seating::fixRing() {

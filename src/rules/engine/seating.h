@@ -36,11 +36,13 @@ class Seating {
   /// asked for.
   bool claim(GameClient& client, const SeatMessage& request);
 
-  bool remembers(const std::string& id) const;
+  bool remembers(const std::string& id) const { return findDeparted(id) != nullptr; }
 
-  /// Gives a client those seats of a remembered one that are still free. False when that one's own seat is
-  /// not.
-  bool giveBack(GameClient& client, const std::string& oldId);
+  /// Whether a remembered client's own seat has gone to someone else, or was left out of the ring.
+  bool hasLostSeat(const std::string& id) const;
+
+  /// Gives a client those seats of a remembered one that are still free, and forgets that one.
+  void giveBack(GameClient& client, const std::string& oldId);
 
   /// The start: from now on no other seat can be taken.
   void fixRing();
@@ -53,7 +55,9 @@ class Seating {
   };
 
   bool isFree(Seat seat) const;
+  const Departed* findDeparted(const std::string& id) const;
   void remember(Departed departed);
+  void forget(const std::string& id);
 
   std::vector<GameClient*> clients_;
   std::vector<PlayerInfoEntry> entries_;

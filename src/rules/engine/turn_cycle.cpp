@@ -191,7 +191,7 @@ void TurnCycle::endCheck() {
 }
 
 void TurnCycle::publish(const GameData& message) {
-  apply(table_, message);
+  replicate(table_, message);
   host_.publish(message);
 }
 
