@@ -21,11 +21,13 @@ constexpr Millis kSeatingCredit = 60 * kSeatingRequestCost;
 
 // In both constructors the timer holds the callbacks, so that one can destroy the record while it runs.
 
-Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, const Handlers& handlers)
+Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, Millis phase, const Handlers& handlers)
     : loop_(loop),
       player_id_(uuid()),
       channel_(std::move(socket)),
-      serverPulse_(loop.every(kPollPeriod, [this, handlers] { poll(handlers); })) {}
+      serverPulse_(loop.after(phase, [this, handlers] {
+ serverPulse_ = loop_.every(kPollPeriod, [this, handlers] { poll(handlers); });
+ })) {}
 
 Client::Client(EventLoop& loop, const Recipient& recipient)
     : loop_(loop),

@@ -30,7 +30,8 @@ class Client final : public rules::GameClient {
   /// How long a line that has begun may take to end.
   static constexpr Millis kLineLimit = 900s;
 
-  Client(EventLoop& loop, std::unique_ptr<Stream> socket, const Handlers& handlers);
+  /// `phase` shifts its polls against those of the connections accepted with it.
+  Client(EventLoop& loop, std::unique_ptr<Stream> socket, Millis phase, const Handlers& handlers);
   /// The stand-alone connection: each poll hands one message to the recipient, which may destroy the record.
   Client(EventLoop& loop, const Recipient& recipient);
   /// Writes what is queued, as far as the socket takes it, and closes.

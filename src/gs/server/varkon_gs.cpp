@@ -14,6 +14,8 @@ namespace {
 
 /// Time for ten of the host's last lines to be read.
 constexpr Millis kRetirementDelay = 10 * kPollPeriod;
+/// Connections are all accepted on one beat. Polled on it too, the last would wait for all the others.
+constexpr Millis kPhaseStep = 5ms;
 
 }  // namespace
 
@@ -70,7 +72,8 @@ std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
       .onClientClose = [this](Client& client) { drop(client); },
   };
   server_.emplace(environment_, [this, handlers](std::unique_ptr<Stream> socket) {
-    add(std::make_unique<Client>(environment_.loop, std::move(socket), handlers));
+    const Millis phase = std::exchange(nextPhase_, (nextPhase_ + kPhaseStep) % kPollPeriod);
+    add(std::make_unique<Client>(environment_.loop, std::move(socket), phase, handlers));
   });
   const auto error = server_->connect(ownEnd);
   if (error) server_.reset();

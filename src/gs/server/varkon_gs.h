@@ -65,6 +65,7 @@ class VarkonGS {
   std::vector<std::unique_ptr<Client>> clients_;
   HostedGames games_;
   std::optional<gameInstanceServer> server_;
+  Millis nextPhase_{0};
   Timer queue_timer_;
   Timer retirement_;
   Subscriptions subscriptions_;
