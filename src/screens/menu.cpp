@@ -1,10 +1,9 @@
 #include "screens/menu.h"
 
-#include <fmt/core.h>
-
 #include "app/scene_names.h"
 #include "screens/intro_story.h"
 #include "screens/login_view.h"
+#include "screens/version_line.h"
 #include "ui/animations.h"
 #include "ui/backgrounds.h"
 #include "ui/label.h"
@@ -50,10 +49,8 @@ void Menu::addCover() {
   core.assets.NewImage(background_, "title").at(ui::kCentre.x, ui::kCentre.y - kTitleAboveCentre);
   ui::addParticle(background_, "bp_firefly_final", ui::kCentre);
   if (!core.state.debug) return;
-  const std::string version =
-      fmt::format("{}{}  {}{}", core.i10l.getString("version"), app::Consts::gameVersion,
-                  core.i10l.getString("build"), app::Consts::buildNum);
-  ui::placeAt(ui::newLabel(core, background_, version, {.width = 0.8 * core.stage.metrics().safe.width}),
+  ui::placeAt(ui::newLabel(core, background_, versionLine(core.i10l),
+                           {.width = 0.8 * core.stage.metrics().safe.width}),
               ui::kTopRight, 8);
 }
 

@@ -22,7 +22,7 @@ App::App(const Facilities& facilities, app::Consts itsConsts, std::uint64_t seed
       session(core, services),
       lifeCycle(core, services.analytics, session) {
   core.stage.setFramePeriod(1000ms / consts.gameFPS());
-  addScenes(*this);
+  addScenes(*this, facilities.http);
   core.navigator.gotoMainScreen();
 }
 

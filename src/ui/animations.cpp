@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace velmora::ui {
+namespace {
+
+constexpr Millis kSwing = 150ms;
+
+}  // namespace
 
 void stopTransitionsAndTimers(platform::Scene& scene, SceneControl mode) {
   const auto control = [mode](auto& recorded) {
@@ -17,9 +22,8 @@ void stopTransitionsAndTimers(platform::Scene& scene, SceneControl mode) {
 }
 
 void moveTransition(const Kit& kit, platform::Scene& scene, const Node& node, Overshoot move) {
-  constexpr Millis kSwing = 150ms;
-  const auto swingTo = [&scene, node, kSwing](Point place, Callback next) -> Callback {
-    return [&scene, node, kSwing, place, next = std::move(next)] {
+  const auto swingTo = [&scene, node](Point place, Callback next) -> Callback {
+    return [&scene, node, place, next = std::move(next)] {
       scene.transitions.to(node, {.x = place.x, .y = place.y, .time = kSwing, .onComplete = next});
     };
   };
@@ -31,6 +35,14 @@ void moveTransition(const Kit& kit, platform::Scene& scene, const Node& node, Ov
                         .time = std::max(move.time - 2 * kSwing, 0ms),
                         .onComplete = swingTo(move.to - move.by, swingTo(move.to, std::move(move.onDone)))});
   if (move.sound) kit.music.playEventSound(*move.sound);
+}
+
+void scaleTransition(const Node& node, platform::Scene& scene, double scale, double by) {
+  Millis delay = 0ms;
+  for (const double step : {scale + by, scale - by, scale}) {
+    scene.transitions.to(node, {.scale = step, .time = kSwing, .delay = delay});
+    delay += kSwing;
+  }
 }
 
 void scaleButton(const Node& node, platform::Scene& scene, double smallest, Millis period) {

@@ -27,6 +27,9 @@ struct Overshoot {
 /// Moves past the place, back past it, and onto it.
 void moveTransition(const Kit& kit, platform::Scene& scene, const Node& node, Overshoot move);
 
+/// Grows past the scale by `by`, shrinks as far below it, and settles on it.
+void scaleTransition(const Node& node, platform::Scene& scene, double scale, double by);
+
 /// An endless squash and stretch that draws the eye to the button to press next.
 void scaleButton(const Node& node, platform::Scene& scene, double smallest = 0.95, Millis period = 1000ms);
 

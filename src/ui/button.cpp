@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ui/label.h"
-#include "ui/press.h"
 
 namespace velmora::ui {
 namespace {
@@ -18,7 +17,6 @@ struct ButtonParts {
       : kit(itsKit), options(std::move(itsOptions)), view(button) {
     normal = picture(view, options.image, options.scale);
     over = picture(view, options.over, options.scale).hide();
-    highlight = picture(view, options.highlight, options.scale).hide();
     face = view.group();
     icon = picture(face, options.overlay, options.overlayScale.value_or(options.scale));
     icon.setX(options.overlayOffset);
@@ -43,10 +41,18 @@ struct ButtonParts {
     shrinkToFit(label.at((left + right) / 2, y), {right - left, 0});
   }
 
+  /// The picture exists only while it is on: hidden, it would still count towards the button's size.
+  void setHighlight(bool on) {
+    highlight.remove();
+    if (on) highlight = picture(view, options.highlight, options.scale);
+    highlight.toBack();
+    showLook();
+  }
+
   void showLook() const {
     const bool down = pressed && over;
-    normal.setVisible(!down && !highlighted);
-    highlight.setVisible(!down && highlighted);
+    normal.setVisible(!down && !highlight);
+    highlight.setVisible(!down);
     over.setVisible(down);
     face.setY(down ? kPressedDepth : 0);
   }
@@ -55,14 +61,11 @@ struct ButtonParts {
     normal.setAlpha(on ? 1 : kDisabledAlpha);
     face.setAlpha(on ? 1 : kDisabledAlpha);
     setPressed(false);
-    if (!on) {
-      view.blockInput();
-      return;
-    }
+    if (!on) return stopListening(view);
     const auto listen = options.timer ? listenForHold : listenForPress;
     listen(view, {.onPress = [this] { press(); },
                   .onLook = [this](bool down) { setPressed(down); },
-                  .onRelease = options.onRelease});
+                  .onRelease = [this] { report(PressEvent::Phase::Release, options.onRelease); }});
   }
 
   void setPressed(bool down) {
@@ -72,7 +75,12 @@ struct ButtonParts {
 
   void press() const {
     kit.music.playEventSound(Sound::buttonSelect);
-    if (options.onPress && !options.timer) options.onPress();
+    if (!options.timer) report(PressEvent::Phase::Press, options.onPress);
+  }
+
+  void report(PressEvent::Phase phase, const Callback& callback) const {
+    if (options.onEvent && !options.timer) return options.onEvent({options.id, phase});
+    if (callback) callback();
   }
 
   Kit kit;
@@ -85,7 +93,6 @@ struct ButtonParts {
   Image icon;
   Text label;
   bool pressed = false;
-  bool highlighted = false;
 };
 
 void usePicturesUnlessNamed(ButtonOptions& options, const char* image, const char* over) {
@@ -101,10 +108,7 @@ Image Button::icon() const {
 }
 
 Button Button::Highlight(bool on) const {
-  if (auto* parts = attached<ButtonParts>()) {
-    parts->highlighted = on && parts->highlight;
-    parts->showLook();
-  }
+  if (auto* parts = attached<ButtonParts>()) parts->setHighlight(on);
   return *this;
 }
 
@@ -147,6 +151,7 @@ Button newLargeButton(const Kit& kit, const Group& parent, const std::string& ke
 Button newTextImageButton(const Kit& kit, const Group& parent, const std::string& key,
                           const std::string& icon, Callback onRelease, ButtonOptions options) {
   options.overlay = icon;
+  options.highlight = theme::RoundButtonSelectedImageName;
   options.id = icon;
   return newLargeButton(kit, parent, key, std::move(onRelease), std::move(options));
 }
@@ -159,14 +164,30 @@ Button newImageButton(const Kit& kit, const Group& parent, const std::string& im
 }
 
 Button newRoundImageButton(const Kit& kit, const Group& parent, const std::string& icon, Callback onRelease,
-                           double scale) {
+                           double scale, std::optional<double> iconScale) {
   return newButton(kit, parent,
                    {.image = theme::RoundButtonImageName,
                     .over = theme::RoundButtonOverImageName,
                     .overlay = icon,
                     .scale = scale,
+                    .overlayScale = iconScale,
                     .id = icon,
                     .onRelease = std::move(onRelease)});
+}
+
+Button newRectImageButton(const Kit& kit, const Group& parent, const std::string& icon, Callback onRelease,
+                          ButtonOptions options) {
+  usePicturesUnlessNamed(options, theme::RectButtonImageName, theme::RectButtonImageName);
+  return newCustomImageButton(kit, parent, icon, std::move(onRelease), std::move(options));
+}
+
+Button newCustomImageButton(const Kit& kit, const Group& parent, const std::string& icon, Callback onRelease,
+                            ButtonOptions options) {
+  usePicturesUnlessNamed(options, theme::ButtonImageName, theme::ButtonOverImageName);
+  options.overlay = icon;
+  options.id = icon;
+  options.onRelease = std::move(onRelease);
+  return newButton(kit, parent, std::move(options));
 }
 
 }  // namespace velmora::ui

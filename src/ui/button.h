@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/kit.h"
+#include "ui/press.h"
 
 namespace velmora::ui {
 
@@ -26,6 +26,8 @@ struct ButtonOptions {
   std::string id;      ///< Its node's name.
   Callback onPress;
   Callback onRelease;
+  /// Takes the place of both, except for a long press.
+  std::function<void(const PressEvent&)> onEvent;
 };
 
 /// Centred on its position.
@@ -60,6 +62,11 @@ Button newTextImageButton(const Kit& kit, const Group& parent, const std::string
 Button newImageButton(const Kit& kit, const Group& parent, const std::string& image, Callback onRelease,
                       double scale = 1);
 Button newRoundImageButton(const Kit& kit, const Group& parent, const std::string& icon, Callback onRelease,
-                           double scale = 1);
+                           double scale = 1, std::optional<double> iconScale = {});
+Button newRectImageButton(const Kit& kit, const Group& parent, const std::string& icon, Callback onRelease,
+                          ButtonOptions options = {});
+/// An icon on the default pictures, unless the options name others.
+Button newCustomImageButton(const Kit& kit, const Group& parent, const std::string& icon, Callback onRelease,
+                            ButtonOptions options = {});
 
 }  // namespace velmora::ui

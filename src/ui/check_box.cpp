@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ui/label.h"
-#include "ui/press.h"
 
 namespace velmora::ui {
 namespace {
@@ -29,6 +28,7 @@ struct CheckBoxParts {
 
   void toggle() const {
     mark.setVisible(!mark.visible());
+    if (options.onEvent) return options.onEvent({options.id, PressEvent::Phase::Release});
     if (options.onRelease) options.onRelease(mark.visible());
   }
 };

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "ui/kit.h"
+#include "ui/press.h"
 
 namespace velmora::ui {
 
@@ -18,6 +18,8 @@ struct CheckBoxOptions {
   std::string id;
   /// Gets the new state.
   std::function<void(bool on)> onRelease;
+  /// Takes its place.
+  std::function<void(const PressEvent&)> onEvent;
 };
 
 /// Its position is the centre of the box.

@@ -12,6 +12,8 @@ constexpr double kTextWidth = 460;
 constexpr double kPadding = 20;
 constexpr double kHighestText = 160;
 constexpr double kBorderScale = 0.6;
+/// A line without a frame fits the narrowest screen.
+constexpr double kWidestLine = 0.9 * platform::kCanvas.width;
 
 /// Stacks the lines from the origin down, and returns their height.
 double addLines(const Kit& kit, const Group& group, const Notice& notice) {
@@ -63,9 +65,10 @@ void notifyWelcome(const Kit& kit, const std::string& name) {
 }
 
 void notifyNoBG(const Kit& kit, std::string text, platform::Scene& scene, Millis hold) {
-  const Text label =
-      newLabel(kit, scene.view, std::move(text),
-               {.size = theme::messageTextFontSize + 2, .color = theme::transparentTextBackgroundColor});
+  const Text label = newLabel(kit, scene.view, std::move(text),
+                              {.size = theme::messageTextFontSize + 2,
+                               .color = theme::transparentTextBackgroundColor,
+                               .width = kWidestLine});
   const auto holdThenFade = [&scene, label, hold] {
     scene.transitions.to(label, {.scale = 1, .alpha = 0, .delay = hold, .thenRemove = true});
   };
@@ -78,8 +81,8 @@ Text showLoading(const Kit& kit, const Group& group, const LoadingOptions& optio
   for (const Node& child : group.children()) {
     if (child.name() == kName) child.remove();
   }
-  Text label =
-      newLabel(kit, group, kit.i10l.text(options.key), {.size = options.size, .color = options.color});
+  Text label = newLabel(kit, group, kit.i10l.text(options.key),
+                        {.size = options.size, .color = options.color, .width = kWidestLine});
   if (options.belowCentre) {
     label.at(group.toLocal({kCentre.x, kCentre.y + *options.belowCentre}));
   } else {

@@ -42,7 +42,7 @@ class Hold {
 
  private:
   void countFrame() {
-    if (!node_) return end();
+    if (!node_.showing()) return end();
     if (++frames_ <= kHoldFrames) return;
     const Callback onRelease = listener_.onRelease;
     end();
@@ -79,6 +79,12 @@ void listenForHold(const Node& node, PressListener listener) {
     }
     return true;
   });
+}
+
+void stopListening(const Node& node) {
+  if (!node) return;
+  if (Hold& hold = Hold::of(node.stage()); hold.isOn(node)) hold.end();
+  node.blockInput();
 }
 
 }  // namespace velmora::ui

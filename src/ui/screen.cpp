@@ -21,11 +21,15 @@ Button Screen::addCornerButton(const std::string& icon, Callback onRelease, doub
 Text Screen::addHeading(std::string text) {
   constexpr double kCornerButtonMiddle = 62;
   constexpr double kCornerRoom = 128;
-  const Rect& safe = core.stage.metrics().safe;
-  const double width = std::min(0.8 * safe.width, safe.width - 2 * kCornerRoom);
-  Text heading = newLabel(core, view, std::move(text),
-                          {.size = theme::headerFontSize, .width = width, .font = theme::headerFontName});
-  pin(heading.at(kCentre.x, safe.top + kCornerButtonMiddle), kTop);
+  Text heading = newLabel(core, view, "").named("heading");
+  onEveryResize(heading,
+                [kit = Kit(core), heading, text = std::move(text)](const platform::Metrics& metrics) {
+                  const Rect& safe = metrics.safe;
+                  const double width = std::min(0.8 * safe.width, safe.width - 2 * kCornerRoom);
+                  setLabel(kit, heading, text,
+                           {.size = theme::headerFontSize, .width = width, .font = theme::headerFontName});
+                  heading.at(kCentre.x, safe.top + kCornerButtonMiddle);
+                });
   return heading;
 }
 

@@ -12,15 +12,14 @@ constexpr Millis kScrollDelay = 500ms;
 
 ScrollingView::ScrollingView(const Kit& kit, const Group& parent, double left, double width,
                              bool withBackground)
-    : kit_(kit), width_(width) {
-  const Rect& safe = kit.stage.metrics().safe;
-  if (withBackground) {
-    const Image sheet = kit.assets.NewImageRect(parent, "startSplash", 1, {safe.height, width});
-    sheet.setRotation(90).setColor(theme::bg1Color).at(kCentre);
-  }
-  area_ = platform::ScrollView::create(
-      parent,
-      {.area = {left, safe.top + kMargin, width, safe.height - 2 * kMargin}, .bottomPadding = kMargin});
+    : kit_(kit), width_(width), view_(parent.group()) {
+  const Image sheet = withBackground ? kit.assets.NewImage(view_, "startSplash") : Image();
+  sheet.setRotation(90).setColor(theme::bg1Color).at(kCentre);
+  area_ = platform::ScrollView::create(view_, {.area = {left, 0, width, 0}, .bottomPadding = kMargin});
+  onEveryResize(view_, [sheet, area = area_, width](const platform::Metrics& metrics) {
+    sheet.setSize({metrics.safe.height, width});
+    area.setY(metrics.safe.top + kMargin).setHeight(metrics.safe.height - 2 * kMargin);
+  });
 }
 
 Text ScrollingView::createFixedSizeLabel(std::string text, double gap, double size, Color color,
@@ -35,8 +34,18 @@ Text ScrollingView::createFixedSizeLabel(std::string text, double gap, double si
   return label;
 }
 
+Button ScrollingView::createButton(const std::string& key, double gap, double scale, Callback onRelease) {
+  Button button = newDefaultButton(kit_, area_.content(), key, std::move(onRelease), scale);
+  currYPos_ = button.at(width_ / 2, currYPos_ + gap + button.height() / 2).bounds().bottom();
+  return button;
+}
+
 void ScrollingView::scrollToEnd(platform::Scene& scene, Millis time) const {
   scene.timers.after(kScrollDelay, [area = area_, time] { area.scrollToEnd(time); });
+}
+
+void ScrollingView::HideAndDestroy(platform::Scene& scene, Callback onDone) const {
+  scene.transitions.to(view_, {.alpha = 0, .thenRemove = true, .onComplete = std::move(onDone)});
 }
 
 }  // namespace velmora::ui

@@ -32,6 +32,8 @@ const std::vector<Tour>& tours() {
       {"menu", shootMenu},
       {"accounts", shootAccounts},
       {"lobby", shootLobby},
+      {"side", shootSideScreens},
+      {"widgets", shootWidgets},
   };
   return kTours;
 }

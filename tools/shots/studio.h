@@ -35,5 +35,7 @@ const std::vector<Tour>& tours();
 void shootMenu(const Studio& studio);
 void shootAccounts(const Studio& studio);
 void shootLobby(const Studio& studio);
+void shootSideScreens(const Studio& studio);
+void shootWidgets(const Studio& studio);
 
 }  // namespace velmora::shots

@@ -36,7 +36,7 @@ class Scroller {
   Scroller(const Group& view, ScrollViewOptions options) : options_(std::move(options)), view_(view) {
     const Rect inside{0, 0, options_.area.width, options_.area.height};
     view.setClip(inside);
-    const Shape backdrop = view.rectAt(inside, {.fill = options_.background});
+    backdrop_ = view.rectAt(inside, {.fill = options_.background});
     content_.toFront();
     if (options_.locked) return;
 
@@ -44,9 +44,18 @@ class Scroller {
                  .setAnchor(1, 0)
                  .setX(inside.width - 2)
                  .setAlpha(0);
-    backdrop.blockInput().onWheel([this](Point notches) { turnWheel(notches.y); });
+    backdrop_.blockInput().onWheel([this](Point notches) { turnWheel(notches.y); });
     view.interceptTouch([this](const Touch& touch) { return follow(touch); });
     view.onTouch([this](const Touch& touch) { return follow(touch); });
+  }
+
+  void setHeight(double height) {
+    options_.area.height = height;
+    const Rect inside{0, 0, options_.area.width, height};
+    view_.setClip(inside);
+    backdrop_.setSize(inside.size()).at(inside.centre());
+    target_ = withinEnds(target_);
+    moveTo(withinEnds(offset()));
   }
 
   const Group& content() const { return content_; }
@@ -175,6 +184,7 @@ class Scroller {
   ScrollViewOptions options_;
   Group view_;
   Group content_ = view_.group();
+  Shape backdrop_;
   Shape thumb_;
   Group lastBand_;
   std::optional<double> contentHeight_;
@@ -194,6 +204,10 @@ ScrollView ScrollView::create(const Group& parent, ScrollViewOptions options) {
   const Group view = parent.group().at(options.area.left, options.area.top);
   view.attach<Scroller>(view, std::move(options));
   return ScrollView(view.element());
+}
+
+void ScrollView::setHeight(double height) const {
+  if (auto* scroller = attached<Scroller>()) scroller->setHeight(height);
 }
 
 Group ScrollView::content() const {

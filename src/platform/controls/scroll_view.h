@@ -26,6 +26,9 @@ class ScrollView : public Handle<ScrollView> {
   using Handle::Handle;
   static ScrollView create(const Group& parent, ScrollViewOptions options);
 
+  /// Of the view, not of the column.
+  void setHeight(double height) const;
+
   /// What scrolls. Its origin is the column's top left corner.
   Group content() const;
   /// For long lists: files a node of `content()` that has its final place and size, so that it costs

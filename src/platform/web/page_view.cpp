@@ -38,6 +38,11 @@ void PageView::show(HtmlPage& page) {
   repaint();
 }
 
+void PageView::setHeight(double height) {
+  size_.height = height;
+  scroll_.setHeight(height);
+}
+
 void PageView::repaint() {
   strips_.clear();
   stripLayer_.clear();

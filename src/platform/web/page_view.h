@@ -16,6 +16,7 @@ class PageView {
 
   /// The page must last until another is shown.
   void show(HtmlPage& page);
+  void setHeight(double height);
   void scrollTo(double offset) const { scroll_.scrollTo(offset); }
 
  private:

@@ -44,6 +44,11 @@ class Browser {
 
   std::string url() const { return shown_ ? shown_->url : ""; }
 
+  void setHeight(double height) {
+    options_.area.height = height;
+    pageView_.setHeight(height);
+  }
+
   /// An address that is not `allowed` is reported like any other, and then fails.
   void request(const std::string& url, bool allowed, Millis delay = 0ms) {
     next_ = view_.stage().loop().after(delay, [this, url, allowed] {
@@ -142,6 +147,10 @@ WebView WebView::create(const Group& parent, Http& http, WebViewOptions options)
   const Group view = parent.group().at(options.area.left, options.area.top);
   if (view) view.attach<Browser>(view, http, std::move(options));
   return WebView(view.element());
+}
+
+void WebView::setHeight(double height) const {
+  if (auto* browser = attached<Browser>()) browser->setHeight(height);
 }
 
 void WebView::request(const std::string& url) const {

@@ -30,6 +30,9 @@ class WebView : public Handle<WebView> {
   /// `http` must outlive the view.
   static WebView create(const Group& parent, Http& http, WebViewOptions options);
 
+  /// The reader keeps their place.
+  void setHeight(double height) const;
+
   /// A page on the web. Neither it nor anything it leads to can read a local file.
   void request(const std::string& url) const;
   /// A page in the resource folder: "rules/index.html".
