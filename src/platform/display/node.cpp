@@ -21,9 +21,20 @@ Hooks* hooksOf(const std::shared_ptr<Element>& element) {
   return living(element) ? &element->ensureHooks() : nullptr;
 }
 
+/// Listeners are copied before they run. The copies share one function, so that it can keep state.
+template <class Listener>
+Listener sharedByCopies(Listener listener) {
+  if (!listener) return {};
+  return [shared = std::make_shared<Listener>(std::move(listener))](const auto&... event) {
+    return (*shared)(event...);
+  };
+}
+
 }  // namespace
 
-bool NodeHandle::alive() const { return living(element_) != nullptr; }
+bool NodeHandle::alive() const {
+  return living(element_) != nullptr;
+}
 
 Stage& NodeHandle::stage() const {
   if (!alive()) throw std::logic_error("a removed node has no stage");
@@ -34,19 +45,33 @@ Group NodeHandle::parent() const {
   return element_ && element_->parent ? Group(element_->parent->shared_from_this()) : Group();
 }
 
-std::string NodeHandle::name() const { return element_ ? element_->name : std::string(); }
+std::string NodeHandle::name() const {
+  return element_ ? element_->name : std::string();
+}
 
-Point NodeHandle::position() const { return element_ ? element_->position : Point(); }
+Point NodeHandle::position() const {
+  return element_ ? element_->position : Point();
+}
 
-double NodeHandle::scaleX() const { return element_ ? element_->scale.x : 1; }
+double NodeHandle::scaleX() const {
+  return element_ ? element_->scale.x : 1;
+}
 
-double NodeHandle::scaleY() const { return element_ ? element_->scale.y : 1; }
+double NodeHandle::scaleY() const {
+  return element_ ? element_->scale.y : 1;
+}
 
-double NodeHandle::rotation() const { return element_ ? element_->rotation : 0; }
+double NodeHandle::rotation() const {
+  return element_ ? element_->rotation : 0;
+}
 
-double NodeHandle::alpha() const { return element_ ? element_->alpha : 0; }
+double NodeHandle::alpha() const {
+  return element_ ? element_->alpha : 0;
+}
 
-double NodeHandle::exposure() const { return element_ ? element_->exposure : 0; }
+double NodeHandle::exposure() const {
+  return element_ ? element_->exposure : 0;
+}
 
 Color NodeHandle::color() const {
   if (!element_) return kWhite;
@@ -54,7 +79,9 @@ Color NodeHandle::color() const {
   return text ? text->style.color : element_->color;
 }
 
-bool NodeHandle::visible() const { return element_ && element_->visible; }
+bool NodeHandle::visible() const {
+  return element_ && element_->visible;
+}
 
 bool NodeHandle::showing() const {
   for (const Element* node = element_.get(); node; node = node->parent) {
@@ -63,15 +90,21 @@ bool NodeHandle::showing() const {
   return alive();
 }
 
-Size NodeHandle::size() const { return element_ ? element_->placement().box.size() : Size(); }
+Size NodeHandle::size() const {
+  return element_ ? element_->placement().box.size() : Size();
+}
 
-Rect NodeHandle::bounds() const { return element_ ? element_->placement().bounds : Rect(); }
+Rect NodeHandle::bounds() const {
+  return element_ ? element_->placement().bounds : Rect();
+}
 
 Rect NodeHandle::screenBounds() const {
   return element_ ? element_->toScreen().apply(element_->placement().box) : Rect();
 }
 
-Point NodeHandle::toScreen(Point local) const { return element_ ? element_->toScreen().apply(local) : local; }
+Point NodeHandle::toScreen(Point local) const {
+  return element_ ? element_->toScreen().apply(local) : local;
+}
 
 Point NodeHandle::toLocal(Point screen) const {
   return element_ ? element_->toScreen().inverse().value_or(Affine()).apply(screen) : screen;
@@ -119,13 +152,17 @@ void NodeHandle::takeKeyboard(KeyboardListener listener) const {
   if (Hooks* hooks = hooksOf(element_)) hooks->keyboard = std::move(listener);
 }
 
-bool NodeHandle::hasKeyboard() const { return alive() && is(stage().input().keyboardOwner()); }
+bool NodeHandle::hasKeyboard() const {
+  return alive() && is(stage().input().keyboardOwner());
+}
 
 void NodeHandle::changeVisible(bool visible) const {
   if (assign(element_, &Element::visible, visible)) element_->redraw();
 }
 
-void NodeHandle::changeHitArea(bool on) const { assign(element_, &Element::hitArea, on); }
+void NodeHandle::changeHitArea(bool on) const {
+  assign(element_, &Element::hitArea, on);
+}
 
 void NodeHandle::changeName(std::string name) const {
   if (alive()) element_->name = std::move(name);
@@ -174,15 +211,15 @@ void NodeHandle::changeExposure(double stops) const {
 }
 
 void NodeHandle::listenToTouch(TouchListener listener) const {
-  if (Hooks* hooks = hooksOf(element_)) hooks->touch = std::move(listener);
+  if (Hooks* hooks = hooksOf(element_)) hooks->touch = sharedByCopies(std::move(listener));
 }
 
 void NodeHandle::listenToTap(Callback listener) const {
-  if (Hooks* hooks = hooksOf(element_)) hooks->tap = std::move(listener);
+  if (Hooks* hooks = hooksOf(element_)) hooks->tap = sharedByCopies(std::move(listener));
 }
 
 void NodeHandle::listenToWheel(WheelListener listener) const {
-  if (Hooks* hooks = hooksOf(element_)) hooks->wheel = std::move(listener);
+  if (Hooks* hooks = hooksOf(element_)) hooks->wheel = sharedByCopies(std::move(listener));
 }
 
 void NodeHandle::addAttachment(std::any state) const {
