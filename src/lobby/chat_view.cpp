@@ -14,6 +14,8 @@ constexpr double kLineMargin = 12;
 constexpr double kLineGap = 4;
 constexpr double kSpareAtEnd = 10;
 constexpr double kHalfTurn = 180;
+/// How many lines outlast a change of size.
+constexpr std::size_t kLatestLines = 60;
 /// Under the translucent panel, so that pale text reads over the pale chart.
 constexpr Color kBacking = theme::darkerBlueColor.withAlpha(0.7);
 
@@ -54,13 +56,33 @@ void ChatView::writeLine(std::string text, MsgType level, std::optional<Color> c
   if (number(level) < kit_.state.showGameMsg || !area_) return;
 
   const Color ink = level == MsgType::USER_MSG ? color.value_or(theme::redColor) : theme::textBoxTextColor;
+  if (latestLines_.size() == kLatestLines) latestLines_.pop_front();
+  latestLines_.push_back({std::move(text), ink});
+  addLine(latestLines_.back());
+  area_.scrollToEnd(100ms);
+}
+
+void ChatView::setArea(Rect area) {
+  view_.at(area.left, area.top);
+  if (std::exchange(options_.area, area).size() == area.size() || !area_) return;
+  panel_.clear();
+  addScrollArea();
+  addInputField();
+  if (isMinimized_) panel_.at(minimizedPlace());
+  currPos_ = 0;
+  for (const Line& line : latestLines_) addLine(line);
+  area_.scrollToEnd();
+}
+
+void ChatView::addLine(const Line& entry) {
+  const auto& [text, ink] = entry;
   const double width = options_.area.width - 2 * kLineMargin;
   const double baseSize = theme::messageTextFontSize - (consts_.isTablet() ? 6 : 4);
   const double size = kit_.fitter.adjustFontSizeByHeight(baseSize, text, width, baseSize + 8, false);
 
   const ui::Group line = area_.content().group().setY(currPos_ + kLineGap);
   const ui::Text label =
-      line.text(std::move(text), {.font = theme::chatFontName, .size = size, .color = ink, .width = width});
+      line.text(text, {.font = theme::chatFontName, .size = size, .color = ink, .width = width});
   const double height = label.setAnchor(0, 0).setX(kLineMargin).height();
   if (isDark(ink)) {
     const Rect strip{kLineMargin / 2, 1, width + kLineMargin, height - 2};
@@ -68,7 +90,6 @@ void ChatView::writeLine(std::string text, MsgType level, std::optional<Color> c
   }
   area_.append(line);
   currPos_ += height;
-  area_.scrollToEnd(100ms);
 }
 
 void ChatView::activate(bool on, ChatType type) {
@@ -146,10 +167,12 @@ void ChatView::onGameMsg(const gs::msg::GameMsg& line) {
   if (line.locIndex && options_.showBubble) options_.showBubble(line.text, *line.locIndex);
 }
 
+Point ChatView::minimizedPlace() const {
+  return options_.isVertical ? Point{-options_.area.width, 0} : Point{0, options_.area.height};
+}
+
 void ChatView::slide(bool outOfView) {
-  const Size size = options_.area.size();
-  const Point away = options_.isVertical ? Point{-size.width, 0} : Point{0, size.height};
-  const Point to = outOfView ? away : Point{};
+  const Point to = outOfView ? minimizedPlace() : Point{};
   constexpr auto kEasing = platform::Easing::InOutQuad;
   minButton_.icon().animate({.rotation = outOfView ? 0 : kHalfTurn, .easing = kEasing});
   panel_.show().animate({.x = to.x, .y = to.y, .easing = kEasing, .onComplete = [this, outOfView] {

@@ -1,6 +1,7 @@
 /// The chat panel: the lobby's strip, and the game's side panel, which also holds the game's log.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ class ChatView {
   /// On: listens to that chat, and sends to it. Off: stops, and takes the lines and the field down for good.
   void activate(bool on, ChatType type);
 
+  /// Moves the panel. At another size it is built afresh, with its latest lines.
+  void setArea(Rect area);
+
   void minimize();
   void expand();
   bool isMinimized() const { return isMinimized_; }
@@ -50,6 +54,13 @@ class ChatView {
   ui::Button minButton() const { return minButton_; }
 
  private:
+  struct Line {
+    std::string text;
+    Color ink;
+  };
+
+  void addLine(const Line& entry);
+  Point minimizedPlace() const;
   void addScrollArea();
   void addInputField();
   void addMinButton(const ui::Group& parent);
@@ -67,6 +78,7 @@ class ChatView {
   platform::ScrollView area_;
   ui::InputText inputField_;
   ui::Button minButton_;
+  std::deque<Line> latestLines_;
   double currPos_ = 0;
   bool isMinimized_ = false;
   /// Set while active.

@@ -1,6 +1,7 @@
 #include "shell/scenes.h"
 
 #include "app/scene_names.h"
+#include "game/game_scene.h"
 #include "lobby/game_action_select_page.h"
 #include "lobby/lobby.h"
 #include "screens/about.h"
@@ -39,6 +40,7 @@ void addScenes(App& app, platform::Http& http) {
 
   add<lobby::GameActionSelectPage>(app.core, scenes::SelectActionScreenName);
   add<lobby::Lobby>(app.core, scenes::lobbyScreenName, app.gs, app.mediator, app.services.socialHandler);
+  add<game::GameScene>(app.core, scenes::gameSceneName, app.gs, app.services);
 }
 
 }  // namespace velmora::shell

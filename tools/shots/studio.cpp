@@ -29,11 +29,8 @@ void Studio::shoot(harness::Device& device, const std::string& name, Millis sett
 
 const std::vector<Tour>& tours() {
   static const std::vector<Tour> kTours{
-      {"menu", shootMenu},
-      {"accounts", shootAccounts},
-      {"lobby", shootLobby},
-      {"side", shootSideScreens},
-      {"widgets", shootWidgets},
+      {"menu", shootMenu},        {"accounts", shootAccounts}, {"lobby", shootLobby},
+      {"side", shootSideScreens}, {"widgets", shootWidgets},   {"game", shootGame},
   };
   return kTours;
 }

@@ -37,5 +37,6 @@ void shootAccounts(const Studio& studio);
 void shootLobby(const Studio& studio);
 void shootSideScreens(const Studio& studio);
 void shootWidgets(const Studio& studio);
+void shootGame(const Studio& studio);
 
 }  // namespace velmora::shots

@@ -1,0 +1,62 @@
+/// A city's small card on the board: its landmark while the seat is free, then the seat's name and stock.
+#pragma once
+
+#include <optional>
+
+#include "game/counter.h"
+#include "rules/player_data.h"
+
+namespace velmora::game {
+
+class CityCard {
+ public:
+  static constexpr double kSide = 148;
+
+  CityCard(const Display& display, Seat seat, Callback onTap);
+
+  const Group& view() const { return view_; }
+  /// Where the card was dealt. The player may have dragged it elsewhere.
+  Point home() const { return home_; }
+  /// +1 for a card above the sea, -1 for one below it.
+  double seaward() const;
+
+  void showFree();
+  void showSeated(const std::string& handle, bool isOwn);
+  /// The card's one button, which is named by its text's key.
+  void showButton(const std::string& key, Callback onRelease);
+  void removeButton();
+
+  void showStock(const rules::Stock& stock) const;
+  void showIdleWorkers(const rules::WorkerCounts& idle) const;
+  /// On the screen.
+  Point placeOfHead(Kind kind) const { return heads_[kind].icon.toScreen(); }
+
+ private:
+  struct Cell {
+    Image icon;
+    Counter count;
+  };
+
+  void showPicture(const char* suffix) const;
+  void drawSeatedFace();
+
+  const Display& display_;
+  Seat seat_;
+  Point home_;
+  Group view_;
+  Image picture_;
+  Shape plaque_;
+  Text city_;
+  Group face_;
+  Counter playerName_;
+  Node button_;
+  rules::GoodsTable<Cell> productLine_;
+  rules::Table<Kind, Cell, rules::kWorkerKinds.size()> heads_;
+};
+
+/// The goods as cards lay them out: each row's raw good, then its five colours.
+inline constexpr std::array<std::array<GP, 6>, 2> kGoodsRows{
+    {{GP::CLOTH, GP::FG1, GP::FG2, GP::FG3, GP::FG4, GP::FG5},
+     {GP::WOOL, GP::DYE1, GP::DYE2, GP::DYE3, GP::DYE4, GP::DYE5}}};
+
+}  // namespace velmora::game

@@ -1,0 +1,39 @@
+/// Every ship on the board, and the drag by which the player gives one its target.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "game/board/city_cards.h"
+#include "game/board/ship_sprite.h"
+#include "game/match.h"
+
+namespace velmora::game {
+
+class Fleet {
+ public:
+  Fleet(const Display& display, Match& match, const CityCards& cards)
+      : display_(display), match_(match), cards_(cards) {}
+
+  /// Launches the seat's new ships, and shows the cargo and the target of each.
+  void redraw(Seat owner, const rules::PlayerData& record);
+  /// Sends every ship back to its resting place.
+  void reset();
+
+  /// Null when the cell holds no ship.
+  ShipSprite* find(ShipRef ship) const;
+  /// The nearest ship of another seat than the local player's, within snapping range of a screen point.
+  std::optional<ShipRef> rivalNear(Point place) const;
+
+ private:
+  void launch(ShipRef ship, const rules::FacilitySlot& slot);
+  Point restingPlace(ShipRef ship) const;
+  bool setTargetAt(std::size_t cell, Point place);
+
+  const Display& display_;
+  Match& match_;
+  const CityCards& cards_;
+  rules::SeatTable<std::array<std::unique_ptr<ShipSprite>, rules::kShipCells>> ships_;
+};
+
+}  // namespace velmora::game

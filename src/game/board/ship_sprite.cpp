@@ -1,0 +1,107 @@
+#include "game/board/ship_sprite.h"
+
+#include "app/asset_loader.h"
+#include "game/board/follow.h"
+
+namespace velmora::game {
+namespace {
+
+constexpr double kSide = 64;
+constexpr Point kLaunch{20, 20};
+constexpr double kCargoSide = 24;
+constexpr double kCargoY = -34;
+/// However many pieces it carries, they stay within this width, clear of the next ship's.
+constexpr double kCargoRow = 62;
+constexpr double kCoinSide = 48;
+constexpr Point kCoinStart{100, -100};
+constexpr Point kCargoExit{-100, -100};
+
+}  // namespace
+
+ShipSprite::ShipSprite(const Display& display, ShipRef ship, const rules::FacilitySlot& slot, Point rest)
+    : display_(display),
+      tileId_(slot.id),
+      capacity_(rules::cargoCapacity(display.rules, slot)),
+      rest_(rest),
+      view_(display.layers.active.group().named(
+          numbered(numbered("ship", number(ship.owner)) + "_", ship.cell))),
+      hull_(view_.group().named("hull")) {
+  display.icon(hull_, numbered("ship", tileId_), 1, kSide);
+  display.icon(hull_, numbered("shipOver", tileId_), 1, kSide).setColor(display.colorOf(ship.owner));
+  targetSign_ = display.icon(view_, "stripPoint", 2, 18).named("targetSign").at(0, 20);
+  display.glide(view_.at(rest - kLaunch), rest, {.easing = Easing::OutBack});
+  display.play(Sound::shipLaunch);
+}
+
+void ShipSprite::redraw(const rules::FacilitySlot& slot) {
+  targetSign_.setColor(slot.target ? display_.colorOf(*slot.target) : theme::ColorWhite);
+  const double pitch = kCargoRow / static_cast<double>(std::max<std::size_t>(capacity_, 1));
+  for (std::size_t place = 0; place < goods_.size(); ++place) {
+    Piece& piece = goods_[place];
+    if (piece.good == slot.cargo[place]) continue;
+    piece.icon.remove();
+    piece.good = slot.cargo[place];
+    if (!piece.good) continue;
+    piece.icon = display_.goodsIcon(view_, *piece.good, kCargoSide).named(numbered("cargo", place));
+    piece.icon.at(pitch * (static_cast<double>(place) + 0.5) - kCargoRow / 2, kCargoY).setScale(0);
+    display_.animate(piece.icon, {.scale = 1, .time = theme::defaultDelay, .easing = Easing::OutBack});
+    display_.play(Sound::appear);
+  }
+}
+
+void ShipSprite::lift() const {
+  display_.layers.flying.insert(view_);
+}
+
+void ShipSprite::glideHome() const {
+  display_.glide(view_, rest_,
+                 {.time = theme::defaultDelay,
+                  .onComplete = [layer = display_.layers.active, view = view_] { layer.insert(view); }});
+}
+
+void ShipSprite::reset() {
+  display_.fadeAway(std::exchange(pirate_, {}));
+  if (view_.position() == rest_) return;
+  view_.cancelAnimations();
+  display_.layers.active.insert(view_);
+  display_.animate(view_.at(rest_).setAlpha(0), {.alpha = 1, .time = theme::defaultDelay});
+}
+
+void ShipSprite::takePirateAboard() {
+  if (pirate_) return;
+  pirate_ = display_.workerFigure(view_, Kind::PIRATE, 2 * kSide).named("pirate").at(24, -8).setAlpha(0);
+  view_.toFront();
+  display_.animate(pirate_, {.scale = 0.45, .alpha = 1, .easing = Easing::OutCubic});
+}
+
+void ShipSprite::sail(std::vector<Point> route, Callback onDone) const {
+  // Over the city cards, which hide parts of the coast.
+  lift();
+  follow(display_, view_, hull_, std::move(route), std::move(onDone));
+}
+
+int ShipSprite::unload() {
+  int pieces = 0;
+  for (Piece& piece : goods_) {
+    if (!piece.good) continue;
+    const Image icon = std::exchange(piece, {}).icon;
+    display_.after(kBeat * pieces++, [&display = display_, icon] {
+      display.play(Sound::hide);
+      display.glide(icon, icon.position() + kCargoExit,
+                    {.scale = 4, .alpha = 0, .easing = Easing::OutQuad, .thenRemove = true});
+    });
+  }
+  return pieces;
+}
+
+void ShipSprite::receiveCoin(GP coin) const {
+  const Point purse = pirate_ ? pirate_.toScreen() : view_.toScreen();
+  const Image icon = display_.goodsIcon(display_.layers.flying, coin, kCoinSide).named("coin");
+  display_.play(Sound::coin);
+  display_.glide(icon.at(view_.toScreen() + kCoinStart), purse,
+                 {.easing = Easing::InOutQuad, .onComplete = [&display = display_, icon] {
+                    display.fadeAway(icon, theme::defaultDelay);
+                  }});
+}
+
+}  // namespace velmora::game

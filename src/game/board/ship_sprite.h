@@ -1,0 +1,57 @@
+/// A ship on the board, with its cargo, the sign of its target and perhaps the pirate.
+#pragma once
+
+#include <array>
+
+#include "game/display.h"
+#include "rules/player_data.h"
+
+namespace velmora::game {
+
+class ShipSprite {
+ public:
+  /// Launches the ship to its resting place. Its node is named like "ship3_1": by its owner and its cell.
+  ShipSprite(const Display& display, ShipRef ship, const rules::FacilitySlot& slot, Point rest);
+  ShipSprite(const ShipSprite&) = delete;
+  ShipSprite& operator=(const ShipSprite&) = delete;
+  ~ShipSprite() { view_.remove(); }
+
+  const Group& view() const { return view_; }
+  int tileId() const { return tileId_; }
+
+  /// Brings the cargo and the target sign in line with the record.
+  void redraw(const rules::FacilitySlot& slot);
+  /// Above the cards, for as long as the player holds it.
+  void lift() const;
+  void glideHome() const;
+  /// After the trade: back at its resting place, and rid of the pirate.
+  void reset();
+
+  void takePirateAboard();
+  void sail(std::vector<Point> route, Callback onDone) const;
+  /// The cargo leaves piece by piece. Returns how many pieces there were.
+  int unload();
+  /// A coin flies to the ship, or to the pirate when he is aboard.
+  void receiveCoin(GP coin) const;
+
+  /// Between two pieces of cargo, and between two coins.
+  static constexpr Millis kBeat = 100ms;
+
+ private:
+  struct Piece {
+    std::optional<GP> good;
+    Image icon;
+  };
+
+  const Display& display_;
+  int tileId_;
+  std::size_t capacity_;
+  Point rest_;
+  Group view_;
+  Group hull_;
+  Image targetSign_;
+  Image pirate_;
+  std::array<Piece, rules::kCargoSlots> goods_;
+};
+
+}  // namespace velmora::game

@@ -1,0 +1,124 @@
+#include "game/card/worker_figures.h"
+
+#include <algorithm>
+
+#include "game/card/card_layout.h"
+#include "game/card/facility_grid.h"
+#include "game/drag.h"
+#include "rules/build_moves.h"
+
+namespace velmora::game {
+namespace {
+
+constexpr double kSide = 52;
+constexpr double kRowPitch = 60;
+constexpr double kCellPitch = 24;
+constexpr Point kFirstInRow{card::kIdleRow.left + 34, card::kIdleRow.centre().y};
+constexpr Point kArrivesFrom{-200, -200};
+/// Of one kind. A server may send more idle workers than the row can show.
+constexpr int kMostFigures = 24;
+
+bool isOverIdleRow(Point place) {
+  return card::kIdleRow.contains(place) || pointDistance(place, kFirstInRow) <= 3 * theme::snapRange;
+}
+
+}  // namespace
+
+WorkerFigures::WorkerFigures(const Display& display, Match& match, const Group& card, Seat seat)
+    : display_(display),
+      match_(match),
+      record_(*match.replica.find(seat)),
+      isOwn_(match.isOwn(seat)),
+      workerLayer_(card.group()) {
+  redraw(0ms);
+}
+
+void WorkerFigures::redraw(Millis time) {
+  for (const Kind kind : rules::kFacilityKinds) {
+    staff(kind, {}, record_.idle[kind]);
+    const auto slots = record_.facilities(kind);
+    for (std::size_t cell = 0; cell < slots.size(); ++cell) staff(kind, cell, slots[cell].workers);
+  }
+  layOut(time);
+}
+
+void WorkerFigures::staff(Kind kind, Post post, int wanted) {
+  int missing = std::min(wanted, kMostFigures);
+  figures_.remove_if([&](const Figure& figure) {
+    const bool surplus = figure.kind == kind && figure.post == post && --missing < 0;
+    if (surplus) display_.fadeAway(figure.image.onTouch({}).named(""), theme::defaultDelay);
+    return surplus;
+  });
+  for (; missing > 0; --missing) add(kind, post);
+}
+
+void WorkerFigures::add(Kind kind, Post post) {
+  const Image image = display_.workerFigure(workerLayer_, kind, kSide).setAlpha(0);
+  figures_.push_back({kind, post, image});
+  image.at(post ? placeOf(figures_.back()) : kFirstInRow + kArrivesFrom);
+  if (!isOwn_) return;
+  makeDraggable(
+      display_, image,
+      {.allowed = [this, image] { return match_.building && find(image) != nullptr; },
+       .onPick = [this, image] { find(image)->held = true; },
+       .drop = [this, image](Point place, double) { return drop(*find(image), workerLayer_.toLocal(place)); },
+       .settle =
+           [this, image] {
+             if (Figure* figure = find(image)) *figure = {figure->kind, figure->post, image};
+             layOut(theme::defaultDelay);
+           }});
+}
+
+void WorkerFigures::layOut(Millis time) {
+  for (Figure& figure : figures_) {
+    const std::string kind = std::to_string(number(figure.kind));
+    figure.image.named(figure.post ? numbered("worker" + kind + "_", *figure.post) : "idleWorker" + kind);
+    const Point place = placeOf(figure);
+    if (figure.held || std::exchange(figure.place, place) == place) continue;
+    if (time > 0ms) {
+      display_.glide(figure.image, place, {.alpha = 1, .time = time});
+    } else {
+      figure.image.at(place).setAlpha(1);
+    }
+  }
+}
+
+Point WorkerFigures::placeOf(const Figure& figure) const {
+  double before = 0;
+  double together = 0;
+  for (const Figure& other : figures_) {
+    if (&other == &figure) before = together;
+    if (other.post == figure.post && (!figure.post || other.kind == figure.kind)) ++together;
+  }
+  if (!figure.post)
+    return kFirstInRow + Point{before * std::min(kRowPitch, (card::kIdleRow.width - 40) / together), 0};
+  const Rect cell = card::facilityCell({figure.kind, *figure.post});
+  return {cell.right() - kSide / 2 + 6 - before * kCellPitch, cell.centre().y + 4};
+}
+
+WorkerFigures::Figure* WorkerFigures::find(const Image& image) {
+  const auto figure = std::ranges::find(figures_, image, &Figure::image);
+  return figure == figures_.end() ? nullptr : &*figure;
+}
+
+bool WorkerFigures::drop(Figure& figure, Point place) {
+  const rules::RulesData& rules = match_.rules;
+  const Kind kind = figure.kind;
+  const Post from = figure.post;
+  const Post to = cellNear(kind, place, [&](std::size_t cell) {
+    return from == cell || rules::hasRoomForWorker(rules, record_, {kind, cell});
+  });
+  if (to == from) return false;
+
+  const bool moved = !to    ? isOverIdleRow(place) && rules::unassignWorker(rules, record_, {kind, *from})
+                     : from ? rules::moveWorker(rules, record_, {kind, *from}, {kind, *to})
+                            : rules::assignWorker(rules, record_, {kind, *to});
+  if (!moved) return false;
+  figure.post = to;
+  // The newcomer joins the end of its row or cell.
+  figures_.splice(figures_.end(), figures_, std::ranges::find(figures_, figure.image, &Figure::image));
+  match_.ownRecordChanged.emit(to ? BuildMove::WorkerAssigned : BuildMove::WorkerIdled);
+  return true;
+}
+
+}  // namespace velmora::game

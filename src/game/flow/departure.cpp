@@ -1,0 +1,94 @@
+#include "game/flow/departure.h"
+
+#include "app/core.h"
+#include "gs/client/varkon_gs_client.h"
+#include "screens/login_view.h"
+#include "services/parse_integ.h"
+#include "ui/message_box.h"
+#include "ui/notices.h"
+
+namespace velmora::game {
+
+Departure::Departure(Table& table, app::Core& core, gs::VarkonGSClient& client,
+                     services::ParseInteg& parseInteg)
+    : table_(table),
+      match_(table.match),
+      core_(core),
+      client_(client),
+      parseInteg_(parseInteg),
+      alerts_(core.stage),
+      dialogs_(table.display.scene.view.group()) {}
+
+void Departure::onHomeButton() {
+  if (leaving_) return;
+  if (match_.isUnderWay() && match_.gameParams.type != gs::gameType::Single) {
+    ui::messageBox(core_, {.title = core_.i10l.text("exitActiveGameTitle"),
+                           .text = core_.i10l.text("exitActiveGameText"),
+                           .width = 480,
+                           .owner = dialogs_,
+                           .onok = [this] { exitGame(); },
+                           .oncancel = [] {}});
+  } else if (match_.gameEnded && core_.user.isRegisteredAnonimously() && !core_.user.declinedFullRegistr()) {
+    screens::showGameEndRegisterView(core_, dialogs_, [this] { exitGame(); });
+  } else {
+    ui::showLoading(core_, dialogs_);
+    exitGame();
+  }
+}
+
+void Departure::exitGame() {
+  if (leaving_) return;
+  if (match_.isCreator()) {
+    client_.cancelGame();
+    if (!match_.gameEnded) parseInteg_.quitGame();
+  } else {
+    client_.leaveGame();
+  }
+  if (match_.isUnderWay()) core_.character.submitQuit();
+  // A game that is counted as quit must not go on to be counted as finished.
+  table_.queue.stop();
+  gotoMenuAfter(100ms);
+}
+
+void Departure::onCancel(gs::msg::GameCancel::Reason reason) {
+  if (leaving_ || match_.resultReceived) return;
+  switch (reason) {
+    case gs::msg::GameCancel::Reason::SeatTaken:
+      return tellAndLeave("seatTakenOverTitle", "seatTakenOverText");
+    case gs::msg::GameCancel::Reason::GameGone: return tellAndLeave("onGameDone", "onGameCancel");
+    case gs::msg::GameCancel::Reason::Canceled: break;
+  }
+  table_.log.line(MsgType::CRITICAL, "onGameCancel");
+  gotoMenuAfter(500ms);
+}
+
+void Departure::onConnectionFailure(lobby::ConnectionFailure failure, const std::string& detail) {
+  // Once the result is in, the host may simply have gone home.
+  if (leaving_ || match_.resultReceived || alerts_.showing()) return;
+  alerts_.show(lobby::connectionAlert(
+      core_.i10l, failure, detail, [this] { gotoMenuAfter(1ms); }, [this] { client_.rejoinGame(); }));
+}
+
+void Departure::close() {
+  leaving_ = true;
+  toMenu_.cancel();
+  alerts_.dismiss();
+  dialogs_.remove();
+}
+
+void Departure::gotoMenuAfter(Millis delay) {
+  leaving_ = true;
+  alerts_.dismiss();
+  toMenu_ = core_.loop.after(delay, [this] { core_.navigator.gotoMainScreen(); });
+}
+
+void Departure::tellAndLeave(const char* titleKey, const char* textKey) {
+  leaving_ = true;
+  alerts_.dismiss();
+  alerts_.show({.title = core_.i10l.text(titleKey),
+                .message = core_.i10l.text(textKey),
+                .buttons = {core_.i10l.text("OKButtonText")},
+                .onButton = [this](int) { gotoMenuAfter(1ms); }});
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,43 @@
+#include "game/flow/game_log.h"
+
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "app/consts.h"
+#include "game/places.h"
+#include "platform/display/stage.h"
+#include "ui/layout.h"
+
+namespace velmora::game {
+namespace {
+
+constexpr double kWidth = 320;
+constexpr double kNarrowWidth = 240;
+
+Rect chatArea(const platform::Metrics& metrics, const app::Consts& consts) {
+  const double room = kCityCardsLeft - metrics.safe.left;
+  const double top = metrics.safe.top + kBarHeight;
+  return {metrics.safe.left, top, consts.isTablet() || room < kWidth ? kNarrowWidth : kWidth,
+          metrics.full.bottom() - top};
+}
+
+}  // namespace
+
+GameLog::GameLog(const Display& display, const app::Consts& consts, gs::VarkonGSClient& client,
+                 const CityCards& cards)
+    : display_(display),
+      chat_(display.kit, consts, client, display.layers.fg,
+            {.area = chatArea(display.kit.stage.metrics(), consts),
+             .isVertical = true,
+             .showBubble = [&cards](const std::string& text, Seat seat) { cards.showBubble(seat, text); }}) {
+  ui::onEveryResize(chat_.view(), [this, &consts](const platform::Metrics& metrics) {
+    chat_.setArea(chatArea(metrics, consts));
+  });
+}
+
+void GameLog::write(MsgType level, std::string text) {
+  display_.kit.state.writeToLog(text);
+  chat_.writeLine(std::move(text), level);
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,35 @@
+/// The first half of a turn: the offer of workers, the bids and the picks.
+#pragma once
+
+#include "game/panels/bid_panel.h"
+#include "game/table.h"
+
+namespace velmora::game {
+
+class Hiring {
+ public:
+  explicit Hiring(Table& table);
+
+  /// A step of the queue, which holds while the panel slides in.
+  GameEventQueue::Step showOffer();
+  void hideOffer() { panel_.hide(); }
+
+  void play(const rules::BidReceived& message);
+  void play(const rules::BidResults& message);
+  void play(const rules::SelectWorker& message);
+  void play(const rules::WorkerSelected& message);
+
+ private:
+  void bid(int gold);
+  void callToPick();
+  void pick(Kind kind);
+
+  Table& table_;
+  Match& match_;
+  const Display& display_;
+  BidPanel panel_;
+  Subscription bids_;
+  Subscription picks_;
+};
+
+}  // namespace velmora::game

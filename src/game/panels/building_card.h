@@ -1,0 +1,19 @@
+/// The face of the building card: a tile's illustration, its figures and its description.
+#pragma once
+
+#include <optional>
+
+#include "game/display.h"
+
+namespace velmora::game {
+
+/// Gives the card a buy button.
+struct Purchase {
+  bool canBuy = false;
+  Callback onApprove;
+};
+
+void drawBuildingCard(const Display& display, const Group& card, TileRef tile,
+                      const std::optional<Purchase>& purchase);
+
+}  // namespace velmora::game

@@ -1,0 +1,76 @@
+#include "game/panels/hud.h"
+
+#include <fmt/format.h>
+
+#include "app/asset_loader.h"
+#include "base/text.h"
+#include "game/places.h"
+#include "ui/layout.h"
+
+namespace velmora::game {
+namespace {
+
+constexpr double kBarAlpha = 0.7;
+constexpr Size kPlaque{140, 50};
+constexpr double kPlaquePitch = 146;
+constexpr double kIconSide = 42;
+constexpr Point kIconPlace{42, -1};
+constexpr double kAlarmExposure = 1.2;
+constexpr double kFontSize = theme::messageTextFontSize + 4;
+
+/// Places count from the right.
+Point plaquePlace(int place) {
+  return {-kPlaque.width / 2 - kPlaquePitch * place, 0};
+}
+
+}  // namespace
+
+Hud::Hud(const Display& display, Callback onBankTapped) : display_(display) {
+  const Group view = display.layers.fg.group().named("hud");
+  const Image bar = display.kit.assets.NewImage(view, "bar").setAlpha(kBarAlpha);
+  const Group row = view.group();
+  ui::onEveryResize(view, [bar, row](const platform::Metrics& metrics) {
+    bar.setSize({metrics.full.width, kBarHeight})
+        .at(metrics.full.centre().x, metrics.safe.top + kBarHeight / 2);
+    row.at(metrics.safe.right() - 12, metrics.safe.top + 30);
+  });
+
+  display.kit.assets.NewImageRect(row, "buttonBG", 1, kPlaque).at(plaquePlace(3));
+  turnDisplay_ =
+      Counter(display, row, "turn", plaquePlace(3) + Point{0, -2},
+              {.size = kFontSize, .color = theme::headerTextColor, .width = 108, .embossed = false});
+
+  vpBankCell_ = newCell(row, 2, "vpBank");
+  display.goodsIcon(vpBankCell_.view, GP::VP, kIconSide).at(kIconPlace);
+  vpBankCell_.view.onTap(std::move(onBankTapped));
+  pplBankCell_ = newCell(row, 1, "workersLeft");
+  display.workerFigure(pplBankCell_.view, Kind::BUILDER, kIconSide).at(kIconPlace);
+  pirateVPCell_ = newCell(row, 0, "pirateHaul");
+  display.workerFigure(pirateVPCell_.view, Kind::PIRATE, kIconSide).at(kIconPlace);
+  show({});
+}
+
+void Hud::show(const rules::TopBar& values) {
+  turnDisplay_.set(display_.text("turn") + " " + GroupDigits(std::max(values.turn, 1)));
+  if (values.turn > 0) pplBankCell_.update(std::to_string(values.workersLeft), values.workersLeft <= 0);
+  if (values.vpBank) vpBankCell_.update(std::to_string(*values.vpBank), *values.vpBank <= 0);
+  if (const auto& haul = values.pirate) {
+    pirateVPCell_.update(fmt::format("{}/{}", haul->vp, haul->target), haul->target <= haul->vp);
+  }
+}
+
+Hud::Cell Hud::newCell(const Group& row, int place, const std::string& name) const {
+  const Group view = row.group().named(name).at(plaquePlace(place));
+  return {view, display_.kit.assets.NewImageRect(view, "buttonBG", 1, kPlaque),
+          Counter(display_, view, "count", {-17, -2},
+                  {.size = kFontSize, .color = theme::headerTextColor, .width = 74, .embossed = false})};
+}
+
+void Hud::Cell::update(std::string text, bool endsTheGame) {
+  count.set(std::move(text));
+  if (!endsTheGame) return;
+  count.setColor(theme::redColor);
+  background.setExposure(kAlarmExposure);
+}
+
+}  // namespace velmora::game

@@ -1,0 +1,41 @@
+/// Everything that shows a seat: its city card, its ships and, while that is open, its player card.
+#pragma once
+
+#include "game/board/city_cards.h"
+#include "game/board/fleet.h"
+#include "game/card/player_card.h"
+
+namespace velmora::game {
+
+/// A record is changed first, and then shown by one of these calls.
+class SeatViews {
+ public:
+  SeatViews(const Display& display, Match& match);
+
+  /// Shows the seat's stock. Returns how long the icons on its open player card will be in the air.
+  Millis updateCounts(Seat seat, Flight flight = Flight::Animated);
+  /// Shows the seat's whole record. A tile just bought flies in from `newTileFrom`.
+  void redrawSeat(Seat seat, Flight flight = Flight::Animated, std::optional<Point> newTileFrom = {});
+  void redrawAll();
+
+  /// Closes any other card. A free city has none, and during the trade only the own card opens.
+  void openPlayerCard(Seat seat);
+  void closePlayerCard();
+  bool isOpen(Seat seat) const { return openCardOf(seat) != nullptr; }
+
+  CityCards cityCards;
+  Fleet fleet;
+  /// On the local player's own card.
+  Signal<CellRef> cellTapped;
+
+ private:
+  PlayerCard* openCardOf(Seat seat) const;
+
+  const Display& display_;
+  Match& match_;
+  /// It keeps the `PlayerCard`, which is built afresh from the record at every opening.
+  Group openCard_;
+  Subscription cityTaps_;
+};
+
+}  // namespace velmora::game

@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "app/scene_names.h"
+#include "party.h"
+
+namespace velmora::game {
+namespace {
+
+void tapAndWait(Device& device, const char* query) {
+  device.driver.tap(query);
+  device.driver.advance(1s);
+}
+
+TEST(Seating, PlayersAreToldApartWhateverTheirNames) {
+  // "Ace" is also the name of the computer merchant of the first city.
+  Party party({.mode = Mode::Local, .players = 5}, {hurried("Ace"), hurried("Ace"), hurried("Mago")});
+  tapAndWait(party[0], "card4/pick");
+  tapAndWait(party[0], "card1/setAI");
+  tapAndWait(party[1], "card6/pick");
+  EXPECT_EQ(party.match(0).curPlayerLocIndex, Seat{4});
+  EXPECT_EQ(party.match(1).curPlayerLocIndex, Seat{6});
+  EXPECT_EQ(party.match(2).curPlayerLocIndex, std::nullopt);
+  EXPECT_FALSE(party[1].driver.sees("pick") || party[1].driver.sees("setAI"));
+}
+
+TEST(Seating, APlayerWithoutANicknameCanPlay) {
+  harness::World world;
+  Device& device = world.addDevice(hurried("Tester"));
+  device.driver.waitFor("singlePlayer");
+  device.core().user.SetName(std::nullopt);
+  harness::createGame(device, {});
+  harness::TouchPlayer player(device);
+  EXPECT_TRUE(harness::playUntil(
+      {&player}, [&] { return matchOf(device)->progress().turn() == 2; }, 60s));
+}
+
+TEST(Seating, TwoTapsAskForOneSeatAndARefusalFreesTheButtons) {
+  Party party({.mode = Mode::Local, .players = 4}, {hurried("Dido"), hurried("Hanno")});
+  party.world.loop.advance(1s);
+  party[0].driver.tap("card2/pick");
+  party[0].driver.tap("card3/pick");
+  party[1].driver.tap("card2/pick");
+  party.world.loop.advance(1s);
+  ASSERT_EQ(party.match(0).playersData.size(), 1);
+
+  const std::size_t loser = party.match(0).curPlayerLocIndex ? 1 : 0;
+  tapAndWait(party[loser], "card5/pick");
+  EXPECT_EQ(party.match(loser).curPlayerLocIndex, Seat{5});
+}
+
+TEST(Seating, OnlyASeatedCreatorMayStartAndALeaverFreesTheSeatEverywhere) {
+  Party party({.mode = Mode::Local, .players = 6},
+              {hurried("Dido"), hurried("Hanno"), hurried("Mago"), hurried("Elissa")});
+  Device& host = party[0];
+  tapAndWait(party[1], "card1/pick");
+  tapAndWait(party[2], "card2/pick");
+  tapAndWait(party[3], "card3/pick");
+  EXPECT_FALSE(host.driver.sees("start"));
+  tapAndWait(party[3], "home");
+  EXPECT_TRUE(host.driver.sees("card3/pick"));
+  EXPECT_FALSE(party[1].driver.sees("card3/playerName"));
+
+  tapAndWait(host, "card3/picture");
+  EXPECT_FALSE(host.driver.sees("playerCard"));
+  tapAndWait(host, "card8/pick");
+  EXPECT_FALSE(party[1].driver.sees("start"));
+  tapAndWait(host, "start");
+  host.driver.waitFor("bidRow");
+  EXPECT_THAT(party.match(1).progress().ring().seats(), testing::ElementsAre(Seat{1}, Seat{2}, Seat{8}));
+  EXPECT_FALSE(party[1].driver.sees("card3"));
+}
+
+TEST(Leaving, ASingleGameIsLeftAtOnceAndOnlyOnce) {
+  Party party({}, {hurried("Dido")});
+  Device& device = party[0];
+  party.playUntil([&] { return party.match(0).building; });
+  device.driver.tap("home");
+  device.driver.tap("home");
+  device.core().navigator.currentGame()->UserRequestedExitGame();
+  device.driver.advance(1s);
+  EXPECT_EQ(device.scene(), scenes::MenuScreenName);
+  EXPECT_EQ(device.core().character.GetStats().quit, 1);
+}
+
+TEST(Leaving, TheCreatorsCancelTakesAJoinersOpenBoxAwayWithTheGame) {
+  Party party({.mode = Mode::Local}, {hurried("Dido"), hurried("Hanno")});
+  party.playUntil([&] { return party.match(1).building; });
+  party[1].driver.tap("home");
+  ASSERT_TRUE(party[1].driver.sees("messageBox"));
+  party[0].driver.tap("home");
+  party[0].driver.tap("messageBox/OKButtonText");
+  party.world.loop.advance(60s);
+
+  EXPECT_EQ(party[1].scene(), scenes::MenuScreenName);
+  EXPECT_FALSE(party[1].driver.sees("messageBox") || party[1].driver.sees("alert"));
+  EXPECT_EQ(party[0].core().character.GetStats().quit, 1);
+  EXPECT_EQ(party[1].core().character.GetStats().quit, 0);
+}
+
+TEST(Leaving, TheBackKeyPausesTheGameUntilItsBoxIsAnswered) {
+  Party party({}, {hurried("Dido")});
+  driver::Driver& driver = party[0].driver;
+  party.playUntil([&] { return party.match(0).progress().turn() == 1; });
+  driver.back();
+  driver.advance(10s);
+  EXPECT_FALSE(driver.sees("bidPanel"));
+  driver.tap("messageBox/CancelButtonText");
+  EXPECT_TRUE(driver.waitFor("bidPanel", 2s));
+}
+
+}  // namespace
+}  // namespace velmora::game

@@ -1,0 +1,54 @@
+/// A game of four seats whose records and messages a test dictates.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "party.h"
+
+namespace velmora::game {
+
+class StagedTurn : public testing::Test {
+ protected:
+  static constexpr Seat kOwn{2};
+  static constexpr Seat kNeighbour{4};
+  static constexpr Seat kFar{6};
+
+  StagedTurn() {
+    harness::createGame(device, {.players = 4});
+    for (const char* button : {"card2/pick", "card4/setAI", "card6/setAI", "card8/setAI"})
+      device.tapWhenReady(button);
+    driver.waitFor("bidRow");
+    records = match().replica.players;
+  }
+
+  const Match& match() { return *matchOf(device); }
+  const rules::PlayerData& own() { return *match().replica.find(kOwn); }
+  void receive(const rules::GameData& message) { device.app().gs.events.GameData.emit(message); }
+
+  /// Puts the screen at a step of turn 2 with `records`, waiting for the local player.
+  void stage(rules::TurnStep step, const rules::TradeResults& trade = {}) {
+    receive(rules::GameState{.start = {.turn = 2, .fptLoc = kFar, .qwn = 50},
+                             .banks = {.vpBank = 100, .pirateTargetVP = 48},
+                             .players = records,
+                             .trade = trade,
+                             .detail = rules::TurnDetail{.step = step, .awaited = {kOwn}}});
+    driver.advance(3s);
+  }
+
+  void drag(std::string_view from, std::string_view to) {
+    driver.drag(from, to);
+    driver.advance(600ms);
+  }
+
+  void tap(std::string_view query) {
+    driver.tap(query);
+    driver.advance(600ms);
+  }
+
+  harness::World world;
+  Device& device = world.addDevice({.framePeriod = 20ms});
+  driver::Driver& driver = device.driver;
+  rules::Records records;
+};
+
+}  // namespace velmora::game

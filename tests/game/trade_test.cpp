@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "base/json.h"
+#include "game/board/sea_routes.h"
+#include "staged_turn.h"
+
+namespace velmora::game {
+namespace {
+
+using rules::TurnStep;
+
+class Trade : public StagedTurn {
+ protected:
+  Trade() {
+    for (const Seat seat : {kOwn, kNeighbour}) {
+      records[seat].gold() = 0;
+      records[seat].ships[0].cargo = {GP::WOOL, GP::FG2};
+      records[seat].ships[0].target = kFar;
+      trade.tradeResults[seat][0] = {.target = kFar, .vp = 2, .gold = 3};
+    }
+    trade.tradeResults[kFar] = {};
+    trade.portEarnedVP[kFar] = 2;
+  }
+
+  rules::TradeResults trade;
+};
+
+TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
+  stage(TurnStep::Traded, trade);
+  const Point berth = driver.centreOf("ship2_1/hull");
+  receive(rules::PiratePlaced{{kNeighbour, 0}});
+  receive(rules::PostTradeResults{{5, 48}});
+
+  ASSERT_TRUE(driver.waitFor("coin"));
+  const rules::Location& port = match().rules.locations[kFar];
+  EXPECT_LT(pointDistance(driver.centreOf("ship2_1/hull"), {port.rx, port.ry}), 1);
+  EXPECT_TRUE(driver.sees("ship4_1/pirate"));
+  EXPECT_EQ(driver.textOf("pirateHaul/count"), "0/48");
+  tap("card4/picture");
+  EXPECT_FALSE(driver.sees("playerCard")) << "rivals' cards stay shut during the trade";
+
+  driver.advance(10s);
+  EXPECT_TRUE(driver.sees("Kreta, ship 1 to Byzantium: 2 VP, 3 gold."));
+  EXPECT_TRUE(driver.sees("Naples, ship 1 to Byzantium: 2 VP, 3 gold. The pirate takes it all!"));
+  EXPECT_TRUE(driver.sees("Byzantium earns 2 VP in all."));
+  EXPECT_EQ(driver.textOf("card2/count1"), "3");
+  EXPECT_EQ(driver.textOf("card4/count1"), "0");
+  EXPECT_EQ(driver.textOf("vpBank/count"), "96");
+  EXPECT_EQ(driver.textOf("pirateHaul/count"), "5/48");
+  EXPECT_EQ(driver.centreOf("ship2_1/hull"), berth);
+  EXPECT_FALSE(driver.sees("cargo1") || driver.sees("pirate"));
+}
+
+TEST_F(Trade, ThePirateBoardsOnlyARivalShip) {
+  records[kOwn].idle[Kind::PIRATE] = 1;
+  stage(TurnStep::PlacingPirate, trade);
+  EXPECT_FALSE(driver.sees("card2/head4"));
+  for (const char* refusing : {"ship2_1/hull", "card4/picture"}) {
+    drag("pirateToken", refusing);
+    EXPECT_TRUE(match().owes(rules::Move::PlacePirate)) << refusing;
+  }
+  drag("pirateToken", "ship4_1/hull");
+  EXPECT_FALSE(match().owes(rules::Move::PlacePirate));
+  EXPECT_FALSE(driver.sees("pirateToken"));
+}
+
+using CountFlight = StagedTurn;
+
+TEST_F(CountFlight, EndsOnTheRecordsCurrentValue) {
+  records[kOwn].stock[GP::WOOL] = 0;
+  stage(TurnStep::Building);
+  rules::Production production;
+  production.made[GP::WOOL] = 4;
+  receive(rules::ProduceResults{{{kOwn, production}}, 100});
+  driver.advance(400ms);
+  EXPECT_EQ(driver.textOf("playerCard/count9"), "0");
+  EXPECT_EQ(driver.textOf("card2/count9"), "4");
+
+  driver.drag("goods9", "cell3_1");
+  driver.advance(3s);
+  EXPECT_EQ(driver.textOf("playerCard/count9"), "3");
+}
+
+TEST_F(CountFlight, TheTurnGoesOnWhenTheFirstPlayersCardIsClosedUnderIt) {
+  stage(TurnStep::Produced);
+  tap("card4/picture");
+  receive(rules::NewTurn{.start = {.turn = 3, .fptLoc = kNeighbour, .qwn = 40}});
+  ASSERT_TRUE(driver.waitFor("flight"));
+  driver.tap("playerCard/close");
+  EXPECT_TRUE(driver.waitFor("bidRow", 2s));
+  EXPECT_EQ(match().replica.find(kNeighbour)->gold(), records[kNeighbour].gold() + 1);
+}
+
+TEST(SeaRoutes, EveryRouteRunsFromItsOwnPortToItsTarget) {
+  const SeaRoutes routes(loadFile("paths", "res/objects"));
+  const rules::RulesData rules = rules::consts_nevix();
+  const auto portOf = [&](Seat seat) { return Point{rules.locations[seat].rx, rules.locations[seat].ry}; };
+  for (const Seat from : rules::kSeats) {
+    for (const Seat to : rules::kSeats) {
+      if (from == to) continue;
+      const std::vector<Point> points = routes.between(from, to);
+      ASSERT_GE(points.size(), 2);
+      EXPECT_EQ(points.front(), portOf(from));
+      EXPECT_EQ(points.back(), portOf(to));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::game

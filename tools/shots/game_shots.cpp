@@ -1,0 +1,117 @@
+#include <fmt/core.h>
+
+#include "harness/routes.h"
+#include "harness/touch_player.h"
+#include "shots/studio.h"
+
+namespace velmora::shots {
+namespace {
+
+using harness::Device;
+using harness::Mode;
+using harness::TouchPlayer;
+using rules::Seat;
+
+void playUntil(TouchPlayer& player, const std::function<bool()>& done) {
+  if (harness::playUntil({&player}, done)) return;
+  throw std::runtime_error(fmt::format("the game is stuck at: {}", player.device().driver.describe()));
+}
+
+void playUntilSeen(TouchPlayer& player, const char* query) {
+  playUntil(player, [&] { return player.device().driver.sees(query); });
+}
+
+/// A new player's first turns, with every help box that comes up.
+void shootFirstTurns(const Studio& studio) {
+  harness::World world;
+  Device& device = world.addDevice(studio.dressed({.help = true}));
+  harness::createGame(device, {.players = 5});
+  studio.shoot(device, "game-seating");
+  for (const char* button : {"card5/pick", "card1/setAI", "card3/setAI", "card7/setAI"})
+    device.tapWhenReady(button);
+  studio.shoot(device, "game-start-button");
+  device.driver.tap("start");
+
+  TouchPlayer player(device);
+  const auto& helpMade = device.core().state.helpMade;
+  auto shot = helpMade;
+  bool cardShot = false;
+  const auto cardIsNew = [&] { return !cardShot && device.driver.sees("buildingCard"); };
+  while (harness::matchOf(device)->progress().turn() < 4) {
+    playUntil(player, [&] {
+      return helpMade != shot || cardIsNew() || harness::matchOf(device)->progress().turn() == 4;
+    });
+    for (const std::string& key : decltype(shot)(helpMade)) {
+      if (shot.insert(key).second) studio.shoot(device, "game-help-" + key, 1s);
+    }
+    if (!cardIsNew()) continue;
+    studio.shoot(device, "game-building-card");
+    cardShot = true;
+  }
+}
+
+void shootLateBuildPhase(const Studio& studio, Device& device) {
+  studio.shoot(device, "game-player-card", 1500ms);
+  device.driver.tap("playerCard/cell3_3");
+  studio.shoot(device, "game-build-panel-ships");
+  device.driver.tap("buildPanel/close");
+  device.driver.advance(1s);
+  device.driver.tap("playerCard/cell1_12");
+  studio.shoot(device, "game-build-panel-town");
+  device.driver.tap("buildPanel/close");
+  device.driver.tap("playerCard/gold");
+  studio.shoot(device, "game-price-list");
+  device.driver.tap("tradeTable/close");
+  device.driver.tap("card4/picture");
+  studio.shoot(device, "game-rival-card");
+  device.driver.tap("playerCard/close");
+  device.enter("chatInput", "Who keeps sending wool to my harbor?");
+  studio.shoot(device, "game-bubble");
+}
+
+void shootWholeGame(const Studio& studio) {
+  harness::World world;
+  Device& device = world.addDevice(studio.dressed({.framePeriod = 50ms}));
+  harness::createGame(device, {.players = 8});
+  TouchPlayer player(device, {.seat = Seat{2}});
+  const game::Match& match = *harness::matchOf(device);
+
+  playUntil(player, [&] { return match.progress().turn() == 12 && device.driver.sees("bidRow"); });
+  studio.shoot(device, "game-bid");
+  playUntilSeen(player, "pickHint");
+  studio.shoot(device, "game-pick");
+  playUntil(player, [&] { return match.building; });
+  shootLateBuildPhase(studio, device);
+  playUntilSeen(player, "pirate");
+  studio.shoot(device, "game-pirate-aboard", 500ms);
+  playUntilSeen(player, "coin");
+  studio.shoot(device, "game-trade", 350ms);
+  playUntilSeen(player, "resultsView");
+  studio.shoot(device, "game-results");
+}
+
+void shootLeaving(const Studio& studio) {
+  harness::World world;
+  Device& host = world.addDevice(studio.dressed());
+  Device& guest = world.addDevice({.nickname = "Dido"});
+  harness::createGame(host, {.mode = Mode::Local});
+  harness::joinGame(guest, Mode::Local);
+  host.tapWhenReady("card4/pick");
+  guest.tapWhenReady("card1/pick");
+  guest.driver.waitFor("bidRow");
+  guest.kill();
+  host.driver.waitFor("setAI");
+  studio.shoot(host, "game-take-over");
+  host.driver.tap("home");
+  studio.shoot(host, "game-leave");
+}
+
+}  // namespace
+
+void shootGame(const Studio& studio) {
+  shootFirstTurns(studio);
+  shootWholeGame(studio);
+  shootLeaving(studio);
+}
+
+}  // namespace velmora::shots
