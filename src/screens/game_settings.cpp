@@ -110,10 +110,10 @@ void GameSettings::addMessageLevel(const ui::Group& panel) {
   constexpr double kGap = 24;
   const ui::Group row = panel.group().centred().setY(kMessageRow);
   ui::newLabel(core, row, core.i10l.text("gameMessages"),
-               {.size = 36, .width = 400, .align = ui::Align::Right, .font = theme::headerFontName});
+               {.size = 36, .width = 360, .align = ui::Align::Right, .font = theme::headerFontName});
   const auto levels = ui::createSegmentControl(
       row, [this](int level) { core.state.showGameMsg = level; }, core.i10l.list("gameMessageLevel"),
-      core.state.showGameMsg, 100);
+      core.state.showGameMsg, 120);
   levels.named("gameMessageLevel").at(kGap, -levels.height() / 2);
 }
 

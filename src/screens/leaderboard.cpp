@@ -18,11 +18,11 @@ namespace {
 
 constexpr std::array kSortOrders{"-xp", "-rank", "-play", "-win"};
 constexpr int kMostPlayers = 25;
-constexpr Rect kTable{0, 0, 680, 450};
+constexpr Rect kTable{0, 0, 680, 460};
 constexpr std::size_t kHeaderRows = 1;
 
 ui::RowLayout rowLayout(double fontSize) {
-  return {.columns = {{24, 180, ui::Align::Left}, {204, 120}, {324, 120}, {444, 120}, {564, 116}},
+  return {.columns = {{24, 180, ui::Align::Left}, {204, 120}, {324, 120}, {444, 120}, {564, 120}},
           .fontSize = fontSize};
 }
 

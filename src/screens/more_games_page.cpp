@@ -26,7 +26,7 @@ void MoreGamesPage::onCreate(const platform::SceneParams& params) {
 
 void MoreGamesPage::present(const app::OtherApp& game, const ui::Group& page) {
   constexpr double kTitleY = -305;
-  constexpr Rect kPicture = Rect::centredOn({0, -24}, {464, 464});
+  constexpr Rect kPicture = Rect::centredOn({0, -26}, {448, 448});
   constexpr double kGap = 8;
 
   ui::newLabel(core, page, core.i10l.field("moreGames", game.key, "title"),

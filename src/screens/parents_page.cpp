@@ -11,9 +11,9 @@
 namespace velmora::screens {
 namespace {
 
-constexpr double kStatisticsY = 136;
-constexpr Point kLeaderboardCorner{40, 258};
-constexpr Point kButtonsCentre{870, 483};
+constexpr double kStatisticsY = 132;
+constexpr Point kLeaderboardCorner{40, 252};
+constexpr Point kButtonsCentre{870, 482};
 
 }  // namespace
 

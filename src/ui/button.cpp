@@ -10,7 +10,7 @@ namespace {
 constexpr double kDisabledAlpha = 0.7;
 constexpr double kPressedDepth = 1;
 /// The width of a template's ornamented end, at scale 1.
-constexpr double kEndWidth = 24;
+constexpr double kEndWidth = 28;
 
 struct ButtonParts {
   ButtonParts(const Kit& itsKit, const Group& button, ButtonOptions itsOptions)

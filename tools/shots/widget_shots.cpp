@@ -83,8 +83,8 @@ void shootMessages(const Studio& studio) {
   studio.shoot(easel.device, "notices");
 
   easel.device.driver.advance(5s);
-  ui::notify(core,
-             {core.i10l.text("noFundsTitle"), core.i10l.text("noFundsText"), core.i10l.text("gameName")});
+  ui::notify(core, {core.i10l.text("noFundsTitle"), core.i10l.text("noFundsText", 12, 9),
+                    core.i10l.text("gameName")});
   studio.shoot(easel.device, "notice-long");
 
   easel.device.driver.advance(5s);

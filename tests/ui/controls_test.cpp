@@ -1,0 +1,173 @@
+#include <gmock/gmock.h>
+
+#include "toolkit.h"
+#include "ui/button.h"
+#include "ui/check_box.h"
+#include "ui/input_text.h"
+#include "ui/label.h"
+#include "ui/scrolling_view.h"
+#include "ui/segments.h"
+
+namespace velmora::ui {
+namespace {
+
+using testing::ElementsAre;
+using Controls = Toolkit;
+
+TEST_F(Controls, ButtonFiresOnlyWhenReleasedInside) {
+  newDefaultButton(core, view, "submit", count).at(kCentre);
+  driver.drag(kCentre, kElsewhere);
+  driver.drag(kElsewhere, kCentre);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(audio.timesPlayed("buttonSelect"), 1);
+
+  driver.press(kCentre);
+  driver.moveTo(kElsewhere);
+  driver.moveTo(kCentre);
+  driver.release(kCentre);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Controls, DisabledButtonIsSilentAndLetsNothingThrough) {
+  newShield(view, theme::ColorWhite).onTap(count);
+  const Button button = newDefaultButton(core, view, "submit", count).at(kCentre).Enable(false);
+  driver.tap(kCentre);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(audio.plays.empty());
+
+  driver.tap(button.Enable(true));
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Controls, EventListenerTakesThePlaceOfPressAndRelease) {
+  std::vector<std::string> heard;
+  const auto listen = [&](const PressEvent& event) {
+    heard.push_back(event.id + (event.phase == PressEvent::Phase::Press ? " down" : " up"));
+  };
+  driver.tap(newTextButton(core, view, "submit", count, {.onPress = count, .onEvent = listen}).at(kCentre));
+  EXPECT_THAT(heard, ElementsAre("submit down", "submit up"));
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Controls, LongPressFiresOnceWithTheFingerStillDown) {
+  newTextButton(core, view, "submit", count, {.timer = true}).at(kCentre).Enable(false).Enable(true);
+  driver.hold(kCentre, 60 * stage.framePeriod());
+  driver.press(kCentre);
+  passFrames(99);
+  EXPECT_EQ(calls, 0);
+  passFrames(3);
+  EXPECT_EQ(calls, 1);
+  passFrames(200);
+  driver.release(kCentre);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Controls, InterruptedLongPressNeverFires) {
+  const std::pair<const char*, std::function<void(const Button&)>> interruptions[] = {
+      {"finger strays", [&](const Button&) { driver.moveTo(kElsewhere), driver.moveTo(kCentre); }},
+      {"disabled", [](const Button& button) { button.Enable(false); }},
+      {"hidden", [](const Button& button) { button.Show(false); }},
+      {"removed", [](const Button& button) { button.remove(); }}};
+  for (const auto& [name, interrupt] : interruptions) {
+    const Button button = newTextButton(core, view, "submit", count, {.timer = true}).at(kCentre);
+    driver.press(kCentre);
+    passFrames(50);
+    interrupt(button);
+    passFrames(200);
+    driver.release(kCentre);
+    EXPECT_EQ(std::exchange(calls, 0), 0) << name;
+    view.clear();
+  }
+}
+
+TEST_F(Controls, LongLabelStaysBetweenTheIconAndTheButtonsEnd) {
+  const std::string text = "Einstellungen zurücksetzen 設定をリセットする";
+  const Button button = newTextImageButton(core, view, text, "mail", {}, {.overlayOffset = -150}).at(kCentre);
+  const Rect label = driver.find(text).screenBounds();
+  EXPECT_GE(label.left, button.icon().screenBounds().right() - 1);
+  EXPECT_LT(label.right(), kCentre.x + theme::largeButtonWidth / 2);
+}
+
+TEST_F(Controls, LabelsFitTheirBoxInAnyScript) {
+  for (const char* text :
+       {"WWWWWWWWWWWWWWWWWWWW", "地中海の商人になって布を織り船で運ぼう", "Торговцы Средиземного моря"}) {
+    EXPECT_LE(newLabel(core, view, text, {.size = 48, .width = 300}).width(), 302) << text;
+    EXPECT_LE(newLabel(core, view, text, {.size = 48, .width = 200, .wrapHeight = 90}).height(), 90) << text;
+  }
+}
+
+TEST_F(Controls, CheckBoxReportsOnlyThePlayersChanges) {
+  std::vector<bool> reported;
+  const CheckBoxButton box = newDefaultCheckBoxButton(core, view, "showHelp", true, [&](bool on) {
+                               reported.push_back(on);
+                             }).at(kCentre);
+  driver.tap(box);
+  driver.drag(kCentre, kElsewhere);
+  driver.tap(box.Enable(false));
+  EXPECT_FALSE(box.State());
+
+  driver.tap(box.Enable(true).SetState(true));
+  EXPECT_THAT(reported, ElementsAre(false, false));
+}
+
+TEST_F(Controls, InputTextTakesWhatWasTypedWhenItCloses) {
+  std::vector<std::string> submitted;
+  const InputText input = newInputText(
+      view, {.placeholder = "Port", .onTextSubmitted = [&](const auto& text) { submitted.push_back(text); }});
+  input.at(kCentre).ForceSubmit();
+  EXPECT_EQ(input.GetText(), std::nullopt);
+
+  driver.tap(input);
+  driver.type("harbour");
+  driver.key(platform::Key::Enter);
+  EXPECT_TRUE(driver.sees("harbour"));
+
+  driver.tap(input);
+  driver.type("s");
+  input.ForceSubmit();
+  EXPECT_EQ(input.GetText(), "harbours");
+  EXPECT_THAT(submitted, ElementsAre("harbour", "harbours"));
+}
+
+TEST_F(Controls, InputTextCanKeepWhatWasTypedOffTheScreen) {
+  const InputText secret = newInputText(view, {.isSecure = true}).at(kCentre);
+  const InputText chat =
+      newInputText(view, {.placeholder = "Say", .deleteTextOnSubmit = true}).at(kElsewhere);
+  for (const InputText& input : {secret, chat}) {
+    driver.tap(input);
+    driver.type("harbour");
+    driver.key(platform::Key::Enter);
+  }
+  EXPECT_FALSE(driver.seesText("harbour"));
+  EXPECT_EQ(secret.GetText(), "harbour");
+  EXPECT_EQ(chat.GetText(), std::nullopt);
+  EXPECT_TRUE(driver.sees("Say"));
+}
+
+TEST_F(Controls, SegmentsCountFromOne) {
+  int pressed = 0;
+  const auto control = createSegmentControl(
+      view, [&](int number) { pressed = number; }, {"a", "b", "c"}, 3, 100);
+  EXPECT_EQ(control.segmentNumber(), 3);
+  driver.tap("a");
+  EXPECT_EQ(pressed, 1);
+}
+
+TEST_F(Controls, ScrollingViewReachesItsEndThoughTheWindowChanges) {
+  stage.resize({800, 1200});
+  ScrollingView column(core, view, 112, 800, true);
+  for (int line = 0; line < 30; ++line) column.createFixedSizeLabel("line", 4, 24, theme::fgColor);
+  const Button last = column.createButton("submit", 8, 1, count);
+  stage.resize({1280, 720});
+  column.scrollToEnd(scene, 1s);
+  driver.advance(1600ms);
+  EXPECT_NEAR(last.screenBounds().bottom(), stage.metrics().safe.bottom() - 20, 1);
+
+  column.HideAndDestroy(scene, count);
+  driver.advance(600ms);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(last);
+}
+
+}  // namespace
+}  // namespace velmora::ui

@@ -1,0 +1,91 @@
+#include "platform/native/activity_indicator.h"
+#include "toolkit.h"
+#include "ui/button.h"
+#include "ui/message_box.h"
+#include "ui/notices.h"
+
+namespace velmora::ui {
+namespace {
+
+using Messages = Toolkit;
+
+TEST_F(Messages, BoxShieldsTheScreenUntilAButtonClosesIt) {
+  newDefaultButton(core, view, "submit", count).at(kElsewhere);
+  for (const std::string button : {"OKButtonText", "CancelButtonText"}) {
+    std::string answer;
+    core.state.popupShowing = true;
+    const Group box = messageBox(core, {.title = "Leave?",
+                                        .onok = [&] { answer += "OKButtonText"; },
+                                        .oncancel = [&] { answer += "CancelButtonText"; }});
+    driver.tap(kElsewhere);
+    driver.tap(button);
+    EXPECT_EQ(answer, button);
+    EXPECT_FALSE(box);
+    EXPECT_FALSE(core.state.popupShowing);
+  }
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Messages, BoxHasOnlyTheButtonsAskedFor) {
+  const Group bare = messageBox(core, {.showButton = false, .oncancel = count});
+  EXPECT_FALSE(driver.sees("OKButtonText") || driver.sees("CancelButtonText"));
+  bare.remove();
+
+  messageBox(core, {.okText = "Aye", .hasTimer = true, .onok = count});
+  EXPECT_FALSE(driver.sees("CancelButtonText"));
+  driver.tap("Aye");
+  EXPECT_EQ(calls, 0);
+  driver.hold("Aye", 2s);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Messages, BoxGoesUnansweredWithItsOwner) {
+  const Group owner = view.group();
+  core.state.popupShowing = true;
+  const Group box = messageBox(core, {.owner = owner, .onok = count, .oncancel = count});
+  owner.remove();
+  EXPECT_FALSE(box);
+  EXPECT_FALSE(core.state.popupShowing);
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(Messages, BoxWithALongTextStaysOnTheSmallestScreen) {
+  std::string text;
+  for (int word = 0; word < 150; ++word) text += "merchant ";
+  messageBox(core, {.title = text.substr(0, 70), .text = text, .width = 720, .oncancel = count});
+  const Rect box = driver.find("OKButtonText").parent().screenBounds();
+  const Rect canvas = Rect::centredOn(kCentre, platform::kCanvas);
+  EXPECT_TRUE(canvas.contains({box.left, box.top}) && canvas.contains({box.right(), box.bottom()}));
+}
+
+TEST_F(Messages, NoticesGoByThemselves) {
+  notify(core, {.title = "Framed"});
+  notifyNoBG(core, "Bare", scene, 1200ms);
+  driver.advance(1700ms);
+  const Node framed = driver.find("Framed");
+  const Node bare = driver.find("Bare");
+  EXPECT_TRUE(bare);
+  driver.advance(2600ms);
+  EXPECT_TRUE(framed);
+  EXPECT_FALSE(bare);
+  driver.advance(300ms);
+  EXPECT_FALSE(framed);
+}
+
+TEST_F(Messages, SecondLoadingLabelReplacesTheFirst) {
+  showLoading(core, view);
+  showLoading(core, view, {.key = "Casting off"});
+  EXPECT_EQ(view.childCount(), 1);
+  EXPECT_EQ(driver.textOf("loading"), "Casting off");
+}
+
+TEST_F(Messages, OutsideActionEndsAfterHalfAMinute) {
+  core.externalAction.setExternalActionWithTimeout();
+  driver.advance(29s);
+  EXPECT_TRUE(core.state.externalActionActive && isActivityIndicatorOn(stage));
+  driver.advance(2s);
+  EXPECT_FALSE(core.state.externalActionActive || isActivityIndicatorOn(stage));
+}
+
+}  // namespace
+}  // namespace velmora::ui
