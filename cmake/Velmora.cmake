@@ -45,6 +45,6 @@ function(velmora_tests name)
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools)
   target_link_libraries(${name}_tests PRIVATE velmora_options GTest::gmock GTest::gtest_main ${ARGN})
   gtest_discover_tests(${name}_tests
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
     PROPERTIES TIMEOUT 900)
 endfunction()

@@ -17,7 +17,7 @@ constexpr double kHalfTurn = 180;
 /// How many lines outlast a change of size.
 constexpr std::size_t kLatestLines = 60;
 /// Under the translucent panel, so that pale text reads over the pale chart.
-constexpr Color kBacking = theme::darkerBlueColor.withAlpha(0.7);
+constexpr Color kBacking{0.06, 0.27, 0.36, 0.8};
 
 bool isDark(Color color) {
   constexpr double kDarkestReadable = 0.45;

@@ -32,7 +32,7 @@ void showIntroStory(const ui::Kit& kit, platform::Scene& scene, const ui::Group&
 
   const auto showPage = [kit, text, dots, onIPad](int page) {
     ui::setLabel(kit, text, kit.i10l.text("story" + std::to_string(page)),
-                 {.size = theme::messageTextFontSize + (onIPad ? 4.5 : 5),
+                 {.size = theme::messageTextFontSize + (onIPad ? 9.5 : 10),
                   .color = theme::headerTextColor,
                   .width = kTextBox.width,
                   .wrapHeight = kTextBox.height,

@@ -123,7 +123,7 @@ class RegisterPopup final : public AccountPopup {
 class InvitationPopup final : public AccountPopup {
  public:
   InvitationPopup(Flow itsFlow, const ui::Group& view)
-      : AccountPopup(std::move(itsFlow), view, "postGameRegTitle", 440) {
+      : AccountPopup(std::move(itsFlow), view, "postGameRegTitle", 400) {
     constexpr double kTextWidth = kWidth - 140;
     constexpr double kTextHeight = 110;
     const auto addText = [this](const char* key, double size, double top) {
@@ -132,7 +132,7 @@ class InvitationPopup final : public AccountPopup {
           .setAnchor(0.5, 0)
           .setY(top);
     };
-    const ui::Text first = addText("postGameRegDesc", theme::messageTitleFontSize - 4, -100);
+    const ui::Text first = addText("postGameRegDesc", theme::messageTitleFontSize - 4, -84);
     addText("postGameRegDesc2", theme::messageTitleFontSize - 10, first.bounds().bottom() + 20);
     addMainButton("register", [this] {
       fadeOut();
