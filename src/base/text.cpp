@@ -7,6 +7,10 @@
 namespace velmora {
 namespace {
 
+bool startsCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
 std::string shiftLetters(std::string text, char fromA, char toA) {
   constexpr int kLetters = 26;
   for (char& c : text) {
@@ -18,8 +22,13 @@ std::string shiftLetters(std::string text, char fromA, char toA) {
 }  // namespace
 
 std::size_t utf8Length(std::string_view text) {
-  const auto startsCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
   return static_cast<std::size_t>(std::ranges::count_if(text, startsCharacter));
+}
+
+std::string utf8Truncate(std::string_view text, std::size_t mostBytes) {
+  std::size_t end = std::min(text.size(), mostBytes);
+  while (end > 0 && end < text.size() && !startsCharacter(text[end])) --end;
+  return std::string(text.substr(0, end));
 }
 
 std::string toLower(std::string text) {

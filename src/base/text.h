@@ -10,6 +10,8 @@ namespace velmora {
 
 /// The number of characters, not bytes.
 std::size_t utf8Length(std::string_view text);
+/// As many whole characters as fit into so many bytes.
+std::string utf8Truncate(std::string_view text, std::size_t mostBytes);
 
 /// ASCII letters only.
 std::string toLower(std::string text);

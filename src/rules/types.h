@@ -159,6 +159,8 @@ struct ShipRef {
 
 /// No count in a record or a message lies further from 0 than this, so that sums of counts cannot overflow.
 inline constexpr int kMaxCount = 1'000'000;
+/// A longer name in a message is cut to this.
+inline constexpr std::size_t kMaxNameBytes = 256;
 /// The most workers of one kind that an offer or a seat's idle row can hold.
 inline constexpr int kMaxWorkers = 1000;
 /// The most workers that one facility can hold.

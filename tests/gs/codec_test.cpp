@@ -99,6 +99,11 @@ TEST(Codec, WhatWillBeRelayedIsKeptSmallAndFlat) {
   EXPECT_EQ(answer.handle, almost);
   EXPECT_EQ(dumpJson(*answer.data), R"({"xp":3})");
 
+  const Json entries = Json::array({Json{{"handle", almost + "é"}}});
+  const auto info =
+      std::get<rules::PlayersInfo>(decodeServerMessage({{"_players_info", 1}, {"info", entries}}));
+  EXPECT_EQ(info.info.at(0).handle, almost);
+
   const msg::GameListEntry game{.id = "g", .tag = almost};
   const Json list = encodeServerMessage(msg::GameList{std::vector(5000, game)});
   EXPECT_GT(list["_game_list"].size(), 3000U);

@@ -279,8 +279,7 @@ TEST_F(ServerTest, ASilentPlayersSeatIsFreedAndThenGoneOnceTakenOver) {
 
   sit(ann, 2, 2);
   Player back = arrive("Bob");
-  EXPECT_EQ(dumpJson(rejoin(back, game, bob.id).messages.back()),
-            R"({"_game_cancel":1,"reason":"seat_taken"})");
+  EXPECT_EQ(rejoin(back, game, bob.id).text, R"({"_game_cancel":1,"reason":"seat_taken"})");
 }
 
 TEST_F(ServerTest, ARejoinReplacesTheOldConnectionButOnlyWithItsId) {

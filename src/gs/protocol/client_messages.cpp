@@ -1,6 +1,7 @@
 // The codec for what a client sends.
 #include <array>
 
+#include "base/text.h"
 #include "gs/protocol/codec.h"
 #include "gs/protocol/fields.h"
 #include "rules/codec/messages_json.h"
@@ -99,7 +100,7 @@ ClientMessage readHandshook(const Json& /*argument*/, const Json& message) {
 
 ClientMessage readCreateGame(const Json& /*argument*/, const Json& message) {
   GameParams params = readGameParams(member(message, "params"));
-  params.name = clipped(params.name).value_or("");
+  params.name = utf8Truncate(params.name, kMaxNameBytes);
   params.game_criteria = clipped(params.game_criteria);
   params.host = clipped(params.host);
   return msg::CreateGame{std::move(params)};
@@ -119,9 +120,7 @@ ClientMessage readGameMsg(const Json& text, const Json& message) {
 }
 
 ClientMessage readSeatMessage(const Json& /*seat*/, const Json& message) {
-  auto request = rules::decodeSeatMessage(message);
-  if (request) request->name = clipped(request->name);
-  return orUnknown<ClientMessage>(std::move(request));
+  return orUnknown<ClientMessage>(rules::decodeSeatMessage(message));
 }
 
 ClientMessage readTurnData(const Json& /*seat*/, const Json& message) {

@@ -2,24 +2,17 @@
 
 #include <utility>
 
+#include "base/text.h"
+
 namespace velmora::gs {
-namespace {
-
-bool continuesCharacter(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-}
-
-}  // namespace
 
 Json parseLine(std::string_view line) {
   return parseJsonObject(line).value_or(Json::object());
 }
 
 std::optional<std::string> clipped(std::optional<std::string> text, std::size_t mostBytes) {
-  if (!text || text->size() <= mostBytes) return text;
-  std::size_t end = mostBytes;
-  while (end > 0 && continuesCharacter((*text)[end])) --end;
-  return text->substr(0, end);
+  if (!text) return std::nullopt;
+  return utf8Truncate(*text, mostBytes);
 }
 
 std::optional<std::string> asName(const Json& value) {

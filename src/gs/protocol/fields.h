@@ -41,7 +41,6 @@ Message fromText(std::optional<std::string> text) {
   return Kind{std::move(*text)};
 }
 
-/// Cuts between characters, never through one.
 std::optional<std::string> clipped(std::optional<std::string> text, std::size_t mostBytes = kMaxNameBytes);
 std::optional<std::string> asName(const Json& value);
 /// A seat's number, or the text of that number.

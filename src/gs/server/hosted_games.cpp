@@ -115,7 +115,6 @@ void HostedGames::handle(Client& client, const msg::RejoinGame& request) {
   rules::GameClient* replaced = nullptr;
   const Subscription watch = game->events().GameReplace.on([&](rules::GameClient* old) { replaced = old; });
   if (game->rejoinPlayer(client, request.old_client_id) == rules::RejoinResult::SeatTaken) {
-    remove(client);
     client.send(encodeServerMessage(msg::GameCancel{msg::GameCancel::Reason::SeatTaken}));
   }
   if (client.isInGame()) client.noteEnteredGame();

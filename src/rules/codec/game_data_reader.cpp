@@ -115,7 +115,7 @@ Production readProduction(const Json& result) {
 }
 
 RankingEntry readRankingEntry(const Json& row) {
-  return {.name = readIfPresent(member(row, "name"), readText),
+  return {.name = readIfPresent(member(row, "name"), readName),
           .locIndex = readSeat(member(row, "locIndex")),
           .vp = readSignedCount(member(row, "vp")),
           .gold = readSignedCount(member(row, "gold")),

@@ -22,7 +22,7 @@ Json writeEntry(const PlayerInfoEntry& entry) {
 }
 
 std::string readHandle(const Json& row) {
-  return asString(member(row, "handle")).value_or("");
+  return tryRead(member(row, "handle"), readName).value_or("");
 }
 
 ComputerSeat readComputerSeat(const Json& row) {

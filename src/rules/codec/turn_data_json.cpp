@@ -33,7 +33,7 @@ SeatMessage readSeatMessage(const Json& message) {
   const bool forComputer = asInt(member(message, "type")) == number(PlayerType::AI);
   SeatMessage request{.seat = readSeat(member(message, "_set_game_player_loc")),
                       .type = forComputer ? PlayerType::AI : PlayerType::Human,
-                      .name = readIfPresent(member(message, "name"), readText)};
+                      .name = readIfPresent(member(message, "name"), readName)};
   require(!request.name || request.name->size() <= kMaxNameBytes);
   return request;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "rules/types.h"
 
 namespace velmora::rules::wire {
@@ -54,6 +55,9 @@ inline int readWorkerCount(const Json& value) {
 }
 inline std::string readText(const Json& value) {
   return required(asString(value));
+}
+inline std::string readName(const Json& value) {
+  return utf8Truncate(readText(value), kMaxNameBytes);
 }
 
 template <class Key>
