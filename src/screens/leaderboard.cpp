@@ -70,7 +70,7 @@ void Leaderboard::addTable(const ui::Group& view) {
   table_ = platform::TableView::create(view, {.area = kTable});
   std::vector<std::string> headings;
   for (const char* key : {"name", "xp", "position", "play", "win"}) headings.push_back(kit_.i10l.text(key));
-  ui::addHeaderRow(kit_, table_, rowLayout(theme::messageTitleFontSize - 4), headings);
+  ui::addHeaderRow(kit_, table_, rowLayout(theme::messageTitleFontSize - 8), headings);
 }
 
 void Leaderboard::go() {

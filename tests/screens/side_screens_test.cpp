@@ -2,6 +2,7 @@
 
 #include "app/scene_names.h"
 #include "base/json.h"
+#include "harness/routes.h"
 #include "harness/world.h"
 #include "platform/native/activity_indicator.h"
 #include "platform/web/web_view.h"
@@ -119,6 +120,21 @@ TEST_F(SideScreens, OverlaysShieldTheSceneBelowAndCloseOntoIt) {
     EXPECT_FALSE(driver.sees(overlay));
     EXPECT_EQ(device.scene(), scenes::MenuScreenName);
   }
+}
+
+TEST_F(SideScreens, BackKeyClosesOnlyTheOverlayOverAGame) {
+  harness::createGame(device, {});
+  tap({"settings", "showHelp"});
+  driver.back();
+  EXPECT_EQ(member(loadFile(app::Consts::dbName, device.documents()), "showHelp"), true);
+  driver.advance(600ms);
+  EXPECT_FALSE(driver.sees(scenes::gameSettingsName));
+
+  openOverlay(scenes::FeedbackScreenName);
+  driver.back();
+  driver.advance(600ms);
+  EXPECT_FALSE(driver.sees(scenes::FeedbackScreenName) || driver.sees("messageBox"));
+  EXPECT_NE(core.navigator.currentGame(), nullptr);
 }
 
 TEST_F(SideScreens, PleasedPlayerIsLedToTheStoreOnce) {

@@ -1,5 +1,6 @@
 #include "app/scene_names.h"
 #include "base/json.h"
+#include "harness/routes.h"
 #include "shots/studio.h"
 
 namespace velmora::shots {
@@ -68,7 +69,9 @@ void shootOverlays(const Studio& studio) {
   device.core().navigator.showOverlay(scenes::FeedbackScreenName);
   device.tapWhenReady("star4");
   studio.shoot(device, "review-overlay");
-  device.core().navigator.showOverlay(scenes::gameSettingsName);
+  device.driver.tap("erase");
+  harness::createGame(device, {.players = 4});
+  device.tapWhenReady("settings");
   studio.shoot(device, "settings-overlay");
 }
 
