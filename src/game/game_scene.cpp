@@ -44,9 +44,8 @@ Node GameScene::addButtons() {
       core_, row, "home", [this] { departure_.onHomeButton(); }, kRoundScale)
       .setX(kPitch);
   ui::newRoundImageButton(core_, row, "settings", openSettings, kRoundScale).setX(2 * kPitch);
-  return ui::newDefaultButton(
-             core_, row, "submitBuildAction", [this] { building_.submit(); }, 0.6)
-      .setX(4 * kPitch);
+  return ui::newLargeButton(core_, row, "submitBuildAction", [this] { building_.submit(); }, {.scale = 0.56})
+      .setX(4.5 * kPitch);
 }
 
 void GameScene::onCreate(const platform::SceneParams& /*params*/) {

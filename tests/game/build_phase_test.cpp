@@ -78,7 +78,6 @@ TEST_F(Building, TheBuildingCardSellsOnlyWhatThePlayerCanPayFor) {
   tap("cell1_1");
   tap("buildPanel/WalnutExtractMill");
   EXPECT_TRUE(driver.sees("buildingCard/Needs: Walnut Grove"));
-  start.gold() = own().gold();
   tap("buildPanel/MachineShears");
   tap("buyOKText");
   EXPECT_TRUE(own() == start);
@@ -146,6 +145,30 @@ TEST_F(Building, ARejoinTakesBackWhatWasNeverSubmitted) {
   EXPECT_EQ(driver.textOf("playerCard/count1"), "9");
   tap("cell3_2");
   EXPECT_TRUE(driver.sees("buildPanel"));
+}
+
+TEST_F(Building, EachHelpBoxOfTheFirstBuildPhaseLeadsToTheNext) {
+  device.core().state.showHelp = true;
+  start.idle[Kind::FARMER] = 1;
+  turn = 1;
+  stage(TurnStep::Building);
+  EXPECT_EQ(driver.textOf("helpBox/title"), "Time to build");
+  EXPECT_FALSE(driver.sees("playerCard"));
+  tap("helpBox/close");
+  EXPECT_TRUE(driver.sees("playerCard"));
+  driver.advance(1s);
+  EXPECT_EQ(driver.textOf("helpBox/title"), "Your player card");
+
+  const Point title = driver.centreOf("helpBox/title");
+  driver.drag(title, title + Point{80, 0});
+  const Point placed = driver.find("helpBox").position();
+  tap("helpBox/close");
+  EXPECT_THAT(driver.textOf("helpBox/text"), testing::ContainsRegex("Farmer.*\n*.*Land"));
+  EXPECT_EQ(driver.find("helpBox").position(), placed);
+
+  stage(TurnStep::Building);
+  EXPECT_FALSE(driver.sees("helpBox")) << "each box is shown once";
+  EXPECT_TRUE(driver.sees("playerCard"));
 }
 
 TEST_F(Building, ThingsAtTheEdgesFollowAResize) {

@@ -41,16 +41,18 @@ const Moment kMoments[] = {
      [](const Match& own) { return own.building && own.replica.find(*own.curPlayerLocIndex)->payout > 0; }},
     {"AfterItsBuild", hasMoved<TurnStep::Building, Move::Build>},
     {"HoldingThePirate", owes<Move::PlacePirate>},
-    {"DuringTheTrade", [](const Match& own) { return own.showingTradeResults; }},
+    {"DuringTheTrade", isAt<TurnStep::Credited>},
     {"DuringProduction", isAt<TurnStep::Produced>},
 };
 
 void playUntil(Party& party, std::size_t person, const Moment& moment) {
+  party[person].core().state.animateShipMovement = true;
   const int after = party.match(person).progress().turn();
   party.playUntil([&] {
     const Match& own = party.match(person);
     return own.progress().turn() > std::max(after, 1) && moment.hasCome(own);
   });
+  party[person].core().state.animateShipMovement = false;
 }
 
 void leave(Device& device) {
@@ -61,7 +63,7 @@ void leave(Device& device) {
 class TakeOver : public testing::TestWithParam<Moment> {};
 
 TEST_P(TakeOver, LetsTheGameFinish) {
-  Party party({.mode = Mode::Local, .players = 3}, {hurried("Dido"), hurried("Hanno"), hurried("Mago")});
+  Party party({.mode = Mode::Local, .players = 4}, {hurried("Dido"), hurried("Hanno"), hurried("Mago")});
   playUntil(party, kGuest, GetParam());
   const rules::Seat seat = *party.match(kGuest).curPlayerLocIndex;
   leave(party[kGuest]);
@@ -165,6 +167,7 @@ TEST(Interruption, APlayerWhoseSeatWasTakenOverIsToldAndReturnsToTheMenu) {
 TEST(Interruption, WhenTheHostDiesEachJoinerGetsOneAlertAndReachesTheMenu) {
   Party party({.mode = Mode::Local, .players = 3}, {hurried("Dido"), hurried("Hanno"), hurried("Mago")});
   playUntil(party, kGuest, kMoments[2]);
+  party[kHost].host.setSilent(true);
   party[kHost].kill();
   party.world.loop.advance(60s);
   ASSERT_EQ(party[2].driver.findAll("alert").size(), 1);

@@ -38,7 +38,7 @@ void Party::playUntil(const std::function<bool()>& done) {
   if (reached) return;
   std::string screens;
   for (const harness::TouchPlayer& player : players_) screens += "\n" + player.device().driver.describe();
-  throw std::runtime_error("the game is stuck:" + screens);
+  throw std::runtime_error("the game is stuck, or over too soon:" + screens);
 }
 
 void Party::playToTheEnd() {
@@ -53,6 +53,7 @@ void Party::playToTheEnd() {
 // The start of the build phase is the last moment of a turn at which the records have come from replaying
 // messages alone, so any slip since the previous turn's build results shows here.
 void Party::compareDevices() {
+  if (players_.size() < 2) return;
   for (const harness::TouchPlayer& player : players_) {
     const Match* match = matchOf(player.device());
     if (match == nullptr || match->progress().step() != rules::TurnStep::Building) continue;

@@ -25,9 +25,9 @@ class StagedTurn : public testing::Test {
   const rules::PlayerData& own() { return *match().replica.find(kOwn); }
   void receive(const rules::GameData& message) { device.app().gs.events.GameData.emit(message); }
 
-  /// Puts the screen at a step of turn 2 with `records`, waiting for the local player.
+  /// Puts the screen at a step of `turn` with `records`, waiting for the local player.
   void stage(rules::TurnStep step, const rules::TradeResults& trade = {}) {
-    receive(rules::GameState{.start = {.turn = 2, .fptLoc = kFar, .qwn = 50},
+    receive(rules::GameState{.start = {.turn = turn, .fptLoc = kFar, .qwn = 50},
                              .banks = {.vpBank = 100, .pirateTargetVP = 48},
                              .players = records,
                              .trade = trade,
@@ -49,6 +49,7 @@ class StagedTurn : public testing::Test {
   Device& device = world.addDevice({.framePeriod = 20ms});
   driver::Driver& driver = device.driver;
   rules::Records records;
+  int turn = 2;
 };
 
 }  // namespace velmora::game

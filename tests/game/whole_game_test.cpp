@@ -49,8 +49,8 @@ TEST_P(SingleGame, ReachesTheResults) {
   const auto& shown = party[0].core().state.helpMade;
   if (help) {
     EXPECT_THAT(shown, testing::IsSupersetOf({"bidPanel", "selectWorker", "buildPhase", "playerCardIntro",
-                                              "preBuild", "buildPanel", "postBuild", "postAssign",
-                                              "postProduce", "assignPortToShip", "postPortAssign"}));
+                                              "buildPanel", "postBuild", "postAssign", "postProduce",
+                                              "assignPortToShip", "postPortAssign"}));
   } else {
     EXPECT_THAT(shown, testing::IsEmpty());
   }
@@ -94,8 +94,9 @@ TEST(WholeGame, ASecondGameFollowsTheFirstWithTheHelpSwitchedOff) {
   Party party({.extendedRules = true}, {player});
   Device& device = party[0];
   party.playToTheEnd();
-  device.core().user.SetDeclineFullReg();
   device.driver.tap("home");
+  EXPECT_TRUE(device.driver.waitFor(device.core().i10l.text("postGameRegTitle"), 1s));
+  device.tapWhenReady("postGameRegTitle/erase");
   harness::createGame(device, {.players = 3});
   EXPECT_FALSE(device.core().state.showHelp);
 

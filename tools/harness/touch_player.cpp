@@ -91,7 +91,7 @@ bool TouchPlayer::hire(const Match& match) {
   const PlayerData* record = match.replica.find(*match.curPlayerLocIndex);
   if (match.owes(rules::Move::Bid)) {
     constexpr int kComfortableGold = 4;
-    if (!device_.driver.sees("bidRow") || !reachBoard()) return true;
+    if (!reachBoard() || device_.driver.find("bidPanel").alpha() < 1) return true;
     if (record->gold() >= kComfortableGold) tap("bidRow/plus");
     return tap("bidRow/bid");
   }

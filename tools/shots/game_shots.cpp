@@ -71,7 +71,7 @@ void shootLateBuildPhase(const Studio& studio, Device& device) {
 
 void shootWholeGame(const Studio& studio) {
   harness::World world;
-  Device& device = world.addDevice(studio.dressed({.framePeriod = 50ms}));
+  Device& device = world.addDevice(studio.dressed({.framePeriod = 100ms}));
   harness::createGame(device, {.players = 8});
   TouchPlayer player(device, {.seat = Seat{2}});
   const game::Match& match = *harness::matchOf(device);
@@ -82,6 +82,8 @@ void shootWholeGame(const Studio& studio) {
   studio.shoot(device, "game-pick");
   playUntil(player, [&] { return match.building; });
   shootLateBuildPhase(studio, device);
+  playUntilSeen(player, "pirateToken");
+  studio.shoot(device, "game-pirate");
   playUntilSeen(player, "pirate");
   studio.shoot(device, "game-pirate-aboard", 500ms);
   playUntilSeen(player, "coin");

@@ -10,6 +10,7 @@ namespace {
 constexpr Size kSize{CityCard::kSide, CityCard::kSide};
 constexpr double kPlaqueY = -86;
 constexpr Size kPlaque{CityCard::kSide - 8, 22};
+constexpr Color kPlaqueColor = theme::darkerBlueColor.withAlpha(0.9);
 constexpr double kIconSide = 22;
 constexpr double kGoldRowY = -30;
 constexpr double kAbsentAlpha = 0.35;
@@ -46,8 +47,7 @@ CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
   addShadow(view_, kSize);
   picture_ = view_.image(pictureOf(display.cityName(seat), ".jpg"), kSize).named("picture");
   makeMovable(picture_.onTap(std::move(onTap)), view_);
-  plaque_ =
-      view_.rect(kPlaque, {.fill = theme::darkerBlueColor.withAlpha(0.9), .cornerRadius = 11}).setY(kPlaqueY);
+  plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).setY(kPlaqueY);
   city_ = display.label(view_, display.cityName(seat),
                         {.size = 17, .color = theme::headerTextColor, .width = 78, .embossed = false});
   city_.setY(kPlaqueY);
@@ -65,13 +65,13 @@ void CityCard::showFree() {
   if (!face_) return;
   face_.remove();
   showPicture(".jpg");
-  plaque_.setStroke(theme::yellowColor, 0);
+  plaque_.setColor(kPlaqueColor);
 }
 
 void CityCard::showSeated(const std::string& handle, bool isOwn) {
   if (!face_) drawSeatedFace();
   playerName_.set(handle);
-  plaque_.setStroke(theme::yellowColor, isOwn ? 2 : 0);
+  plaque_.setColor(isOwn ? theme::darkRedColor : kPlaqueColor);
 }
 
 void CityCard::drawSeatedFace() {

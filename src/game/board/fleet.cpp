@@ -6,9 +6,10 @@
 namespace velmora::game {
 namespace {
 
-constexpr double kBerthPitch = 64;
-/// From a card's centre, past its edge and, in the lower row, past its plaque.
-constexpr double kBerthDistance = 128;
+constexpr double kFirstBerth = -46;
+constexpr double kBerthPitch = 58;
+/// From a card's centre, far enough out to be on the water wherever the coast allows.
+constexpr double kBerthDistance = 172;
 
 }  // namespace
 
@@ -41,7 +42,7 @@ void Fleet::launch(ShipRef ship, const rules::FacilitySlot& slot) {
 Point Fleet::restingPlace(ShipRef ship) const {
   const CityCard& card = cards_[ship.owner];
   return card.home() +
-         Point{kBerthPitch * (static_cast<double>(ship.cell) - 1), kBerthDistance * card.seaward()};
+         Point{kFirstBerth + kBerthPitch * static_cast<double>(ship.cell), kBerthDistance * card.seaward()};
 }
 
 bool Fleet::setTargetAt(std::size_t cell, Point place) {

@@ -11,7 +11,7 @@ constexpr Point kLaunch{20, 20};
 constexpr double kCargoSide = 24;
 constexpr double kCargoY = -34;
 /// However many pieces it carries, they stay within this width, clear of the next ship's.
-constexpr double kCargoRow = 62;
+constexpr double kCargoRow = 54;
 constexpr double kCoinSide = 48;
 constexpr Point kCoinStart{100, -100};
 constexpr Point kCargoExit{-100, -100};
@@ -71,12 +71,12 @@ void ShipSprite::takePirateAboard() {
   if (pirate_) return;
   pirate_ = display_.workerFigure(view_, Kind::PIRATE, 2 * kSide).named("pirate").at(24, -8).setAlpha(0);
   view_.toFront();
-  display_.animate(pirate_, {.scale = 0.45, .alpha = 1, .easing = Easing::OutCubic});
+  display_.animate(pirate_, {.scale = 0.5, .alpha = 1, .easing = Easing::OutCubic});
 }
 
 void ShipSprite::sail(std::vector<Point> route, Callback onDone) const {
-  // Over the city cards, which hide parts of the coast.
-  lift();
+  // Over the city cards and the chat, which hide parts of the coast.
+  display_.layers.fg.insert(view_);
   follow(display_, view_, hull_, std::move(route), std::move(onDone));
 }
 

@@ -26,12 +26,12 @@ void addHeading(const Display& display, const Group& card, const char* key, GP o
 /// The production chain: wool makes cloth, and cloth and a dye make the finished good above that dye.
 void addArrows(const Display& display, const Group& card) {
   const auto addArrow = [&](Point place, double rotation) {
-    display.icon(card, "back", 1, 18).at(place).setRotation(rotation).setAlpha(0.8);
+    display.icon(card, "back", 1, 16).at(place).setRotation(rotation).setAlpha(0.8);
   };
   for (const GP good : rules::kGoods) {
     const Rect cell = card::goodsCell(good);
-    if (good == GP::CLOTH) addArrow({cell.right() - 4, cell.centre().y}, 180);
-    if (good >= GP::WOOL) addArrow({cell.right() - 22, cell.top - card::kHeadingRise}, 90);
+    if (good == GP::CLOTH) addArrow({cell.right() + 1, cell.centre().y}, 180);
+    if (good >= GP::WOOL) addArrow({cell.right() - 13, cell.top - card::kHeadingRise}, 90);
   }
 }
 
@@ -59,7 +59,7 @@ void StockCounts::addPurse(const Group& card, GP position, double x, const Callb
 }
 
 void StockCounts::addGoods(const Group& card) {
-  constexpr double kBeforeArrow = 52;
+  constexpr double kBeforeArrow = 62;
   addHeading(display_, card, "cloth", GP::CLOTH, card::kColumnPitch - 8);
   addHeading(display_, card, "fg", GP::FG1, 3 * card::kColumnPitch);
   addHeading(display_, card, "wool", GP::WOOL, kBeforeArrow);
@@ -68,7 +68,7 @@ void StockCounts::addGoods(const Group& card) {
   for (const GP good : rules::kGoods) {
     const Point place = card::goodsIconPlace(good);
     productLine_[good] = {display_.goodsIcon(card, good, card::kGoodsSide).at(place),
-                          Counter(display_, card, numbered("count", number(good)), place + Point{37, 2},
+                          Counter(display_, card, numbered("count", number(good)), place + Point{36, 2},
                                   {.size = theme::messageTextFontSize + 4, .width = 26})};
   }
 }

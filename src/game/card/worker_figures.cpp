@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kSide = 52;
 constexpr double kRowPitch = 60;
-constexpr double kCellPitch = 24;
+constexpr double kCellPitch = 20;
 constexpr Point kFirstInRow{card::kIdleRow.left + 34, card::kIdleRow.centre().y};
 constexpr Point kArrivesFrom{-200, -200};
 /// Of one kind. A server may send more idle workers than the row can show.

@@ -53,7 +53,7 @@ void GameEnd::showResults(const std::vector<rules::RankingEntry>& ranking) const
     services_.socialHandler.twitterPostHandler(story, app::Consts::gameEndCaptureName);
     tell("twitter");
   };
-  showResultsPanel(table_.display, ranking, ShareButtons{onFacebook, onTwitter});
+  showResultsPanel(table_.display, ranking, Sharing{story, onFacebook, onTwitter});
 }
 
 }  // namespace velmora::game

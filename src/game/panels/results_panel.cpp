@@ -12,7 +12,7 @@ namespace velmora::game {
 namespace {
 
 constexpr double kWidth = 960;
-constexpr double kLowest = 440;
+constexpr double kLowest = 480;
 constexpr double kMargin = 28;
 constexpr double kTableTop = 76;
 constexpr double kTableWidth = 532;
@@ -42,14 +42,17 @@ void addRanking(const Display& display, const Group& panel, Rect area,
   }
 }
 
-void addShareButtons(const Display& display, const Group& panel, double bottom, const ShareButtons& share) {
+void addSharing(const Display& display, const Group& panel, double bottom, const Sharing& share) {
   constexpr double kMiddle = kSideLeft + kSideWidth / 2;
   constexpr double kScale = 0.6;
   constexpr double kSpread = 54;
   display
       .label(panel, display.text("shareStoryLabel"),
              {.size = theme::messageTitleFontSize - 4, .width = kSideWidth})
-      .at(kMiddle, bottom - 108);
+      .at(kMiddle, bottom - 200);
+  display.label(panel, share.story, {.color = theme::darkRedColor, .width = kSideWidth, .wrapHeight = 84})
+      .named("story")
+      .at(kMiddle, bottom - 130);
   ui::newRoundImageButton(display.kit, panel, "facebook", share.onFacebook, kScale)
       .at(kMiddle - kSpread, bottom - 40);
   ui::newRoundImageButton(display.kit, panel, "twitter", share.onTwitter, kScale)
@@ -59,7 +62,7 @@ void addShareButtons(const Display& display, const Group& panel, double bottom, 
 }  // namespace
 
 void showResultsPanel(const Display& display, const std::vector<rules::RankingEntry>& ranking,
-                      const std::optional<ShareButtons>& share) {
+                      const std::optional<Sharing>& share) {
   const double tableHeight = kHeaderHeight + kRowHeight * static_cast<double>(ranking.size());
   const Size size{kWidth, std::max(kLowest, kTableTop + tableHeight + kMargin)};
   const double top = kTableTop - size.height / 2;
@@ -70,8 +73,8 @@ void showResultsPanel(const Display& display, const std::vector<rules::RankingEn
   addCloseButton(display, panel, size, [&display, panel] { display.fadeAway(panel, kFade); });
   addRanking(display, panel, {kMargin - kWidth / 2, top, kTableWidth, tableHeight}, ranking);
   addParagraph(display, panel, display.text("winningDescText"),
-               {kSideLeft, top, kSideWidth, size.height - 252}, {.size = theme::messageTextFontSize + 8});
-  if (share) addShareButtons(display, panel, size.height / 2 - kMargin, *share);
+               {kSideLeft, top, kSideWidth, size.height - 340}, {.size = theme::messageTextFontSize + 8});
+  if (share) addSharing(display, panel, size.height / 2 - kMargin, *share);
   display.animate(panel.setAlpha(0), {.alpha = 1, .time = kFade});
 }
 

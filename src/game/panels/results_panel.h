@@ -8,13 +8,14 @@
 
 namespace velmora::game {
 
-struct ShareButtons {
+struct Sharing {
+  std::string story;
   Callback onFacebook;
   Callback onTwitter;
 };
 
 /// Its node is named "resultsView". A player who had no seat has no story, and gets no share buttons.
 void showResultsPanel(const Display& display, const std::vector<rules::RankingEntry>& ranking,
-                      const std::optional<ShareButtons>& share);
+                      const std::optional<Sharing>& share);
 
 }  // namespace velmora::game
