@@ -44,6 +44,8 @@ struct AppState {
   bool popupShowing = false;
   /// The player has been sent outside the app: to a store page, or to share.
   bool externalActionActive = false;
+  /// The app is out of sight. Its timers and its game carry on.
+  bool suspended = false;
   std::int64_t tSuspend = 0;
   int activitiesPlayedInSession = 0;
   std::string currentFromScene;

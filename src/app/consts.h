@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/settings.h"
+#include "gs/protocol/constants.h"
 #include "platform/system/device.h"
 #include "rules/rules_data.h"
 
@@ -18,9 +19,8 @@ enum class Orientation { PORTRAIT = 1, LANDSCAPE = 2 };
 struct Consts : Settings {
   static constexpr const char* gameVersion = VELMORA_VERSION;
   static constexpr int buildNum = 35;
-  static constexpr const char* shortGameName = "nevix";
+  static constexpr std::string_view shortGameName = gs::kGameKey;
   static constexpr const char* dbName = "nevixDB";
-  static constexpr const char* savedGameMetaFileName = "gameMetaData";
   static constexpr const char* gameEndCaptureName = "gameEnd.jpg";
   static constexpr const char* remoteDataFileName = "data.txt";
 

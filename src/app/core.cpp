@@ -19,4 +19,8 @@ Core::Core(platform::Stage& itsStage, Consts& itsConsts, platform::Audio& audio,
       externalAction(stage, state),
       navigator(stage, state, db) {}
 
+std::string Core::playerName() const {
+  return user.name().value_or(i10l.text("defaultNickname"));
+}
+
 }  // namespace velmora::app

@@ -27,6 +27,9 @@ struct Core {
   Core(const Core&) = delete;
   Core& operator=(const Core&) = delete;
 
+  /// The nickname, or what a player without one is called.
+  std::string playerName() const;
+
   EventLoop& loop;
   platform::Stage& stage;
   Consts& consts;

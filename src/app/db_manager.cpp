@@ -13,7 +13,7 @@ namespace {
 
 constexpr double kDefaultMusicVolume = 0.15;
 constexpr double kDefaultSFXVolume = 0.8;
-constexpr int kHighestMessageLevel = 4;
+constexpr int kHighestMessageLevel = rules::number(rules::MsgType::USER_MSG);
 
 struct Flag {
   const char* key;

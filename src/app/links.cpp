@@ -17,6 +17,8 @@ namespace {
 constexpr const char* kMoreGamesCampaign = "AppMoreGames";
 constexpr const char* kRateUsCampaign = "AppRateUs";
 constexpr const char* kGooglePlayPath = "/store/apps/details";
+/// On a desktop the browser opens beside the app, so no resume may ever come to end a visit.
+constexpr Millis kTimeToLeave = 5s;
 
 std::string address(const char* scheme, const std::string& host, const std::string& path,
                     const platform::Fields& query) {
@@ -47,8 +49,15 @@ std::string Links::FBGameURL() const {
 }
 
 void Links::open(std::string url) {
+  timers_.after(1ms, [this, url = std::move(url)] { launch(url); });
+}
+
+void Links::visit(std::string url) {
+  state_.externalActionActive = true;
   timers_.after(1ms, [this, url = std::move(url)] {
-    if (url.empty() || !launcher_.openUrl(url)) state_.externalActionActive = false;
+    timers_.after(launch(url) ? kTimeToLeave : 0ms, [this] {
+      if (!state_.suspended) state_.externalActionActive = false;
+    });
   });
 }
 
@@ -57,10 +66,9 @@ void Links::openOwnStorePage() {
 }
 
 void Links::openRateUsURL() {
-  state_.externalActionActive = true;
   state_.askReviewResponse = ReviewResponse::Agree;
   state_.reviewVersion = Consts::buildNum;
-  open(storePage(ownStoreRef(), kRateUsCampaign));
+  visit(storePage(ownStoreRef(), kRateUsCampaign));
 }
 
 void Links::openMail(const MailEntries& extraEntries) {
@@ -70,6 +78,10 @@ void Links::openMail(const MailEntries& extraEntries) {
                       .htmlBody = mailBody(extraEntries)};
   if (state_.debug) mail.attachments = debugAttachments();
   launcher_.composeMail(mail);
+}
+
+bool Links::launch(const std::string& url) {
+  return !url.empty() && launcher_.openUrl(url);
 }
 
 StoreRef Links::ownStoreRef() const {

@@ -28,9 +28,10 @@ class Links {
   /// This app's own page, as shared in posts.
   std::string FBGameURL() const;
 
-  /// Opens the address once the touch that asked for it has ended. When there is nothing to open the
-  /// player never leaves, so no outside action is under way.
+  /// Opens the address once the touch that asked for it has ended.
   void open(std::string url);
+  /// Opens it as an outside action, which ends by itself when the player turns out not to leave the app.
+  void visit(std::string url);
   void openStorePage(const StoreRef& app) { open(getStoreURL(app)); }
   void openOwnStorePage();
   /// Also records that the player agreed to rate this build.
@@ -38,6 +39,7 @@ class Links {
   void openMail(const MailEntries& extraEntries = {});
 
  private:
+  bool launch(const std::string& url);
   StoreRef ownStoreRef() const;
   std::string storePage(const StoreRef& app, const char* campaign) const;
   std::string getAppStoreURL(const std::string& number, const char* campaign) const;

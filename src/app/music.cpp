@@ -80,7 +80,8 @@ void Music::playBackground(Mode mode) {
   if (mode_ == mode && audio_.isPlaying(currentChannel())) return;
   stopGameBackground();
   mode_ = mode;
-  startNextTrack();
+  // A scene may change while the app is out of sight. Its music then waits for `resumeMusic`.
+  if (!state_.suspended) startNextTrack();
 }
 
 void Music::startNextTrack() {

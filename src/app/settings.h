@@ -21,6 +21,7 @@ struct AnalyticsKeys {
   std::string ipad;
 };
 
+/// The values come from res/settings.json.
 /// An empty address means that there is no such service, and nobody is contacted.
 struct Settings {
   std::string bundleID;
@@ -42,17 +43,17 @@ struct Settings {
   bool useUserPassword = false;
 
   std::string gameServerURL;
-  int gameServerRemotePort = 7173;
+  int gameServerRemotePort = 0;
   std::string gameServerRemoteKey;
-  int gameServerLocalPort = 32716;
+  int gameServerLocalPort = 0;
   std::string gameServerLocalKey;
   std::string gameServerDefaultKey;
   std::string routeProbeAddress;
 
   std::string remoteBasePath;
-  int askReviewAfterPlayNum = 20;
-  int showPromoAfterPlayNum = 5;
-  int externalTimeDiff = 100;  ///< In seconds.
+  int askReviewAfterPlayNum = 0;
+  int showPromoAfterPlayNum = 0;
+  int externalTimeDiff = 0;  ///< In seconds.
 
   std::string analyticsURL;
   AnalyticsKeys flurryIds;

@@ -65,9 +65,11 @@ void ChatView::writeLine(std::string text, MsgType level, std::optional<Color> c
 void ChatView::setArea(Rect area) {
   view_.at(area.left, area.top);
   if (std::exchange(options_.area, area).size() == area.size() || !area_) return;
+  const auto draft = inputField_.draft();
   panel_.clear();
   addScrollArea();
   addInputField();
+  if (draft) inputField_.open(draft);
   if (isMinimized_) panel_.at(minimizedPlace());
   currPos_ = 0;
   for (const Line& line : latestLines_) addLine(line);

@@ -41,7 +41,7 @@ class ChatView {
   /// On: listens to that chat, and sends to it. Off: stops, and takes the lines and the field down for good.
   void activate(bool on, ChatType type);
 
-  /// Moves the panel. At another size it is built afresh, with its latest lines.
+  /// Moves the panel. At another size it is built afresh, with its latest lines and what is being typed.
   void setArea(Rect area);
 
   void minimize();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "lobby/tag_field.h"
 #include "ui/button.h"
@@ -18,6 +19,7 @@ using gs::msg::GameListEntry;
 constexpr Millis kRefreshPeriod = 5s;
 constexpr double kSearchMiddle = 62;
 constexpr double kTableTop = 124;
+constexpr double kSideMargin = 11;
 constexpr double kButtonColumn = 160;
 
 ui::RowLayout layoutFor(double width) {
@@ -37,21 +39,16 @@ std::vector<std::string> cellsOf(const GameListEntry& game) {
 
 }  // namespace
 
-JoinList::JoinList(const ui::Kit& kit, gs::VarkonGSClient& client, platform::Scene& scene, double bottom,
+JoinList::JoinList(const ui::Kit& kit, gs::VarkonGSClient& client, platform::Scene& scene, double roomBelow,
                    JoinHandler onJoin)
-    : kit_(kit),
-      client_(client),
-      scene_(scene),
-      onJoin_(std::move(onJoin)),
-      width_(kit.stage.metrics().safe.width - 22),
-      layout_(layoutFor(width_)) {
-  const double top = kit.stage.metrics().safe.top;
-  addSearch(top + kSearchMiddle);
-  table_ = platform::TableView::create(
-      scene.view, {.area = {ui::kCentre.x - width_ / 2, top + kTableTop, width_, bottom - top - kTableTop}});
-  ui::addHeaderRow(kit, table_, layout_,
-                   {kit.i10l.text("openGameNameLabel"), kit.i10l.text("openGameTagLabel"),
-                    kit.i10l.text("openGamePlayersLabel")});
+    : kit_(kit), client_(client), scene_(scene), onJoin_(std::move(onJoin)) {
+  addSearch();
+  const ui::Group slot = scene.view.group();
+  ui::onEveryResize(slot, [this, slot, roomBelow](const platform::Metrics& metrics) {
+    const Rect& safe = metrics.safe;
+    buildTable(slot, {safe.left + kSideMargin, safe.top + kTableTop, safe.width - 2 * kSideMargin,
+                      safe.height - kTableTop - roomBelow});
+  });
 }
 
 void JoinList::startRefreshing() {
@@ -65,9 +62,11 @@ void JoinList::stopRefreshing() {
   refresh_.cancel();
 }
 
-void JoinList::addSearch(double y) {
+void JoinList::addSearch() {
   constexpr double kGap = 24;
+  const double y = kit_.stage.metrics().safe.top + kSearchMiddle;
   const ui::Group row = scene_.view.group().centred().at(ui::kCentre.x, y);
+  ui::pin(row, ui::kTop);
   const ui::Text label =
       ui::newLabel(kit_, row, kit_.i10l.text("searchTag"),
                    {.size = theme::messageTitleFontSize - 4, .width = 300, .align = ui::Align::Right});
@@ -77,6 +76,17 @@ void JoinList::addSearch(double y) {
     requestGames();
   };
   newTagField(kit_, row, fieldWidth, search).setX(kGap + fieldWidth / 2);
+}
+
+void JoinList::buildTable(const ui::Group& slot, Rect area) {
+  slot.clear();
+  width_ = area.width;
+  layout_ = layoutFor(width_);
+  table_ = platform::TableView::create(slot, {.area = area});
+  ui::addHeaderRow(kit_, table_, layout_,
+                   {kit_.i10l.text("openGameNameLabel"), kit_.i10l.text("openGameTagLabel"),
+                    kit_.i10l.text("openGamePlayersLabel")});
+  showGames(std::exchange(games_, {}));
 }
 
 void JoinList::requestGames() {

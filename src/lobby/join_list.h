@@ -16,8 +16,8 @@ class JoinList {
  public:
   using JoinHandler = std::function<void(const gs::msg::GameListEntry& game)>;
 
-  /// It fills the screen down to `bottom`.
-  JoinList(const ui::Kit& kit, gs::VarkonGSClient& client, platform::Scene& scene, double bottom,
+  /// It fills the screen, of whatever shape, but for `roomBelow`.
+  JoinList(const ui::Kit& kit, gs::VarkonGSClient& client, platform::Scene& scene, double roomBelow,
            JoinHandler onJoin);
 
   /// Asks for the list now, and then every five seconds.
@@ -25,7 +25,8 @@ class JoinList {
   void stopRefreshing();
 
  private:
-  void addSearch(double y);
+  void addSearch();
+  void buildTable(const ui::Group& slot, Rect area);
   void requestGames();
   void showGames(const std::vector<gs::msg::GameListEntry>& games);
   void fillRow(std::size_t index);
@@ -35,7 +36,7 @@ class JoinList {
   platform::Scene& scene_;
   JoinHandler onJoin_;
 
-  double width_;
+  double width_ = 0;
   ui::RowLayout layout_;
   platform::TableView table_;
   /// In the order in which they first appeared, which is that of the rows under the header.

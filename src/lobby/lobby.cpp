@@ -12,6 +12,10 @@ namespace {
 constexpr double kChatHeight = 200;
 constexpr double kMargin = 10;
 
+Rect chatArea(const Rect& safe) {
+  return {safe.left + kMargin, safe.bottom() - kMargin - kChatHeight, safe.width - 2 * kMargin, kChatHeight};
+}
+
 }  // namespace
 
 Lobby::Lobby(app::Core& itsCore, gs::varkonGSManager& client, gs::serverMediator& mediator,
@@ -22,13 +26,9 @@ void Lobby::onCreate(const platform::SceneParams& /*params*/) {
   ui::createBG(core, view);
   addCornerButton("home", [this] { leaveTo(scenes::MenuScreenName); });
 
-  const Rect& safe = core.stage.metrics().safe;
-  const Rect chatArea{safe.left + kMargin, safe.bottom() - kMargin - kChatHeight, safe.width - 2 * kMargin,
-                      kChatHeight};
-  chat_.emplace(core, core.consts, client_, view, ChatOptions{.area = chatArea});
-
+  addChat();
   if (core.character.getCurrGameParams().act == gs::GameStartAction::JOIN) {
-    joinList_.emplace(core, client_, *this, chatArea.top - kMargin, [this](const auto& game) { join(game); });
+    joinList_.emplace(core, client_, *this, kChatHeight + 2 * kMargin, [this](const auto& game) { join(game); });
   } else {
     createForm_.emplace(core, social_, *this, [this] { startGame(); });
   }
@@ -46,13 +46,21 @@ void Lobby::onExit() {
   if (chat_) chat_->activate(false, ChatType::Global);
 }
 
+void Lobby::addChat() {
+  ChatView& chat = chat_.emplace(core, core.consts, client_, view,
+                                 ChatOptions{.area = chatArea(core.stage.metrics().safe)});
+  ui::onEveryResize(chat.view(), [&chat](const platform::Metrics& metrics) { chat.setArea(chatArea(metrics.safe)); });
+}
+
 void Lobby::connect() {
   // It stands on the chat strip, which is dark.
+  const double y = chatArea(core.stage.metrics().safe).centre().y;
   connecting_ = ui::showLoading(core, view,
                                 {.key = "connectToServer",
-                                 .belowCentre = 288,
+                                 .belowCentre = y - ui::kCentre.y,
                                  .size = theme::messageTextFontSize,
                                  .color = theme::chatViewTextColor});
+  ui::pin(connecting_, ui::kBottom);
   mediator_.start(core.character.getCurrGameParams());
 }
 

@@ -23,6 +23,7 @@ class Lobby final : public ui::Screen {
   /// The connection is kept: the game goes on with it, and the menu ends it.
   void onExit() override;
 
+  void addChat();
   void connect();
   void onConnectResult(gs::connectResults result, const std::string& detail);
   void join(const gs::msg::GameListEntry& game);

@@ -29,6 +29,8 @@ class NicknamePopup final : public AccountPopup {
   void submit() {
     const auto identity = readFields();
     if (!identity) return;
+    // A nickname left over from an earlier launch is registered while this popup is open.
+    if (core.user.isRegistered() && identity->name == core.user.name()) return welcomeAndFinish();
     send(
         *identity,
         [this](auto ok, auto fail) { core.user.Register(toJson(core.character.GetStats()), ok, fail); },
@@ -36,7 +38,7 @@ class NicknamePopup final : public AccountPopup {
   }
 
   void onFailure(const Json& answer) {
-    core.user.SetName(std::nullopt);
+    if (!core.user.isRegistered()) core.user.SetName(std::nullopt);
     field_.SetText("");
     if (asInt(member(answer, "code")) != kNameTaken) return fadeOut(flow.onDone);
     alert({core.i10l.text("userNicknameTakenTitle"), errorText(answer)});

@@ -110,12 +110,11 @@ ui::Button Menu::addModeButton(const ui::Group& column, const char* key, const g
 
 void Menu::switchOffRemotePlay(const ui::Button& button) {
   const auto explain = [this] {
-    const std::string name = core.user.name().value_or(core.i10l.text("defaultNickname"));
     const auto sendNote = [this] {
       core.links.openMail({{" ", "I'm interested in playing glbal multi-player"}});
     };
     ui::messageBox(core, {.title = core.i10l.text("remoteServerDisabledTitle"),
-                          .text = core.i10l.text("remoteServerDisabledText", name),
+                          .text = core.i10l.text("remoteServerDisabledText", core.playerName()),
                           .width = 720,
                           .okText = "SendNote",
                           .owner = view,

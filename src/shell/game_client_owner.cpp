@@ -6,7 +6,7 @@
 namespace velmora::shell {
 
 std::optional<std::string> GameClientOwner::handle() const {
-  return core_.user.name().value_or(core_.i10l.text("defaultNickname"));
+  return core_.playerName();
 }
 
 gs::PlayerRecord GameClientOwner::playerData() const {

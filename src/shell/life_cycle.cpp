@@ -48,6 +48,7 @@ void LifeCycle::LoadExitPopUp(app::ActivityScene& game) {
 }
 
 void LifeCycle::onSuspend() {
+  core_.state.suspended = true;
   core_.state.tSuspend = core_.loop.unixTime();
   secondMusicTry_.cancel();
   core_.music.stopGameBackground();
@@ -60,6 +61,10 @@ void LifeCycle::onSuspend() {
 }
 
 void LifeCycle::onResume() {
+  core_.state.suspended = false;
+  // The player's data is not loaded yet, and the start-up will do all of this once it is.
+  if (core_.state.appStart) return;
+
   const auto secondsAway = core_.loop.unixTime() - core_.state.tSuspend;
   if (!core_.externalAction.active() && secondsAway > core_.consts.externalTimeDiff) {
     core_.user.countPlay();

@@ -2,6 +2,7 @@
 
 #include "app/scene_names.h"
 #include "base/json.h"
+#include "gs/varkon_gs_manager.h"
 #include "services/services.h"
 #include "shell/meta_data.h"
 #include "ui/notices.h"
@@ -36,7 +37,7 @@ void Session::applyLanguage() {
 
 void Session::onConfigured() {
   core_.user.SilentLogin([this](const Json& answer) { onUserLoginCB(answer); });
-  updateMetaData(core_, loadFile(app::Consts::savedGameMetaFileName, core_.consts.documents));
+  updateMetaData(core_, loadFile(gs::savedGameMetaFileName, core_.consts.documents));
   services_.socialHandler.init();
 
   core_.state.promoShownToUser = isReviewDue();

@@ -23,7 +23,7 @@ struct InputParts {
         size(),
         {.fill = options.background, .stroke = theme::ColorDarkGrey, .strokeWidth = 2, .cornerRadius = 4});
     listenForPress(frame, {.onRelease = [this] { open(); }});
-    const double anchor = options.align == Align::Left ? 0 : options.align == Align::Center ? 0.5 : 1;
+    const double anchor = anchorOf(options.align);
     const Rect inside = Rect::centredOn({}, {options.width - 2 * kMargin, options.height});
     label = view.group().setClip(Rect::centredOn({}, size())).text("");
     label.setAnchor(anchor, 0.5).setX(inside.left + anchor * inside.width);
@@ -46,13 +46,17 @@ struct InputParts {
 
   void open() {
     if (field) return;
-    const auto onClosed = [this](const std::string&) { close(); };
+    const auto onEnded = [this](const std::string&) { close(); };
+    const auto onSubmitted = [this, onReturnKey = options.onReturnKey](const std::string&) {
+      close();
+      if (onReturnKey) onReturnKey();
+    };
     field = platform::TextField::create(view, {.size = size(),
                                                .text = entered.value_or(options.text),
                                                .style = style(),
                                                .isSecure = options.isSecure,
-                                               .onSubmitted = onClosed,
-                                               .onEnded = onClosed});
+                                               .onSubmitted = onSubmitted,
+                                               .onEnded = onEnded});
     field.focus();
     showLabel();
   }
@@ -88,8 +92,17 @@ void InputText::SetText(std::string text) const {
   }
 }
 
-void InputText::open() const {
-  if (auto* parts = attached<InputParts>()) parts->open();
+std::optional<std::string> InputText::draft() const {
+  const auto* parts = attached<InputParts>();
+  if (parts == nullptr || !parts->field) return std::nullopt;
+  return parts->field.text();
+}
+
+void InputText::open(const std::optional<std::string>& draft) const {
+  if (auto* parts = attached<InputParts>()) {
+    parts->open();
+    if (draft) parts->field.setText(*draft);
+  }
 }
 
 void InputText::ForceSubmit() const {

@@ -25,6 +25,8 @@ struct InputTextOptions {
   bool deleteTextOnSubmit = false;
   /// Called whenever the field closes: by the return key, or by losing the keyboard.
   std::function<void(const std::string& text)> onTextSubmitted;
+  /// Follows it when the return key closed the field.
+  Callback onReturnKey;
 };
 
 /// Centred on its position.
@@ -35,8 +37,10 @@ class InputText : public platform::Handle<InputText> {
   /// What was last submitted or set; nothing while only the placeholder shows.
   std::optional<std::string> GetText() const;
   void SetText(std::string text) const;
-  /// As a tap does.
-  void open() const;
+  /// What the open field holds; nothing while it is closed.
+  std::optional<std::string> draft() const;
+  /// As a tap does, but with the draft in the field when one is given.
+  void open(const std::optional<std::string>& draft = {}) const;
   /// Closes an open field as the return key does.
   void ForceSubmit() const;
 };

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/controls/fitted_text.h"
 #include "ui/kit.h"
 
 namespace velmora::ui {
@@ -26,7 +27,9 @@ Text newLabel(const Kit& kit, const Group& parent, std::string text, const Label
 /// Gives a label another text, fitted afresh.
 void setLabel(const Kit& kit, const Text& label, std::string text, const LabelOptions& options);
 
-/// Makes the font smaller until the text, as laid out, fits. A side of 0 is no limit.
-void shrinkToFit(const Text& text, Size box);
+/// How far across a text its position lies when it is so aligned, from 0 to 1.
+double anchorOf(Align align);
+
+using platform::shrinkToFit;
 
 }  // namespace velmora::ui

@@ -75,6 +75,31 @@ TEST_F(InLobby, ChatReachesTheOthersAsPlainText) {
   EXPECT_TRUE(hanno.driver.waitFor("Dido: <b>{0}</b>", 1s));
 }
 
+TEST_F(InLobby, TheListAndTheChatStayInReachWhenTheWindowChangesShape) {
+  world.startRemoteServer();
+  harness::createGame(world.addDevice({.nickname = "Dido"}), {.mode = Mode::Remote});
+  Device& device = world.addDevice({.nickname = "Mago", .window = {720, 1280}});
+  harness::openLobby(device, Mode::Remote, GameStartAction::JOIN);
+  ASSERT_TRUE(device.driver.waitFor("join", 3s));
+  device.driver.tap("chatInput");
+  device.driver.type("half");
+
+  for (const Size window : {Size{1680, 720}, Size{960, 720}}) {
+    device.stage.resize(window);
+    const Rect screen = device.stage.metrics().safe;
+    for (const char* name : {"tag", "Dido", "join", "chatInput"}) {
+      const platform::Node node = device.driver.find(name);
+      EXPECT_TRUE(node && screen.contains(node.screenBounds().centre())) << name;
+    }
+    EXPECT_GT(device.driver.find("chat").screenBounds().width, 0.95 * screen.width);
+  }
+  device.driver.type(" done");
+  device.driver.key(platform::Key::Enter);
+  EXPECT_TRUE(device.driver.waitFor("Mago: half done", 1s));
+  device.driver.tap("join");
+  EXPECT_EQ(device.scene(), "Act1");
+}
+
 TEST_F(InLobby, OneFailureShowsOneAlertThatRetriesOrGoesWithTheLobby) {
   lan::Host& server = world.startRemoteServer();
   Device& device = enter("Dido", Mode::Remote, GameStartAction::JOIN);

@@ -74,6 +74,28 @@ TEST_F(Account, AFirstStartGoesFromTheSplashThroughTheStoryAndANicknameToTheMode
   EXPECT_TRUE(device.http.requests.empty()) << "as shipped, the app contacts nobody";
 }
 
+TEST_F(Account, LeavingTheFieldDoesNotRegisterAHalfTypedNickname) {
+  Device& device = newPlayer();
+  retype(device, "Name", "Di");
+  device.driver.back();
+  world.loop.advance(2s);
+  EXPECT_FALSE(device.core().user.isRegistered());
+  signUp(device, "do");
+  EXPECT_EQ(device.core().user.name(), "Dido");
+}
+
+TEST_F(Account, ANicknameLeftOverFromAnEarlierLaunchIsNotTakenFromItsOwner) {
+  Device& device = newPlayer();
+  signUp(device, "Hanno");
+  writeFile(device.core().db.file(), R"({"isFirstTime": false, "userName": "Dido"})");
+  device.restart();
+  signUp(device, "Hanno");
+  EXPECT_EQ(dismissAlert(device), device.core().i10l.text("userNicknameTakenTitle"));
+  EXPECT_EQ(device.core().user.name(), "Dido");
+  signUp(device, "Dido");
+  EXPECT_TRUE(device.driver.sees("singlePlayer"));
+}
+
 TEST_F(Account, AServiceOutOfReachLetsThePlayerOnUnregistered) {
   Device& device = newPlayer(R"({"userDB_cloudAddress": "https://users.example/"})");
   signUp(device, "Dido");

@@ -43,6 +43,48 @@ TEST_F(Life, OnlyALongAbsenceOutsideAnyActionCountsAsAPlay) {
   EXPECT_EQ(device.audio.playingOn(1), "BouncyCastle");
 }
 
+TEST_F(Life, AReturnDuringTheSplashLeavesTheAccountAlone) {
+  Device& device = world.addDevice({.settings = R"({"externalTimeDiff": -1})"});
+  goAway(device, 10ms);
+  EXPECT_TRUE(device.driver.waitFor("singlePlayer", 2s));
+  EXPECT_FALSE(loadFile("userDatabase", device.documents()).contains("users")) << "it was signed up again";
+}
+
+TEST_F(Life, MusicWaitsWhileTheAppIsOutOfSight) {
+  Device& device = world.addDevice();
+  device.stage.setSuspended(true);
+  world.loop.advance(3s);
+  EXPECT_NE(device.audio.playingOn(1), "BouncyCastle");
+  device.stage.setSuspended(false);
+  EXPECT_EQ(device.audio.playingOn(1), "BouncyCastle");
+}
+
+TEST_F(Life, AVisitToTheStoreEndsOnReturnOrWhenThePlayerNeverLeft) {
+  Device& device = atMenu({.settings = R"({"googlePlayHost": "store.example"})"});
+  device.core().links.openRateUsURL();
+  goAway(device, 1h);
+  EXPECT_EQ(device.core().user.playCount(), 1);
+
+  device.core().links.openRateUsURL();
+  world.loop.advance(10s);
+  EXPECT_EQ(device.launcher.urls.size(), 2U);
+  EXPECT_FALSE(device.core().externalAction.active()) << "sharing and saving would stay blocked";
+}
+
+TEST_F(Life, ARefreshDuringAGameOpensTheReviewOverItAndTheBackKeyUnwinds) {
+  Device& device = atMenu({.database = R"({"userPlayCount": 18})"});
+  harness::createGame(device, {});
+  goAway(device, 101s);
+  ASSERT_TRUE(device.core().navigator.overlayShowing());
+  device.driver.back();
+  EXPECT_FALSE(device.core().navigator.overlayShowing());
+  device.driver.back();
+  device.driver.back();
+  EXPECT_EQ(device.driver.findAll("messageBox").size(), 1U);
+  device.tapWhenReady("messageBox/OKButtonText");
+  EXPECT_TRUE(device.driver.waitFor("singlePlayer", 5s));
+}
+
 TEST_F(Life, TheReviewIsAskedEveryTwentiethPlayUntilAgreedForThisBuild) {
   const std::pair<const char*, bool> cases[] = {
       {R"({"userPlayCount": 19})", true},

@@ -1,14 +1,22 @@
 #include "platform/controls/fitted_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace velmora::platform {
+namespace {
+
+constexpr double kSmallestSize = 10;
+constexpr double kShrinkStep = 0.95;
+
+}  // namespace
 
 void shrinkToFit(const Text& text, Size room) {
-  const Size size = text.size();
-  const double excess = std::max(size.width / room.width, size.height / room.height);
-  if (excess > 1) text.setFontSize(std::max(1.0, std::floor(text.style().size / excess)));
+  const auto shrinkBy = [&](double factor) {
+    text.setFontSize(std::max(kSmallestSize, text.style().size * factor));
+  };
+  const auto canShrink = [&] { return text && text.style().size > kSmallestSize; };
+  if (room.width > 0 && text.size().width > room.width) shrinkBy(room.width / text.size().width);
+  while (room.height > 0 && text.size().height > room.height && canShrink()) shrinkBy(kShrinkStep);
 }
 
 }  // namespace velmora::platform

@@ -60,19 +60,20 @@ void AccountPopup::addLinkRow(const char* labelKey, const char* buttonKey, doubl
 }
 
 ui::InputText AccountPopup::addField(const AccountField& field, const std::optional<std::string>& text,
-                                     double width, Callback onSubmitted) {
-  const auto submitted = [this, &field, onSubmitted = std::move(onSubmitted)](const std::string& typed) {
-    if (reading_ || busy_) return;
-    if (typed.empty() && !onSubmitted) accepts(field, typed);
-    if (!typed.empty() && onSubmitted) onSubmitted();
-  };
-  ui::InputText input =
-      ui::newInputText(content, {.width = width,
-                                 .placeholder = "(" + core.i10l.text(field.placeholderKey) + ")",
-                                 .text = text.value_or(""),
-                                 .fontSize = theme::messageTextFontSize + 4,
-                                 .isSecure = field.isSecure,
-                                 .onTextSubmitted = open_.guard(submitted)});
+                                     double width, Callback onReturnKey) {
+  ui::InputTextOptions options{.width = width,
+                               .placeholder = "(" + core.i10l.text(field.placeholderKey) + ")",
+                               .text = text.value_or(""),
+                               .fontSize = theme::messageTextFontSize + 4,
+                               .isSecure = field.isSecure};
+  if (onReturnKey) {
+    options.onReturnKey = whenIdle(std::move(onReturnKey));
+  } else {
+    options.onTextSubmitted = open_.guard([this, &field](const std::string& typed) {
+      if (typed.empty() && !reading_ && !busy_) accepts(field, typed);
+    });
+  }
+  ui::InputText input = ui::newInputText(content, std::move(options));
   if (text) input.SetText(*text);
   rows_.push_back({&field, input.named(field.name)});
   return input;

@@ -40,8 +40,9 @@ class AccountPopup {
   void addMainButton(const char* key, Callback action);
   /// A question with a small button beside it.
   void addLinkRow(const char* labelKey, const char* buttonKey, double y, Callback action);
+  /// A field with an action for the return key leaves all complaints to that action.
   ui::InputText addField(const AccountField& field, const std::optional<std::string>& text, double width,
-                         Callback onSubmitted = {});
+                         Callback onReturnKey = {});
   /// The labelled rows for the nickname and the e-mail address, and the password when one is asked for.
   /// Returns the place of the next row.
   double addIdentityRows();
