@@ -172,9 +172,12 @@ TEST_F(Building, EachHelpBoxOfTheFirstBuildPhaseLeadsToTheNext) {
 }
 
 TEST_F(Building, ThingsAtTheEdgesFollowAResize) {
+  device.core().state.showHelp = true;
+  device.core().state.helpMade = {"buildPhase"};
   stage(TurnStep::Building);
   device.stage.resize({1024, 768});
   const Rect safe = device.stage.metrics().safe;
+  EXPECT_GE(driver.find("helpBox/close").screenBounds().left, safe.left);
   const Rect chat = driver.find("chat").screenBounds();
   EXPECT_NEAR(chat.left, safe.left, 1);
   EXPECT_LT(chat.right(), driver.find("card4/picture").screenBounds().left);

@@ -64,6 +64,23 @@ TEST_F(Trade, ThePirateBoardsOnlyARivalShip) {
   EXPECT_FALSE(driver.sees("pirateToken"));
 }
 
+using TopBar = StagedTurn;
+
+TEST_F(TopBar, KeepsItsStartingValuesAndRaisesTheAlarmOnlyAtAnEndCondition) {
+  EXPECT_EQ(driver.textOf("vpBank/count"), "0");
+  EXPECT_EQ(driver.textOf("pirateHaul/count"), "0");
+  EXPECT_FALSE(driver.sees("alarm"));
+  receive(rules::PostTradeResults{{48, 48}});
+  receive(rules::ProduceResults{.vpBank = 1});
+  driver.advance(3s);
+  EXPECT_TRUE(driver.sees("pirateHaul/alarm"));
+  EXPECT_FALSE(driver.sees("vpBank/alarm"));
+
+  tap("vpBank");
+  tap("vpBank");
+  EXPECT_EQ(driver.findAll("tradeTable").size(), 1);
+}
+
 using CountFlight = StagedTurn;
 
 TEST_F(CountFlight, EndsOnTheRecordsCurrentValue) {

@@ -92,6 +92,26 @@ void shootWholeGame(const Studio& studio) {
   studio.shoot(device, "game-results");
 }
 
+void shootRefusals(const Studio& studio) {
+  harness::World world;
+  Device& device = world.addDevice(studio.dressed());
+  harness::createGame(device, {.players = 8});
+  TouchPlayer player(device, {.seat = Seat{2}});
+  playUntil(player,
+            [&] { return harness::matchOf(device)->building && device.driver.sees("ship2_1/cargo1"); });
+  device.tapWhenReady("playerCard/close");
+  device.tapWhenReady("submitBuildAction");
+  studio.shoot(device, "game-no-destination");
+  device.driver.tap("OKButtonText");
+  // The far side of the ring costs more than a merchant has left this early.
+  device.driver.drag("ship2_1/hull", "card6/picture");
+  device.tapWhenReady("submitBuildAction");
+  studio.shoot(device, "game-no-funds");
+  device.driver.tap("OKButtonText");
+  device.driver.back();
+  studio.shoot(device, "game-quit");
+}
+
 void shootLeaving(const Studio& studio) {
   harness::World world;
   Device& host = world.addDevice(studio.dressed());
@@ -113,6 +133,7 @@ void shootLeaving(const Studio& studio) {
 void shootGame(const Studio& studio) {
   shootFirstTurns(studio);
   shootWholeGame(studio);
+  shootRefusals(studio);
   shootLeaving(studio);
 }
 

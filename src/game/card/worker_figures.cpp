@@ -11,8 +11,12 @@ namespace velmora::game {
 namespace {
 
 constexpr double kSide = 52;
+constexpr double kHeldScale = 1.15;
 constexpr double kRowPitch = 60;
-constexpr double kCellPitch = 20;
+/// At work a figure is smaller and stands in the lower right corner, so that its tile can still be read.
+constexpr double kAtWorkScale = 0.8;
+constexpr Point kFromCellCorner{-17, -21};
+constexpr double kCellPitch = 22;
 constexpr Point kFirstInRow{card::kIdleRow.left + 34, card::kIdleRow.centre().y};
 constexpr Point kArrivesFrom{-200, -200};
 /// Of one kind. A server may send more idle workers than the row can show.
@@ -60,7 +64,11 @@ void WorkerFigures::add(Kind kind, Post post) {
   makeDraggable(
       display_, image,
       {.allowed = [this, image] { return match_.building && find(image) != nullptr; },
-       .onPick = [this, image] { find(image)->held = true; },
+       .onPick =
+           [this, image] {
+             find(image)->held = true;
+             display_.animate(image, {.scale = kHeldScale, .time = 100ms});
+           },
        .drop = [this, image](Point place, double) { return drop(*find(image), workerLayer_.toLocal(place)); },
        .settle =
            [this, image] {
@@ -75,10 +83,11 @@ void WorkerFigures::layOut(Millis time) {
     figure.image.named(figure.post ? numbered("worker" + kind + "_", *figure.post) : "idleWorker" + kind);
     const Point place = placeOf(figure);
     if (figure.held || std::exchange(figure.place, place) == place) continue;
+    const double scale = figure.post ? kAtWorkScale : 1;
     if (time > 0ms) {
-      display_.glide(figure.image, place, {.alpha = 1, .time = time});
+      display_.glide(figure.image, place, {.scale = scale, .alpha = 1, .time = time});
     } else {
-      figure.image.at(place).setAlpha(1);
+      figure.image.at(place).setScale(scale).setAlpha(1);
     }
   }
 }
@@ -93,7 +102,7 @@ Point WorkerFigures::placeOf(const Figure& figure) const {
   if (!figure.post)
     return kFirstInRow + Point{before * std::min(kRowPitch, (card::kIdleRow.width - 40) / together), 0};
   const Rect cell = card::facilityCell({figure.kind, *figure.post});
-  return {cell.right() - kSide / 2 + 6 - before * kCellPitch, cell.centre().y + 4};
+  return Point{cell.right() - before * kCellPitch, cell.bottom()} + kFromCellCorner;
 }
 
 WorkerFigures::Figure* WorkerFigures::find(const Image& image) {

@@ -25,7 +25,7 @@ class WorkerFigures {
     Kind kind;
     Post post;
     Image image;
-    /// Where it stands or is heading; none while it is in the player's hand.
+    /// Where it stands or is heading; none when it has yet to be sent there.
     std::optional<Point> place;
     bool held = false;
   };

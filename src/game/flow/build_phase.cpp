@@ -66,8 +66,11 @@ void BuildPhase::onCellTapped(CellRef cell) {
   if (!match_.building || !mayBuild_ || buildPanel_) return;
 
   const auto explain = [this] {
-    const double overCard = playerCardArea(display_.safeArea()).centre().x + 40;
-    table_.help.showHelpBox({.key = "buildPanel", .beside = overCard});
+    // On the side of the list that is free until a tile is tapped.
+    const bool showsCards = display_.kit.state.showBuildingHelp;
+    const double beside =
+        showsCards ? kBuildingCardArea.left + kHelpBoxWidth + kGap : buildPanel_.bounds().left;
+    table_.help.showHelpBox({.key = "buildPanel", .beside = beside});
   };
   buildPanel_ =
       newBuildPanel(display_, match_.gameTiles[cell.type], record, cell.type,

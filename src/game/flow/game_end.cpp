@@ -36,7 +36,7 @@ void GameEnd::recordResult(const std::vector<rules::RankingEntry>& ranking) cons
 
 void GameEnd::showResults(const std::vector<rules::RankingEntry>& ranking) const {
   const int position = core_.character.GetGamePosition();
-  if (position == 0) return showResultsPanel(table_.display, ranking, {});
+  if (position == 0) return showResultsPanel(table_.display, ranking, {}, {});
 
   const std::string story = core_.i10l.text("shareStoryText", core_.i10l.item("positionExt", position),
                                             core_.character.GetGameScore(), ranking.size());
@@ -53,7 +53,8 @@ void GameEnd::showResults(const std::vector<rules::RankingEntry>& ranking) const
     services_.socialHandler.twitterPostHandler(story, app::Consts::gameEndCaptureName);
     tell("twitter");
   };
-  showResultsPanel(table_.display, ranking, Sharing{story, onFacebook, onTwitter});
+  showResultsPanel(table_.display, ranking, table_.match.curPlayerLocIndex,
+                   Sharing{story, onFacebook, onTwitter});
 }
 
 }  // namespace velmora::game

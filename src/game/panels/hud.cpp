@@ -15,7 +15,8 @@ constexpr Size kPlaque{140, 50};
 constexpr double kPlaquePitch = 146;
 constexpr double kIconSide = 42;
 constexpr Point kIconPlace{42, -1};
-constexpr double kAlarmExposure = 1.2;
+/// In the alarm look it lights the plaque up, so that the red number can be read.
+constexpr Rect kAlarmInlay{-62, -19, 124, 35};
 constexpr double kFontSize = theme::messageTextFontSize + 4;
 
 /// Places count from the right.
@@ -61,7 +62,9 @@ void Hud::show(const rules::TopBar& values) {
 
 Hud::Cell Hud::newCell(const Group& row, int place, const std::string& name) const {
   const Group view = row.group().named(name).at(plaquePlace(place));
-  return {view, display_.kit.assets.NewImageRect(view, "buttonBG", 1, kPlaque),
+  display_.kit.assets.NewImageRect(view, "buttonBG", 1, kPlaque);
+  return {view,
+          view.rectAt(kAlarmInlay, {.fill = theme::yellowColor, .cornerRadius = 5}).named("alarm").hide(),
           Counter(display_, view, "count", {-17, -2},
                   {.size = kFontSize, .color = theme::headerTextColor, .width = 74, .embossed = false})};
 }
@@ -70,7 +73,7 @@ void Hud::Cell::update(std::string text, bool endsTheGame) {
   count.set(std::move(text));
   if (!endsTheGame) return;
   count.setColor(theme::redColor);
-  background.setExposure(kAlarmExposure);
+  alarm.show();
 }
 
 }  // namespace velmora::game

@@ -17,7 +17,7 @@ class Hud {
     void update(std::string text, bool endsTheGame);
 
     Group view;
-    Image background;
+    Shape alarm;
     Counter count;
   };
 

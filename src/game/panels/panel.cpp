@@ -1,9 +1,11 @@
 #include "game/panels/panel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "app/asset_loader.h"
+#include "platform/display/stage.h"
 #include "ui/button.h"
 
 namespace velmora::game {
@@ -15,6 +17,11 @@ constexpr double kFrameScale = 0.75;
 constexpr double kDragSlop = 4;
 constexpr double kPlacedDistance = 10;
 constexpr double kCornerInset = 32;
+
+void pullInside(const Group& panel, const Rect& shown, const Rect& area) {
+  panel.moveBy(std::max(0.0, area.left - shown.left) - std::max(0.0, shown.right() - area.right()),
+               std::max(0.0, area.top - shown.top) - std::max(0.0, shown.bottom() - area.bottom()));
+}
 
 }  // namespace
 
@@ -39,6 +46,7 @@ void addShadow(const Group& panel, Size size) {
 }
 
 void makeMovable(const Node& grip, const Group& panel, Callback onPlaced) {
+  if (!grip) return;
   struct Hold {
     Point start;
     bool moving = false;
@@ -50,6 +58,9 @@ void makeMovable(const Node& grip, const Group& panel, Callback onPlaced) {
     if (touch.finished() && onPlaced && std::abs(touch.offset().x) >= kPlacedDistance) onPlaced();
     return true;
   });
+  platform::Stage& stage = grip.stage();
+  grip.keep(stage.resized.on(
+      [grip, panel, &stage] { pullInside(panel, grip.screenBounds(), stage.metrics().safe); }));
 }
 
 void addCloseButton(const Display& display, const Group& panel, Size size, Callback onRelease) {

@@ -24,7 +24,7 @@ constexpr double kSideWidth = 340;
 constexpr Millis kFade = 300ms;
 
 void addRanking(const Display& display, const Group& panel, Rect area,
-                const std::vector<rules::RankingEntry>& ranking) {
+                const std::vector<rules::RankingEntry>& ranking, std::optional<Seat> own) {
   ui::RowLayout layout{.columns = {{72, 172, Align::Left}, {244, 80}, {324, 80}, {404, 120}},
                        .height = kHeaderHeight,
                        .fontSize = theme::messageTextFontSize + 2};
@@ -39,6 +39,7 @@ void addRanking(const Display& display, const Group& panel, Rect area,
                                      {entry.name.value_or(""), std::to_string(entry.vp),
                                       std::to_string(entry.gold), std::to_string(entry.prodSum)});
     display.citySymbol(row, entry.locIndex, kRowHeight - 8).at(34, kRowHeight / 2);
+    if (own == entry.locIndex) table.setRowColor(table.rowCount() - 1, theme::yellowColor.withAlpha(0.7));
   }
 }
 
@@ -62,7 +63,7 @@ void addSharing(const Display& display, const Group& panel, double bottom, const
 }  // namespace
 
 void showResultsPanel(const Display& display, const std::vector<rules::RankingEntry>& ranking,
-                      const std::optional<Sharing>& share) {
+                      std::optional<Seat> own, const std::optional<Sharing>& share) {
   const double tableHeight = kHeaderHeight + kRowHeight * static_cast<double>(ranking.size());
   const Size size{kWidth, std::max(kLowest, kTableTop + tableHeight + kMargin)};
   const double top = kTableTop - size.height / 2;
@@ -71,7 +72,7 @@ void showResultsPanel(const Display& display, const std::vector<rules::RankingEn
   makeMovable(newPanelBase(display, panel, size), panel);
   addTitle(display, panel, size, display.text("resultsViewLabel"));
   addCloseButton(display, panel, size, [&display, panel] { display.fadeAway(panel, kFade); });
-  addRanking(display, panel, {kMargin - kWidth / 2, top, kTableWidth, tableHeight}, ranking);
+  addRanking(display, panel, {kMargin - kWidth / 2, top, kTableWidth, tableHeight}, ranking, own);
   addParagraph(display, panel, display.text("winningDescText"),
                {kSideLeft, top, kSideWidth, size.height - 340}, {.size = theme::messageTextFontSize + 8});
   if (share) addSharing(display, panel, size.height / 2 - kMargin, *share);

@@ -16,6 +16,6 @@ struct Sharing {
 
 /// Its node is named "resultsView". A player who had no seat has no story, and gets no share buttons.
 void showResultsPanel(const Display& display, const std::vector<rules::RankingEntry>& ranking,
-                      const std::optional<Sharing>& share);
+                      std::optional<Seat> own, const std::optional<Sharing>& share);
 
 }  // namespace velmora::game
