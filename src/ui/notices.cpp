@@ -37,6 +37,7 @@ double topOf(NoticePlace place, const Rect& safe) {
   switch (place) {
     case NoticePlace::BelowTop: return safe.top + kOffset - kHalfLine;
     case NoticePlace::AboveCentre: return kCentre.y - kOffset - kHalfLine;
+    case NoticePlace::AboveBottom: return safe.bottom() - kOffset - kHalfLine;
     case NoticePlace::Centre: break;
   }
   return kCentre.y - kHalfLine;
@@ -61,7 +62,7 @@ void notify(const Kit& kit, const Notice& notice) {
 }
 
 void notifyWelcome(const Kit& kit, const std::string& name) {
-  notify(kit, {.title = kit.i10l.text("welcomeLabel", name), .place = NoticePlace::BelowTop});
+  notify(kit, {.title = kit.i10l.text("welcomeLabel", name), .place = NoticePlace::AboveBottom});
 }
 
 void notifyNoBG(const Kit& kit, std::string text, platform::Scene& scene, Millis hold) {
