@@ -4,8 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "rules/engine/game_nevix.h"
-#include "sim/device.h"
+#include "sim/match.h"
 
 namespace velmora::sim {
 namespace {
@@ -31,22 +30,6 @@ void checkRecords(const Records& device, const Records& engine) {
   }
 }
 
-void takeSeats(Game_nevix& game, Device& device, const SeatSet& seats) {
-  for (const Seat seat : seats) {
-    game.setPlayerLocation(
-        device, {.seat = seat, .type = seat == *seats.begin() ? PlayerType::Human : PlayerType::AI});
-  }
-}
-
-void playInbox(Game_nevix& game, Device& device, const Observer& observer) {
-  while (!device.inbox().empty()) {
-    for (const TurnData& move : device.playNext()) {
-      if (observer.in) observer.in(move);
-      game.setPlayerTurnData(device, move);
-    }
-  }
-}
-
 }  // namespace
 
 Setup drawSetup(int seatCount, bool extendedRules, Random& random) {
@@ -58,25 +41,10 @@ Setup drawSetup(int seatCount, bool extendedRules, Random& random) {
 }
 
 Outcome playGame(const RulesData& rules, const Setup& setup, const Observer& observer) {
-  EventLoop loop(EventLoop::Clock::Virtual);
-  Random random(setup.seed);
-  Device device(rules, "Merchant", random.next());
-  device.onSent = observer.out;
-  const GameInfo options{.players_max = static_cast<int>(setup.seats.size()),
-                         .allowAI = true,
-                         .extendedRules = setup.extendedRules};
-  Game_nevix game(loop, rules, {.gameInfo = options, .seed = random.next()}, device);
-  takeSeats(game, device, setup.seats);
-
-  const Replica& replica = device.table().replica();
-  for (;;) {
-    playInbox(game, device, observer);
-    if (const auto& result = device.table().result()) return {replica.progress.turn(), result->list};
-    if (replica.progress.step() == TurnStep::Produced) checkRecords(replica.players, game.table()->players);
-    const std::optional<Millis> wait = loop.timeToNextTimer();
-    if (!wait) throw std::logic_error("the game has stalled");
-    loop.advance(*wait);
-  }
+  Match match(rules, rules, setup, observer);
+  const Replica& replica = match.device().replica();
+  while (match.playTurn()) checkRecords(replica.players, match.engineRecords());
+  return {replica.progress.turn(), match.device().result().value_or(GameDone{}).list};
 }
 
 }  // namespace velmora::sim

@@ -12,7 +12,8 @@ constexpr double kDiversifyBonus = 3;
 constexpr double kTownShareOfRawNeed = 0.25;
 constexpr double kMostExcessCounted = 5;
 constexpr double kFinishedGoodsStorageShare = 0.33;
-/// The gold from which a seat leans toward its favourite advanced dye.
+/// How much a seat leans toward its favourite advanced dye, and the gold from which it does.
+constexpr double kAdvancedDyeBonus = 6;
 constexpr int kGoldForDye4 = 4;
 constexpr int kGoldForDye5 = 5;
 
@@ -122,7 +123,7 @@ class Assessment {
     favour(GP::WOOL, mind_.woolPref);
     favour(mind_.landBasicPref, weights_.W_ADD_LAND_PREF - data_.production[mind_.landBasicPref]);
     const int goldNeeded = mind_.landAdvPref == GP::DYE4 ? kGoldForDye4 : kGoldForDye5;
-    if (data_.gold() >= goldNeeded) favour(mind_.landAdvPref, weights_.W_ADD_LAND_PREF);
+    if (data_.gold() >= goldNeeded) favour(mind_.landAdvPref, kAdvancedDyeBonus);
   }
 
   const RulesData& rules_;
