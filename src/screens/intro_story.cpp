@@ -7,7 +7,7 @@ namespace velmora::screens {
 namespace {
 
 constexpr int kPages = 3;
-constexpr Size kTextBox{740, 520};
+constexpr Size kTextBox{680, 520};
 constexpr double kDotsBelowCentre = 300;
 constexpr double kDotSpacing = 32;
 

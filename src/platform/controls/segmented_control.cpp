@@ -11,7 +11,7 @@ namespace {
 enum Frame { kLeft = 1, kMiddle, kRight, kDivider = 7 };
 /// From a frame to its selected twin.
 constexpr int kToSelected = 3;
-constexpr double kLabelMargin = 11;
+constexpr double kLabelMargin = 14;
 
 class Segments {
  public:

@@ -42,7 +42,17 @@ FontDescription describeStandIn(double size) {
 
 bool isEuropeanLetter(gunichar character) {
   const GUnicodeScript script = g_unichar_get_script(character);
-  return script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC || script == G_UNICODE_SCRIPT_GREEK;
+  return script == G_UNICODE_SCRIPT_LATIN || script == G_UNICODE_SCRIPT_CYRILLIC ||
+         script == G_UNICODE_SCRIPT_GREEK;
+}
+
+/// Beside such letters the script face's digits and brackets would lean into their neighbours.
+bool hasUprightLetter(const std::string& text) {
+  for (const char* next = text.c_str(); *next != '\0'; next = g_utf8_next_char(next)) {
+    const gunichar character = g_utf8_get_char(next);
+    if (g_unichar_type(character) == G_UNICODE_OTHER_LETTER && !isEuropeanLetter(character)) return true;
+  }
+  return false;
 }
 
 PangoAlignment toPango(Align align) {
@@ -93,7 +103,8 @@ class Typesetter::Fonts {
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_alignment(layout.get(), toPango(block.style.align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (block.style.width > 0) pango_layout_set_width(layout.get(), pango_units_from_double(block.style.width));
+    if (block.style.width > 0)
+      pango_layout_set_width(layout.get(), pango_units_from_double(block.style.width));
     pango_layout_set_text(layout.get(), block.text.c_str(), -1);
     return layout;
   }
@@ -103,9 +114,8 @@ class Typesetter::Fonts {
   FontDescription chooseFont(const TextBlock& block) {
     FontDescription wanted = describeFont(block.style);
     if (block.style.font == kChatFont) return wanted;
-    // Some Vietnamese words need no stand-in, but they should look like those that do.
-    const bool standIn = block.language == "vi" || lacksLetterOf(*wanted, block.text);
-    return standIn ? describeStandIn(block.style.size) : std::move(wanted);
+    if (hasUprightLetter(block.text)) return describeFont({.font = "Noto Sans", .size = block.style.size});
+    return lacksLetterOf(*wanted, block.text) ? describeStandIn(block.style.size) : std::move(wanted);
   }
 
   bool lacksLetterOf(const PangoFontDescription& description, const std::string& text) {
@@ -139,8 +149,9 @@ void Typesetter::setLanguage(std::string tag) {
 
 std::shared_ptr<const TextBlock> Typesetter::measure(const std::string& text, const TextStyle& style) {
   const Color ink = style.color;
-  std::string key = fmt::format("{} {} {} {} {} {} {} {} {}\n{}", style.size, style.width, fmt::underlying(style.align),
-                                style.embossed, ink.r, ink.g, ink.b, ink.a, style.font, text);
+  std::string key =
+      fmt::format("{} {} {} {} {} {} {} {} {}\n{}", style.size, style.width, fmt::underlying(style.align),
+                  style.embossed, ink.r, ink.g, ink.b, ink.a, style.font, text);
   if (const auto known = measured_.find(key); known != measured_.end()) return known->second;
 
   TextBlock block{.text = validUtf8(text), .style = style, .language = language_};
@@ -176,7 +187,8 @@ std::vector<std::size_t> Typesetter::caretStops(const TextBlock& block) {
   std::vector<std::size_t> stops;
   const char* character = block.text.c_str();
   for (int i = 0; i < count; ++i, character = g_utf8_next_char(character)) {
-    if (positions[i].is_cursor_position) stops.push_back(static_cast<std::size_t>(character - block.text.c_str()));
+    if (positions[i].is_cursor_position)
+      stops.push_back(static_cast<std::size_t>(character - block.text.c_str()));
   }
   return stops;
 }
@@ -198,7 +210,8 @@ TextBitmap Typesetter::rasterise(const TextBlock& block, double pixelsPerUnit) {
     return static_cast<int>(std::min(kMaxBitmapSide, std::ceil(units * pixelsPerUnit) + 2 * margin));
   };
   TextBitmap result{.bitmap = {.width = side(ink.width), .height = side(ink.height)},
-                    .offset = {std::floor(ink.left * pixelsPerUnit) - margin, std::floor(ink.top * pixelsPerUnit) - margin}};
+                    .offset = {std::floor(ink.left * pixelsPerUnit) - margin,
+                               std::floor(ink.top * pixelsPerUnit) - margin}};
   Bitmap& bitmap = result.bitmap;
   bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
 
