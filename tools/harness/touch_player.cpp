@@ -149,13 +149,13 @@ bool TouchPlayer::load(const Match& match, const PlayerData& record) {
 }
 
 bool TouchPlayer::aim(const Match& match, const PlayerData& record) {
-  const auto ship = firstCell(record, Kind::SEAMAN, [&](CellRef cell) {
-    return !record.ships[cell.cell].target && !rules::isEmptyCargo(record.ships[cell.cell].cargo);
-  });
-  if (!ship) return false;
   const Seat own = *match.curPlayerLocIndex;
   const rules::Ring& ring = match.progress().ring();
   const Seat neighbour = ring.seats()[static_cast<std::size_t>(ring.apPos(own)) % ring.size()];
+  const auto ship = firstCell(record, Kind::SEAMAN, [&](CellRef cell) {
+    return record.ships[cell.cell].target != neighbour && !rules::isEmptyCargo(record.ships[cell.cell].cargo);
+  });
+  if (!ship) return false;
   if (reachBoard() && !device_.driver.sees("bidPanel"))
     drag(hullOf(own, ship->cell), cardOf(neighbour, "picture"));
   return true;

@@ -29,6 +29,11 @@ class TouchPlayer {
   /// outside a game or after its end. Call it every 100 ms or so.
   void step();
 
+  /// Taps the node, if it is showing. No time passes.
+  bool tap(const std::string& query);
+  /// True once the board lies clear. Until then it closes what covers it.
+  bool reachBoard();
+
   Device& device() const { return device_; }
 
  private:
@@ -44,11 +49,9 @@ class TouchPlayer {
   bool aim(const game::Match& match, const rules::PlayerData& record);
   bool placePirate(const game::Match& match);
 
-  /// True once the own card lies open, or the board lies clear. Until then they work towards it.
+  /// True once the own card lies open. Until then it works towards that.
   bool reachOwnCard(const game::Match& match);
-  bool reachBoard();
 
-  bool tap(const std::string& query);
   bool drag(const std::string& from, const std::string& to);
 
   Device& device_;

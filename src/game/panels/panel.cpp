@@ -54,7 +54,10 @@ void makeMovable(const Node& grip, const Group& panel, Callback onPlaced) {
   grip.onTouch([panel, onPlaced = std::move(onPlaced), hold = std::make_shared<Hold>()](const Touch& touch) {
     if (touch.began()) *hold = {panel.position()};
     hold->moving = hold->moving || pointDistance(touch.start, touch.position) > kDragSlop;
-    if (hold->moving) panel.at(hold->start + touch.offset());
+    if (hold->moving && panel) {
+      panel.at(hold->start + touch.offset());
+      pullInside(panel, Rect::centredOn(panel.toScreen(), {}), panel.stage().metrics().safe);
+    }
     if (touch.finished() && onPlaced && std::abs(touch.offset().x) >= kPlacedDistance) onPlaced();
     return true;
   });
