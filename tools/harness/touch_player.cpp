@@ -186,13 +186,14 @@ bool TouchPlayer::reachOwnCard(const Match& match) {
 }
 
 bool TouchPlayer::reachBoard() {
+  bool clear = true;
   for (const std::string cover : {"buildingCard", "buildPanel", "playerCard", "closingCard"}) {
     const platform::Node node = device_.driver.find(cover);
     if (!node) continue;
     if (node.alpha() == 1) tap(cover + "/close");
-    return false;
+    clear = false;
   }
-  return true;
+  return clear;
 }
 
 bool TouchPlayer::tap(const std::string& query) {

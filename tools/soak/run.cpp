@@ -81,7 +81,7 @@ class Run {
       if (match == nullptr) continue;
       const auto seat = match->curPlayerLocIndex;
       const auto owed = seat ? match->progress().owedBy(*seat) : std::nullopt;
-      const std::string screen = owed ? person.device().driver.describe() : "";
+      const std::string screen = owed || match->gameEnded ? person.device().driver.describe() : "";
       text += fmt::format("\n  seat {}, turn {}, step {}, owing {}: {}", seat ? number(*seat) : 0,
                           match->progress().turn(), static_cast<int>(match->progress().step()),
                           owed ? static_cast<int>(*owed) : -1, screen);
