@@ -79,10 +79,6 @@ WorkerOfferView TurnProgress::offer() const {
   return view;
 }
 
-int TurnProgress::picksBy(Seat seat) const {
-  return static_cast<int>(std::ranges::count(detail_.picks, seat, &WorkerSelected::locIndex));
-}
-
 void TurnProgress::enter(TurnStep step) {
   detail_.step = step;
   detail_.awaited.clear();

@@ -49,7 +49,6 @@ class TurnProgress {
   TurnPhase phase() const;
 
   WorkerOfferView offer() const;
-  int picksBy(Seat seat) const;
   int placesAfterFirstPlayer(Seat seat) const { return ring_.placesAfter(start_.fptLoc, seat); }
   std::optional<Seat> pirateHolder() const { return pirateHolder_; }
   std::optional<ShipRef> pirateSet() const { return pirateSet_; }

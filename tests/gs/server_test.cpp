@@ -253,6 +253,7 @@ TEST_F(ServerTest, ChatSpeaksOnlyForTheSendersSeats) {
     return fmt::format("{} {}", line["locIndex"].get<int>(), line["handle"].get<std::string>());
   };
   EXPECT_EQ(relayed(3, "Abe"), "3 Abe");
+  EXPECT_EQ(relayed(3, "Captain"), "3 Captain");
   EXPECT_EQ(relayed(2, "Bob"), "1 Ann");
   EXPECT_EQ(relayed(1, "Bob"), "1 Ann");
 }

@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "fakes/running_server.h"
 #include "platform/net/curl_http.h"
 #include "platform/net/loopback_listener.h"
 #include "platform/net/multipart.h"
@@ -12,30 +13,10 @@
 namespace velmora::platform {
 namespace {
 
+using fakes::RunningServer;
 using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
-
-/// Runs a server on a free loopback port for as long as it lives.
-class Running {
- public:
-  explicit Running(httplib::Server& server)
-      : server_(server),
-        port_(server.bind_to_any_port("127.0.0.1")),
-        thread_([&server] { server.set_keep_alive_max_count(1).listen_after_bind(); }) {
-    while (!server.is_running()) std::this_thread::yield();
-  }
-  ~Running() { server_.stop(); }
-
-  std::string url(const std::string& path, const std::string& scheme = "http") const {
-    return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
-  }
-
- private:
-  httplib::Server& server_;
-  int port_;
-  std::jthread thread_;
-};
 
 struct HttpTest : testing::Test {
   HttpTest() {
@@ -64,7 +45,7 @@ TEST_F(HttpTest, SendsMethodHeadersAndBodyAndThenStopsPolling) {
     out.status = 404;
     out.body = in.get_header_value("Content-Type") + in.body;
   });
-  const Running running(server);
+  const RunningServer running(server);
   const std::string body("a\0b", 3);
   const HttpResponse response = fetch({"PUT", running.url("/thing"), {{"Content-Type", "x/y"}}, body});
   EXPECT_EQ(response.status, 404);
@@ -77,7 +58,7 @@ TEST_F(HttpTest, UploadsAForm) {
     const auto picture = in.get_file_value("media[]");
     out.body = in.get_file_value("status").content + "|" + picture.filename + "|" + picture.content;
   });
-  const Running running(server);
+  const RunningServer running(server);
   HttpRequest request{"POST", running.url("/up")};
   const std::string awkward = "\r\n--velmora-form-part-0--\r\n";
   setMultipartBody(request, {{"status", "Won!"}, {"media[]", awkward, "end.jpg", "image/jpeg"}});
@@ -88,8 +69,8 @@ TEST_F(HttpTest, RedirectsAreJudgedLikeTheFirstAddress) {
   httplib::Server other;
   other.Get("/key",
             [](const Request& in, Response& out) { out.body = "other:" + in.get_header_value("X-Key"); });
-  const Running running(server);
-  const Running elsewhere(other);
+  const RunningServer running(server);
+  const RunningServer elsewhere(other);
   const auto redirectTo = [&](const std::string& to) {
     return fetch({.url = withQuery(running.url("/go"), {{"to", to}}), .headers = {{"X-Key", "k"}}});
   };
@@ -104,7 +85,7 @@ TEST_F(HttpTest, RedirectsAreJudgedLikeTheFirstAddress) {
 TEST_F(HttpTest, GivesUpOnHugeSlowOrMalformedExchanges) {
   std::promise<void> release;
   server.Get("/slow", [wait = release.get_future().share()](const Request&, Response&) { wait.get(); });
-  const Running running(server);
+  const RunningServer running(server);
   EXPECT_THAT(fetch({.url = running.url("/key"), .maxReplyBytes = 3}).error, HasSubstr("large"));
   EXPECT_THAT(fetch({.url = running.url("/slow"), .timeout = 50ms}).error, HasSubstr("Timeout"));
   EXPECT_TRUE(fetch({.url = running.url("/key"), .headers = {{"A", "b\r\nC: d"}}}).isNetworkError());
@@ -120,12 +101,12 @@ TEST_F(HttpTest, RefusesACertificateThatNobodyVouchesFor) {
   X509_set_pubkey(certificate.get(), key.get());
   X509_sign(certificate.get(), key.get(), EVP_sha256());
   httplib::SSLServer secure(certificate.get(), key.get());
-  const Running running(secure);
+  const RunningServer running(secure);
   EXPECT_THAT(fetch({.url = running.url("/", "https")}).error, HasSubstr("certificate"));
 }
 
 TEST_F(HttpTest, RequestsEndWithTheirOwner) {
-  const Running running(server);
+  const RunningServer running(server);
   std::optional<HttpCalls> calls(*http);
   int answers = 0;
   for (int i = 0; i < 3; ++i) {

@@ -32,6 +32,7 @@ struct Tour {
 
 const std::vector<Tour>& tours();
 
+void shootServices(const Studio& studio);
 void shootMenu(const Studio& studio);
 void shootAccounts(const Studio& studio);
 void shootLobby(const Studio& studio);

@@ -104,7 +104,7 @@ void VarkonGSClient::open() {
 
 /// The ticket and an unanswered create or join stay, for the next connection to take up.
 void VarkonGSClient::close() {
-  seeker_.stop();
+  stopLookingForServer();
   connectTimer_.cancel();
   joinTimer_.cancel();
   ping_timer_.cancel();

@@ -24,10 +24,11 @@ constexpr Millis kSeatingCredit = 60 * kSeatingRequestCost;
 Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, Millis phase, const Handlers& handlers)
     : loop_(loop),
       player_id_(uuid()),
-      channel_(std::move(socket)),
-      serverPulse_(loop.after(phase, [this, handlers] {
- serverPulse_ = loop_.every(kPollPeriod, [this, handlers] { poll(handlers); });
- })) {}
+      channel_(std::move(socket)) {
+  serverPulse_ = loop.after(phase, [this, handlers] {
+    serverPulse_ = loop_.every(kPollPeriod, [this, handlers] { poll(handlers); });
+  });
+}
 
 Client::Client(EventLoop& loop, const Recipient& recipient)
     : loop_(loop),
@@ -43,6 +44,12 @@ void Client::completeHandshake(const msg::Handshook& answer) {
   player_handle_ = answer.handle ? *answer.handle : "users" + uuid();
   player_data_ = answer.data;
   gameName_ = readPlayerRecord(*answer.data).gameName;
+}
+
+void Client::noteMetaDataVersion(int version) {
+  Json record = *player_data_;
+  record["metaDataVersion"] = version;
+  player_data_ = std::make_shared<const Json>(std::move(record));
 }
 
 std::optional<std::string> Client::getHost() const {

@@ -40,6 +40,7 @@ class Client final : public rules::GameClient {
   bool isPending() const { return !player_data_; }
   bool isStandAlone() const { return !channel_; }
   void completeHandshake(const msg::Handshook& answer);
+  void noteMetaDataVersion(int version);
 
   std::string getId() const override { return player_id_; }
   std::string getPlayerHandle() const override { return player_handle_; }

@@ -58,12 +58,18 @@ msg::GameListEntry listEntry(const Game_nevix& game) {
   };
 }
 
+bool isAnothersName(const std::string& handle, const Client& sender, const Game_nevix& game) {
+  return std::ranges::any_of(rules::kSeats, [&](rules::Seat seat) {
+    return game.seatHandle(seat) == handle && !game.holdsSeat(sender, seat);
+  });
+}
+
 /// A line goes out under a seat and a name of the sender's choice only when they are the sender's to use.
 msg::GameMsg signedBy(const Client& sender, const msg::GameMsg& line, const Game_nevix& game) {
   const bool holdsNamedSeat = line.locIndex && game.holdsSeat(sender, *line.locIndex);
   const auto seat = holdsNamedSeat ? line.locIndex : sender.getLocationIndex();
-  const bool namesThatSeat = line.handle && seat && game.seatHandle(*seat) == line.handle;
-  return {line.text, seat, namesThatSeat ? *line.handle : sender.getPlayerHandle()};
+  const bool mayUseName = holdsNamedSeat && line.handle && !isAnothersName(*line.handle, sender, game);
+  return {line.text, seat, mayUseName ? *line.handle : sender.getPlayerHandle()};
 }
 
 void announceStart(const Game_nevix& game) {

@@ -119,6 +119,7 @@ void VarkonGS::shakeHands(Client& client, const ClientMessage& message) {
   if (rules->version > player.metaDataVersion) {
     client.send(
         encodeServerMessage(msg::MetaDataUpdate{std::make_shared<const Json>(encodeRulesData(*rules))}));
+    client.noteMetaDataVersion(rules->version);
   }
 }
 

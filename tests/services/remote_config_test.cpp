@@ -1,0 +1,145 @@
+#include "installation.h"
+
+namespace velmora::services {
+namespace {
+
+constexpr const char* kHost = "https://maker.example/data/";
+constexpr const char* kPromotion = R"({"promos": [{"id": 7, "im": "a.png", "ios": 1, "android": "com.other"}]})";
+
+struct RemoteConfigTest : FakeWebTest {
+  RemoteConfigTest() {
+    consts.remoteBasePath = kHost;
+    http.answer(kHost, 200, somePicture());
+  }
+
+  void load(const std::string& config, int status = 200) {
+    http.answer(std::string(kHost) + "apple/data.txt", status, config);
+    int calls = 0;
+    state.promoShownToUser = false;
+    services.appsRemoteDataReader.Load([&] { ++calls; });
+    loop.advance(1s);
+    EXPECT_EQ(calls, 1);
+  }
+
+  void playUntil(int count) {
+    while (core.user.playCount() < count) core.user.countPlay();
+  }
+
+  app::AppState& state = core.state;
+};
+
+TEST_F(RemoteConfigTest, EveryKeyReachesItsTarget) {
+  load(R"({"revnotimer": false, "promonotimer": false, "nointonpay": false, "falquinenabled": true, "pubid": 12,
+      "puburl": "https://ads.example", "gameserverurl": "game.example", "gameserverkey": "K",
+      "disableremotegame": true, "showremotegame": true, "rulesurl": "https://rules.example/",
+      "userdbcloudaddress": "http://127.0.0.1:9/", "userdbapplicationid": "A", "userdbrestapikey": "R",
+      "showpromoafterplaynum": 0, "askreviewafterplaynum": 3, "extacttimediff": 9, "fixedpromoid": 4,
+      "hidepromobutton": false, "wall": false, "merchtitle": "Shop"})");
+  EXPECT_FALSE(state.openReviewWithoutTimer || state.openPromoWithoutTimer || state.ignoreInterstitialOnPay);
+  EXPECT_TRUE(state.falquinEnable && state.disableRemoteGame && state.showRemoteGame);
+  EXPECT_EQ(state.publisherID, 12);
+  EXPECT_EQ(state.publisherURL, "https://ads.example");
+  EXPECT_THAT((std::array{consts.gameServerURL, consts.gameServerRemoteKey, consts.ruleURL, consts.userDB_cloudAddress,
+                          consts.userDB_applicationId, consts.userDB_restApiKey}),
+              testing::ElementsAre("game.example", "K", "https://rules.example/", "http://127.0.0.1:9/", "A", "R"));
+  EXPECT_THAT((std::array{consts.showPromoAfterPlayNum, consts.askReviewAfterPlayNum, consts.externalTimeDiff,
+                          state.fixedPromoId}),
+              testing::ElementsAre(0, 3, 9, 4));
+  EXPECT_THAT((std::array{state.hidePromoButton, state.wall, state.merchTitle}),
+              testing::ElementsAre("false", "", "\"Shop\""));
+
+  load(R"({"falquinenabled": false, "showremotegame": false, "gameserverurl": "", "revnotimer": true})");
+  EXPECT_TRUE(state.falquinEnable && state.showRemoteGame && state.openReviewWithoutTimer);
+  EXPECT_EQ(consts.gameServerURL, "");
+}
+
+TEST_F(RemoteConfigTest, ABadValueIsSkippedAndABadReplyAppliesNothing) {
+  load(R"({"revnotimer": "no", "extacttimediff": "9", "askreviewafterplaynum": 1e99, "gameserverurl": 5,
+      "falquinenabled": "false", "userdbcloudaddress": "http://db.example/", "rulesurl": "file:///etc/passwd",
+      "puburl": "ftp://ads.example", "promos": [3, null, {"id": 1}], "merch": 4, "showremotegame": true})");
+  EXPECT_TRUE(state.openReviewWithoutTimer && state.showRemoteGame);
+  EXPECT_FALSE(state.falquinEnable || state.publisherURL);
+  EXPECT_EQ(consts.gameServerURL + consts.userDB_cloudAddress + consts.ruleURL, "");
+
+  load(R"({"extacttimediff": 9})", 404);
+  load(R"([{"extacttimediff": 9}])");
+  load(R"({"extacttimediff": 9)");
+  EXPECT_EQ(consts.externalTimeDiff, 100);
+  EXPECT_EQ(consts.askReviewAfterPlayNum, 20);
+}
+
+TEST_F(RemoteConfigTest, ANewPromotionWaitsForItsPlayButAKnownOneAlwaysPopsUp) {
+  playUntil(12);
+  load(kPromotion);
+  EXPECT_TRUE(state.promos.contains("7"));
+  EXPECT_FALSE(driver.sees("promotion"));
+
+  load(kPromotion);
+  EXPECT_EQ(http.requests.size(), 3U);
+  EXPECT_TRUE(state.promoShownToUser && state.promoShown.contains("7"));
+  driver.tap("promotion/erase");
+  loop.advance(1s);
+  EXPECT_FALSE(driver.sees("promotion"));
+
+  std::filesystem::remove(folder.path() / "a.png");
+  playUntil(15);
+  load(kPromotion);
+  EXPECT_TRUE(hasFile("a.png"));
+  EXPECT_TRUE(driver.sees("promotion"));
+}
+
+TEST_F(RemoteConfigTest, MerchandisePopsUpOnlyWhenSwitchedOnAndTheAppNeverPromotesItself) {
+  playUntil(5);
+  load(R"({"merch": [{"id": 1, "im": "m.png"}], "promos": [{"id": 2, "im": "me.png", "android": ")" +
+       consts.getGameId() + "\"}]}");
+  EXPECT_TRUE(hasFile("m.png"));
+  EXPECT_FALSE(hasFile("me.png") || driver.sees("promotion"));
+
+  load(R"({"merch": [{"id": 1, "im": "m.png"}], "showmerchpromoonload": true})");
+  EXPECT_TRUE(driver.sees("promotion"));
+}
+
+TEST_F(RemoteConfigTest, AGuardedPromotionOpensTheStoreOnceAfterALongPress) {
+  consts.analyticsURL = "https://stats.example/";
+  services.analytics.init();
+  state.openPromoWithoutTimer = false;
+  playUntil(10);
+  load(kPromotion);
+
+  driver.tap("promoGo");
+  loop.advance(3s);
+  EXPECT_TRUE(launcher.urls.empty());
+
+  driver.hold("promoGo", 1750ms);
+  driver.tap("promotion/erase");
+  loop.advance(1s);
+  EXPECT_THAT(launcher.urls, testing::ElementsAre(testing::HasSubstr("id=com.other")));
+  EXPECT_EQ(bodyOf(http.requests.size() - 1)["event"], "Promo Accept");
+  EXPECT_FALSE(driver.sees("promotion"));
+}
+
+TEST_F(RemoteConfigTest, APictureCanNeitherLeaveTheFolderNorReplaceAFileOfTheApp) {
+  for (const char* name : {"../a.png", "/tmp/a.png", "sub/a.png", ".png", "nevixDB.json", "gameEnd.jpg",
+                           "FQ_button.PNG", "Icon-xxhdpi.png", "im1767268800.jpg"}) {
+    http.requests.clear();
+    load(dumpJson({{"promos", {{{"id", 1}, {"im", name}}}}}));
+    EXPECT_EQ(http.requests.size(), 1U) << name;
+  }
+  load(R"({"promos": [{"id": 1, "im": "im1.jpg"}]})");
+  EXPECT_TRUE(hasFile("im1.jpg"));
+}
+
+TEST_F(RemoteConfigTest, ADownloadCountsOnlyAsAWholePictureWithStatus200) {
+  const std::string picture = somePicture();
+  for (const auto& [status, body] :
+       {std::pair{404, picture}, {200, "<html>Sign in</html>"}, {200, picture.substr(0, picture.size() / 2)}}) {
+    http.answer(std::string(kHost) + "a.png", status, body);
+    load(kPromotion);
+    EXPECT_THAT(http.requests.back().url, testing::EndsWith("a.png"));
+    EXPECT_TRUE(state.promos.empty());
+    EXPECT_FALSE(hasFile("a.png"));
+  }
+}
+
+}  // namespace
+}  // namespace velmora::services

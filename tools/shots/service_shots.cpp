@@ -1,0 +1,44 @@
+#include "base/crypto.h"
+#include "base/json.h"
+#include "shots/studio.h"
+
+namespace velmora::shots {
+namespace {
+
+constexpr const char* kHost = "https://maker.example/";
+
+/// A player whose play count calls for a promotion, with a data host that gives this configuration.
+harness::Device& addPromotedDevice(const Studio& studio, harness::World& world, const Json& config) {
+  harness::Device& device = world.addDevice(studio.dressed(
+      {.database = R"({"userPlayCount": 4})", .settings = dumpJson({{"remoteBasePath", kHost}})}));
+  const std::string picture = readFile(device.stage.resolve("bgs/introImage.jpg")).value();
+  device.http.answer(kHost, 200, dumpJson({{"promoImage", base64Encode(picture)}}));
+  device.http.answer(std::string(kHost) + "promotion.jpg", 200, picture);
+  device.http.answer(device.core().consts.remoteDataPath(), 200, dumpJson(config));
+  return device;
+}
+
+void shootPromotion(const Studio& studio) {
+  harness::World world;
+  harness::Device& device = addPromotedDevice(studio, world, {{"promos", {{{"id", 1}, {"im", "promotion.jpg"}}}}});
+  studio.shoot(device, "promotion", 5s);
+}
+
+void shootInterstitial(const Studio& studio) {
+  harness::World world;
+  harness::Device& device = addPromotedDevice(
+      studio, world,
+      {{"falquinenabled", true}, {"pubid", 1}, {"puburl", kHost}, {"nointonpay", false}, {"promonotimer", false}});
+  studio.shoot(device, "interstitial", 5s);
+  device.driver.press(device.driver.centreOf("promoCTA"));
+  studio.shoot(device, "interstitial-gate", 900ms);
+}
+
+}  // namespace
+
+void shootServices(const Studio& studio) {
+  shootPromotion(studio);
+  shootInterstitial(studio);
+}
+
+}  // namespace velmora::shots
