@@ -119,7 +119,13 @@ bool TouchPlayer::buy(const Match& match, const PlayerData& record) {
   if (tile == nullptr) return false;
   if (tap("buildingCard/buyOKText")) return true;
   if (const platform::Node panel = device_.driver.find("buildPanel")) {
-    if (panel.alpha() == 1 && !tap("buildPanel/" + tile->name)) device_.driver.wheel(panel.toScreen(), -3);
+    if (panel.alpha() < 1) return true;
+    const platform::Node listed = device_.driver.find("buildPanel/" + tile->name);
+    if (listed && device_.driver.find("facilityView").screenBounds().contains(listed.toScreen())) {
+      tap("buildPanel/" + tile->name);
+    } else {
+      device_.driver.wheel(panel.toScreen(), -3);
+    }
   } else if (reachOwnCard(match)) {
     tap(nameOf(*firstCell(record, tile->type,
                           [&](CellRef cell) { return !record.facilities(cell.type)[cell.cell].built(); })));
