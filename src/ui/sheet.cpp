@@ -18,7 +18,7 @@ Sheet Sheet::surround(Rect area) const {
 Sheet newSheet(const Kit& kit, const Group& parent, Rect area) {
   const Group view = parent.group();
   view.image(std::string(theme::bgDir) + "gameViewBG.jpg");
-  kit.assets.NewImage(view, "panelFrame").setBorder(kFrameBorder);
+  kit.assets.NewImage(view, "panelFrame").setBorder(kFrameBorder, 1, platform::Middle::Empty);
   return Sheet(view.element()).surround(area);
 }
 

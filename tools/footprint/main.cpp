@@ -15,7 +15,7 @@ namespace velmora::footprint {
 namespace {
 
 /// Often enough for every picture and text that stays a moment to reach the renderer.
-constexpr Millis kDrawingPeriod = 1500ms;
+constexpr Millis kDrawingPeriod = 2500ms;
 
 void playOneGame(harness::Device& device) {
   harness::createGame(device, {.players = 8});

@@ -40,6 +40,7 @@ struct ImageContent {
   Millis sequenceStart{0};
   double border = 0;
   double borderScale = 1;
+  Middle middle = Middle::Filled;
 };
 
 struct ShapeContent {

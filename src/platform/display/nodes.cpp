@@ -77,8 +77,9 @@ Image Image::play(Sequence sequence) const {
   return *this;
 }
 
-Image Image::setBorder(double border, double scale) const {
+Image Image::setBorder(double border, double scale, Middle middle) const {
   if (auto* image = edit<ImageContent>(*this)) {
+    image->middle = middle;
     image->border = border;
     image->borderScale = scale;
   }

@@ -26,7 +26,7 @@ class Image : public Handle<Image> {
   Image play(Sequence sequence) const;
   /// Makes the image a nine-slice: a rim of `border` pixels of the plain file keeps its thickness,
   /// times `scale`, however the image is sized.
-  Image setBorder(double border, double scale = 1) const;
+  Image setBorder(double border, double scale = 1, Middle middle = Middle::Filled) const;
 };
 
 /// A rectangle, rounded or not, or a circle.

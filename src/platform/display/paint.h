@@ -60,6 +60,9 @@ struct Bitmap {
   std::vector<std::uint32_t> pixels;
 };
 
+/// Whether a nine-slice has anything to draw within its rim.
+enum class Middle { Filled, Empty };
+
 enum class Wrap { Repeat, Mirror };
 
 /// A picture that fills a shape: stretched over it, or tiled when it has a tile size.

@@ -61,7 +61,7 @@ void Pen::patch(const Rect& area, const Rect& texels) const {
                 {toPixels_.apply(Point{area.left, area.bottom()}), {texels.left, texels.bottom()}, ink_});
 }
 
-void Pen::nineSlice(const Rect& area, double border, Size rim) const {
+void Pen::nineSlice(const Rect& area, double border, Size rim, Middle middle) const {
   border = std::min({border, area.width / 2, area.height / 2});
   const std::array xs{area.left, area.left + border, area.right() - border, area.right()};
   const std::array ys{area.top, area.top + border, area.bottom() - border, area.bottom()};
@@ -69,6 +69,7 @@ void Pen::nineSlice(const Rect& area, double border, Size rim) const {
   const std::array vs{0.0, rim.height, 1 - rim.height, 1.0};
   for (std::size_t y = 0; y < 3; ++y) {
     for (std::size_t x = 0; x < 3; ++x) {
+      if (middle == Middle::Empty && x == 1 && y == 1) continue;
       patch({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, {us[x], vs[y], us[x + 1] - us[x], vs[y + 1] - vs[y]});
     }
   }

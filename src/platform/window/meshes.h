@@ -28,7 +28,7 @@ class Pen {
   /// The whole texture, stretched.
   void quad(const Rect& area) const;
   /// The rim is `border` thick, and takes the share `rim` of the texture's width and height.
-  void nineSlice(const Rect& area, double border, Size rim) const;
+  void nineSlice(const Rect& area, double border, Size rim, Middle middle) const;
   /// The texture is stretched over the outline. A soft edge fades out over one pixel.
   void fill(const Outline& outline, bool softEdge) const;
   void stroke(const Outline& outline, double width) const;

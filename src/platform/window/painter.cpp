@@ -68,7 +68,7 @@ void Painter::draw(Element& element, const ImageContent& image, const Context& c
   }
   const Texture& texture = textureFor(image.picture, *region, region->size() * image.borderScale, context);
   expose(element, texture, true, context, [&](const Pen& pen) {
-    pen.nineSlice(area, image.border * image.borderScale, {image.border / region->width, image.border / region->height});
+    pen.nineSlice(area, image.border * image.borderScale, {image.border / region->width, image.border / region->height}, image.middle);
   });
 }
 
@@ -76,9 +76,13 @@ void Painter::draw(Element& element, const ShapeContent& shape, const Context& c
   if (element.size.width <= 0 || element.size.height <= 0) return;
   if (element.color.a > 0) fillShape(element, shape, context);
   if (shape.strokeWidth <= 0 || shape.stroke.a <= 0) return;
+  const Outline outline = outlineOf(element, shape);
+  const double width = shape.strokeWidth;
+  const Ink ink = Ink::of(faded(shape.stroke, context.alpha));
+  const Outline outerEdge{{outline.size.width + width, outline.size.height + width}, outline.radius + width / 2};
+  if (drawFromRing(element, outerEdge, width, ink, context)) return;
   list_.useTexture(textures_.white(), element.blend, context.clip);
-  Pen(list_, context.toPixels, Ink::of(faded(shape.stroke, context.alpha)))
-      .stroke(outlineOf(element, shape), shape.strokeWidth);
+  Pen(list_, context.toPixels, ink).stroke(outline, width);
 }
 
 void Painter::fillShape(Element& element, const ShapeContent& shape, const Context& context) {
@@ -98,16 +102,8 @@ void Painter::fillShape(Element& element, const ShapeContent& shape, const Conte
 
 void Painter::fillPlainly(const Element& element, const Outline& outline, const Context& context) {
   const Color color = faded(brightened(element.color, std::exp2(element.exposure)), context.alpha);
-  const Pen pen(list_, context.toPixels, Ink::of(color));
+  if (drawFromRing(element, outline, std::nullopt, Ink::of(color), context)) return;
 
-  // Dots come by the hundred: each is one textured square rather than dozens of slivers.
-  constexpr double kLargestDotRadius = 12;
-  const double radius = std::ceil(outline.radius * context.toPixels.stretch());
-  if (outline.size == Size{2, 2} * outline.radius && radius <= kLargestDotRadius) {
-    const Texture& disc = textures_.disc(radius);
-    list_.useTexture(disc, element.blend, context.clip);
-    return pen.quad(Rect::centredOn({}, disc.pixels * (outline.radius / radius)));
-  }
   const bool softEdge = needsSoftEdge(outline, context.toPixels);
   // Only a large area is worth a change of texture to spare the sampling.
   constexpr double kLargeArea = 200 * 200;
@@ -116,7 +112,31 @@ void Painter::fillPlainly(const Element& element, const Outline& outline, const 
   } else {
     list_.usePlainColor(element.blend, context.clip, color.a >= 1 && !softEdge);
   }
-  pen.fill(outline, softEdge);
+  Pen(list_, context.toPixels, Ink::of(color)).fill(outline, softEdge);
+}
+
+/// Rounded boxes and dots come by the hundred, and each would take dozens of slivers. A few patches of
+/// one small ring do as well. Without a rim the box is filled. False when no ring will do.
+bool Painter::drawFromRing(const Element& element, const Outline& outline, std::optional<double> rimWidth, Ink ink, const Context& context) {
+  constexpr double kLargestRadius = 32;
+  constexpr double kStepsPerPixel = 4;
+  const double stretch = context.toPixels.stretch();
+  const auto toPixels = [&](double length) { return std::round(length * stretch * kStepsPerPixel) / kStepsPerPixel; };
+  const double radius = toPixels(outline.radius);
+  const double shorterSide = std::min(outline.size.width, outline.size.height);
+  if (radius < 1 || radius > kLargestRadius || rimWidth > outline.radius || shorterSide < 2 * outline.radius) return false;
+
+  const Texture& ring = textures_.ring(radius, toPixels(outline.radius - rimWidth.value_or(outline.radius)));
+  const double border = ring.pixels.width / 2 / stretch;
+  const Rect area = grow(Rect::centredOn({}, outline.size), border - outline.radius);
+  list_.useTexture(ring, element.blend, context.clip);
+  const Pen pen(list_, context.toPixels, ink);
+  if (outline.size == Size{2, 2} * outline.radius) {
+    pen.quad(area);
+  } else {
+    pen.nineSlice(area, border, {0.5, 0.5}, rimWidth ? Middle::Empty : Middle::Filled);
+  }
+  return true;
 }
 
 void Painter::draw(Element& element, const TextContent& /*text*/, const Context& context) {

@@ -13,17 +13,19 @@ constexpr Millis kSheetIdleLimit = 3s;
 /// Keeps a screen that fills the page by itself from redoing it on every frame.
 constexpr Millis kPageLifeAtLeast = 60s;
 
-Bitmap drawDisc(double radius) {
+Bitmap drawRing(double radius, double holeRadius) {
   const int side = 2 * static_cast<int>(std::ceil(radius)) + 2;
   const Point centre = Point{side - 1.0, side - 1.0} * 0.5;
-  Bitmap disc{side, side};
+  Bitmap ring{side, side};
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      const double cover = std::clamp(radius + 0.5 - std::hypot(x - centre.x, y - centre.y), 0.0, 1.0);
-      disc.pixels.push_back(static_cast<std::uint32_t>(std::lround(cover * 255)) * 0x01010101U);
+      const double distance = std::hypot(x - centre.x, y - centre.y);
+      const auto coverOf = [&](double disc) { return disc > 0 ? std::clamp(disc + 0.5 - distance, 0.0, 1.0) : 0; };
+      const double cover = coverOf(radius) - coverOf(holeRadius);
+      ring.pixels.push_back(static_cast<std::uint32_t>(std::lround(cover * 255)) * 0x01010101U);
     }
   }
-  return disc;
+  return ring;
 }
 
 }  // namespace
@@ -75,8 +77,9 @@ const Texture& Textures::bitmap(const std::shared_ptr<const Bitmap>& bitmap) {
   return fetch(textures_, bitmap, {}, [&] { return uploader_.upload(*bitmap); });
 }
 
-const Texture& Textures::disc(double radius) {
-  return fetch(textures_, self_, {.detail = radius}, [&] { return uploader_.upload(drawDisc(radius)); });
+const Texture& Textures::ring(double radius, double holeRadius) {
+  return fetch(textures_, self_, {.detail = radius, .width = holeRadius},
+               [&] { return uploader_.upload(drawRing(radius, holeRadius)); });
 }
 
 const Texture& Textures::white() {

@@ -23,8 +23,8 @@ class Textures {
                       double pixelsPerUnit);
   const Texture& bitmap(const std::shared_ptr<const Bitmap>& bitmap);
 
-  /// A white disc of this radius in pixels, in the middle of a clear square.
-  const Texture& disc(double radius);
+  /// A white disc with a round hole, in the middle of a clear square. The radii are in pixels.
+  const Texture& ring(double radius, double holeRadius);
   /// Plain white on the shared page, so that a small shape needs no change of texture.
   const Texture& white();
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -23,9 +24,16 @@ std::runtime_error cannotOpen() {
   return std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 }
 
+/// Left to itself the allocator soon serves picture-sized blocks from its heap, and never gives them back.
+void returnLargeBlocksToTheSystem() {
+  constexpr int kLargeBlock = 128 * 1024;
+  ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 /// Video is left running, with its driver loaded, since that loses memory each time it is unloaded.
 void startVideo(bool offscreen) {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
+  returnLargeBlocksToTheSystem();
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // A tool that draws offscreen never reads the quit event, so it must stay killable.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
