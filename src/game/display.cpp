@@ -61,6 +61,11 @@ void Display::fadeAway(const Node& node, Millis time) const {
   animate(node, {.alpha = 0, .time = time, .thenRemove = true});
 }
 
+void Display::deliver(const Node& node, Point to, Tween tween, Millis fade) const {
+  tween.onComplete = [this, node, fade] { fadeAway(node, fade); };
+  glide(node, to, std::move(tween));
+}
+
 void Display::play(Sound sound) const {
   kit.music.playEventSound(sound);
 }

@@ -57,6 +57,8 @@ class Display {
   /// Animates to a place with a soft landing. `tween` adds whatever else changes on the way.
   void glide(const Node& node, Point to, Tween tween = {}) const;
   void fadeAway(const Node& node, Millis time = platform::kDefaultTweenTime) const;
+  /// Glides to a place, and fades away there.
+  void deliver(const Node& node, Point to, Tween tween, Millis fade = platform::kDefaultTweenTime) const;
   void after(Millis delay, Callback callback) const { scene.timers.after(delay, std::move(callback)); }
 
   void play(Sound sound) const;
@@ -71,5 +73,10 @@ class Display {
 std::string numbered(std::string_view stem, int count);
 /// For cells and slots, which count from 0 in the records and from 1 in names.
 std::string numbered(std::string_view stem, std::size_t index);
+/// "cell2_5", "ship3_1": for a cell or slot of one of several owners.
+template <class Owner>
+std::string numbered(std::string_view stem, Owner owner, std::size_t index) {
+  return numbered(numbered(stem, owner) + "_", index);
+}
 
 }  // namespace velmora::game

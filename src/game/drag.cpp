@@ -1,7 +1,5 @@
 #include "game/drag.h"
 
-#include <optional>
-
 namespace velmora::game {
 namespace {
 
@@ -13,8 +11,11 @@ class DragListener {
   void onTouch(const Touch& touch) {
     if (touch.began() && !finger_ && drag_.allowed()) pickUp(touch);
     if (finger_ != touch.id) return;
+    if (!drag_.allowed()) return letGo(Sound::partReturn);
     piece_.at(piece_.parent().toLocal(start_ + touch.offset()));
-    if (touch.finished()) letGo(touch);
+    if (!touch.finished()) return;
+    const bool moved = drag_.drop(piece_.toScreen(), pointDistance(touch.start, touch.position));
+    letGo(moved ? Sound::partSnap : Sound::partReturn);
   }
 
  private:
@@ -23,15 +24,13 @@ class DragListener {
     start_ = piece_.toScreen();
     piece_.cancelAnimations();
     piece_.setAlpha(1).toFront();
-    display_.play(Sound::partPick);
+    if (drag_.pickSound) display_.play(*drag_.pickSound);
     if (drag_.onPick) drag_.onPick();
   }
 
-  void letGo(const Touch& touch) {
+  void letGo(Sound sound) {
     finger_.reset();
-    const bool moved = piece_ && drag_.allowed() &&
-                       drag_.drop(piece_.toScreen(), pointDistance(touch.start, touch.position));
-    display_.play(moved ? Sound::partSnap : Sound::partReturn);
+    display_.play(sound);
     drag_.settle();
   }
 

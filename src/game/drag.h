@@ -2,14 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "game/display.h"
 
 namespace velmora::game {
 
+/// How long a piece takes to change its size when it is picked up.
+inline constexpr Millis kPickUpTime = 100ms;
+
 struct Drag {
-  /// Asked when the piece is pressed, and again when it is let go.
+  /// Asked at every event of the touch. A piece that may no longer move slips from the finger.
   std::function<bool()> allowed;
+  std::optional<Sound> pickSound = Sound::partPick;
   /// Optional.
   Callback onPick;
   /// Gets the piece's place on the screen and how far it has come. True when that made a move.

@@ -30,22 +30,24 @@ GameScene::GameScene(app::Core& core, gs::varkonGSManager& client, services::Ser
 
 /// The row at the left of the top bar. Returns the submit button.
 Node GameScene::addButtons() {
-  constexpr double kRoundScale = 0.4;
+  constexpr Point kFromCorner{32, 30};
   constexpr double kPitch = 58;
+  constexpr double kSubmitX = 4.5 * kPitch;
+  constexpr double kRoundScale = 0.4;
+  constexpr double kSubmitScale = 0.56;
   const Rect& safe = table_.display.safeArea();
   const Group row = table_.display.layers.fg.group();
-  ui::pin(row.at(safe.left + 32, safe.top + 30), ui::kTopLeft);
+  ui::pin(row.at(Point{safe.left, safe.top} + kFromCorner), ui::kTopLeft);
   table_.log.chat().minButton().at(row.position());
 
+  const auto goHome = [this] { departure_.onHomeButton(); };
   const auto openSettings = [this] {
     timers.after(10ms, [this] { core_.navigator.showOverlay(scenes::gameSettingsName); });
   };
-  ui::newRoundImageButton(
-      core_, row, "home", [this] { departure_.onHomeButton(); }, kRoundScale)
-      .setX(kPitch);
+  const auto submit = [this] { building_.submit(); };
+  ui::newRoundImageButton(core_, row, "home", goHome, kRoundScale).setX(kPitch);
   ui::newRoundImageButton(core_, row, "settings", openSettings, kRoundScale).setX(2 * kPitch);
-  return ui::newLargeButton(core_, row, "submitBuildAction", [this] { building_.submit(); }, {.scale = 0.56})
-      .setX(4.5 * kPitch);
+  return ui::newLargeButton(core_, row, "submitBuildAction", submit, {.scale = kSubmitScale}).setX(kSubmitX);
 }
 
 void GameScene::onCreate(const platform::SceneParams& /*params*/) {
@@ -98,10 +100,7 @@ void GameScene::subscribe() {
          [this](const auto& text) { onConnectionFailure(ConnectionFailure::Error, text); });
   listen(events.ClientTimeout,
          [this](const auto& text) { onConnectionFailure(ConnectionFailure::Timeout, text); });
-  listen(events.ClientData, [this](const Json& message) {
-    if (core_.state.debug)
-      client_.p(Json::array({"GS onGameClientData: ", message, "GS onGameClientData End "}));
-  });
+  listen(events.ClientData, [this](const Json& message) { onClientData(message); });
   listen(events.GameCreate, [this](const auto&) { onGameCreate(); });
   listen(events.GameCancel, [this](const auto& cancel) { departure_.onCancel(cancel.reason); });
   listen(events.GameJoin,
@@ -115,23 +114,33 @@ void GameScene::subscribe() {
   log.chat().activate(true, lobby::ChatType::Game);
 }
 
+void GameScene::onClientData(const Json& message) {
+  if (core_.state.debug)
+    client_.p(Json::array({"GS onGameClientData: ", message, "GS onGameClientData End "}));
+}
+
 void GameScene::onGameCreate() {
+  if (departure_.isLeaving()) return;
   table_.log.line(MsgType::IMPORTANT, "onGameCreat");
   if (match().isCreator()) services_.parseInteg.createGame();
 }
 
 void GameScene::onGameStart(const gs::msg::GameStart& start) {
-  if (std::exchange(table_.match.gameStarted, true)) return;
+  // A game that starts behind a leaving player is not theirs to count.
+  if (departure_.isLeaving() || std::exchange(table_.match.gameStarted, true)) return;
   table_.log.line(MsgType::CRITICAL, "onGameStart");
   chart_.drawRing(seating_.closeSeating());
   table_.queue.start([this](const rules::GameData& message) { handlers_.play(message); });
+  recordStart(start.player_count);
+}
 
+void GameScene::recordStart(int playerNum) {
   gs::GameParams& params = table_.match.gameParams;
   params.gameId = client_.getGameId();
   params.clientID = client_.getClientID();
-  params.playerNum = start.player_count;
+  params.playerNum = playerNum;
   params.hasStarted = true;
-  if (match().isCreator()) services_.parseInteg.startGame(start.player_count, seating_.humanHandles());
+  if (match().isCreator()) services_.parseInteg.startGame(playerNum, seating_.humanHandles());
   core_.character.submitPlay();
 }
 

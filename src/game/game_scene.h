@@ -31,8 +31,10 @@ class GameScene final : public app::ActivityScene {
 
   Node addButtons();
   void subscribe();
+  void onClientData(const Json& message);
   void onGameCreate();
   void onGameStart(const gs::msg::GameStart& start);
+  void recordStart(int playerNum);
   void onGameData(const rules::GameData& message);
   void onConnectionFailure(lobby::ConnectionFailure failure, const std::string& detail);
   void saveDebugLogs();

@@ -16,6 +16,7 @@ inline constexpr double kCityCardsLeft = 240;
 inline constexpr double kTallPanelHeight = 666;
 inline constexpr double kTallPanelY = 403;
 
+inline constexpr double kMessageWidth = 480;
 inline constexpr double kHelpBoxWidth = 320;
 inline constexpr Size kPlayerCardSize{584, kTallPanelHeight};
 inline constexpr Rect kBuildingCardArea = Rect::centredOn({540, kTallPanelY}, {600, kTallPanelHeight});

@@ -171,6 +171,32 @@ TEST_F(Building, EachHelpBoxOfTheFirstBuildPhaseLeadsToTheNext) {
   EXPECT_TRUE(driver.sees("playerCard"));
 }
 
+TEST_F(Building, TheBuildingCardIsNotJoinedByTheNextHelpBox) {
+  device.core().state.showHelp = true;
+  device.core().state.helpMade = {"buildPhase"};
+  start.idle[Kind::FARMER] = 1;
+  turn = 1;
+  stage(TurnStep::Building);
+  ASSERT_TRUE(driver.sees("helpBox"));
+  tap("cell2_1");
+  EXPECT_TRUE(driver.sees("buildingCard"));
+  EXPECT_FALSE(driver.sees("helpBox"));
+}
+
+TEST_F(Building, AShipSlipsFromTheFingerWhenThePhaseEnds) {
+  stage(TurnStep::Building);
+  tap("playerCard/close");
+  const Point berth = driver.centreOf("ship2_1/hull");
+  driver.press(berth, 1);
+  driver.moveTo(berth + Point{60, 0}, 1);
+  tap("submitBuildAction");
+  driver.moveTo(driver.centreOf("card4/picture"), 1);
+  driver.advance(1s);
+  EXPECT_LT(pointDistance(driver.centreOf("ship2_1/hull"), berth), 1);
+  driver.release(driver.centreOf("card4/picture"), 1);
+  EXPECT_EQ(own().ships[0].target, std::nullopt);
+}
+
 TEST_F(Building, ThingsAtTheEdgesFollowAResize) {
   device.core().state.showHelp = true;
   device.core().state.helpMade = {"buildPhase"};

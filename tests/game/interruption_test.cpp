@@ -79,12 +79,13 @@ INSTANTIATE_TEST_SUITE_P(, TakeOver, testing::ValuesIn(kMoments),
                          [](const auto& each) { return each.param.name; });
 
 /// Cuts the connection, lets the game stand for a while, and answers the one alert with "Reconnect".
-void cutAndRejoin(Device& device) {
+void cutAndRejoin(Party& party, std::size_t person) {
+  Device& device = party[person];
   device.host.cutConnections();
-  device.driver.advance(3s);
+  party.wait(3s);
   ASSERT_EQ(device.driver.findAll("alert").size(), 1);
   device.driver.tap("alertButton2");
-  device.driver.advance(8s);
+  party.wait(8s);
 }
 
 void expectSameBoard(Device& one, Device& other) {
@@ -107,7 +108,7 @@ class Rejoin : public testing::TestWithParam<Moment> {};
 TEST_P(Rejoin, BringsTheDeviceBackInStep) {
   Party party({.mode = Mode::Local, .players = 3}, {hurried("Dido"), hurried("Hanno")});
   playUntil(party, kGuest, GetParam());
-  cutAndRejoin(party[kGuest]);
+  cutAndRejoin(party, kGuest);
 
   const Match& host = party.match(kHost);
   const Match& guest = party.match(kGuest);
@@ -131,7 +132,7 @@ TEST(Interruption, ARemoteCreatorRejoinsInEveryPhaseAndStillPlaysItsComputerSeat
   Party party({.mode = Mode::Remote, .players = 4}, {hurried("Dido"), hurried("Hanno")});
   for (const Moment& moment : {kMoments[0], kMoments[1], kMoments[2], kMoments[4], kMoments[6]}) {
     playUntil(party, kHost, moment);
-    cutAndRejoin(party[kHost]);
+    cutAndRejoin(party, kHost);
   }
   party.playToTheEnd();
   EXPECT_TRUE(party.match(kHost).replica.players == party.match(kGuest).replica.players);

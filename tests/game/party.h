@@ -2,10 +2,10 @@
 #pragma once
 
 #include <deque>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "harness/record_watch.h"
 #include "harness/routes.h"
 #include "harness/touch_player.h"
 #include "harness/world.h"
@@ -27,28 +27,21 @@ class Party {
   Device& operator[](std::size_t person) { return players_[person].device(); }
   const Match& match(std::size_t person) { return *matchOf((*this)[person]); }
 
-  /// Everyone plays until `done` holds. Throws when it never does. A test fails as soon as two devices are
-  /// seen to hold different records or top bars at the same point of a turn.
+  /// Everyone plays until `done` holds. Throws when it never does, or when two devices begin a turn or a
+  /// build phase with different records or top bars.
   void playUntil(const std::function<bool()>& done);
+  /// Nobody plays, but the devices are still compared.
+  void wait(Millis time);
   /// Until everyone who is still in the game sees the results.
   void playToTheEnd();
   /// How many turns were compared between two devices or more.
-  std::size_t turnsCompared() const { return compared_.size(); }
+  std::size_t turnsCompared() const { return watch_.turnsCompared(); }
 
   harness::World world;
 
  private:
-  struct Snapshot {
-    rules::Records players;
-    rules::TopBar topBar;
-  };
-
-  void compareDevices();
-
   std::deque<harness::TouchPlayer> players_;
-  std::map<int, Snapshot> firstSeen_;
-  std::map<const Device*, int> lastTurnSeen_;
-  std::set<int> compared_;
+  harness::RecordWatch watch_;
 };
 
 }  // namespace velmora::game

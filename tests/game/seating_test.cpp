@@ -82,6 +82,18 @@ TEST(Leaving, ASingleGameIsLeftAtOnceAndOnlyOnce) {
   EXPECT_EQ(device.core().character.GetStats().quit, 1);
 }
 
+TEST(Leaving, AGameThatStartsBehindALeavingPlayerCountsNoPlay) {
+  Party party({}, {hurried("Dido")});
+  Device& device = party[0];
+  device.tapWhenReady("card2/pick");
+  device.driver.advance(1s);
+  device.driver.tap("home");
+  device.app().gs.events.GameStart.emit({.player_count = 2});
+  device.driver.advance(1s);
+  EXPECT_EQ(device.scene(), scenes::MenuScreenName);
+  EXPECT_EQ(device.core().character.GetStats().play, 0);
+}
+
 TEST(Leaving, TheCreatorsCancelTakesAJoinersOpenBoxAwayWithTheGame) {
   Party party({.mode = Mode::Local}, {hurried("Dido"), hurried("Hanno")});
   party.playUntil([&] { return party.match(1).building; });

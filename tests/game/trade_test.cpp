@@ -51,6 +51,18 @@ TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
   EXPECT_FALSE(driver.sees("cargo1") || driver.sees("pirate"));
 }
 
+TEST_F(Trade, EndsABuildPhaseWhoseResultsWereMissedSoNoShipCanBeCaughtAtSea) {
+  stage(TurnStep::Building);
+  tap("playerCard/close");
+  receive(trade);
+  receive(rules::PostTradeResults{{5, 48}});
+  driver.advance(300ms);
+  driver.tap("ship2_1/hull");
+  driver.advance(10s);
+  EXPECT_EQ(driver.textOf("pirateHaul/count"), "5/48");
+  EXPECT_FALSE(driver.sees("submitBuildAction"));
+}
+
 TEST_F(Trade, ThePirateBoardsOnlyARivalShip) {
   records[kOwn].idle[Kind::PIRATE] = 1;
   stage(TurnStep::PlacingPirate, trade);
@@ -85,10 +97,12 @@ using CountFlight = StagedTurn;
 
 TEST_F(CountFlight, EndsOnTheRecordsCurrentValue) {
   records[kOwn].stock[GP::WOOL] = 0;
-  stage(TurnStep::Building);
+  stage(TurnStep::WorkersLimited);
+  tap("card2/picture");
   rules::Production production;
   production.made[GP::WOOL] = 4;
   receive(rules::ProduceResults{{{kOwn, production}}, 100});
+  receive(rules::PhaseStarted{rules::TurnPhase::Build});
   driver.advance(400ms);
   EXPECT_EQ(driver.textOf("playerCard/count9"), "0");
   EXPECT_EQ(driver.textOf("card2/count9"), "4");

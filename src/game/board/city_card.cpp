@@ -15,9 +15,16 @@ constexpr double kIconSide = 22;
 constexpr double kGoldRowY = -30;
 constexpr double kAbsentAlpha = 0.35;
 
+/// Each row's raw good, then its five colours.
+constexpr std::array<std::array<GP, 6>, 2> kGoodsRows{
+    {{GP::CLOTH, GP::FG1, GP::FG2, GP::FG3, GP::FG4, GP::FG5},
+     {GP::WOOL, GP::DYE1, GP::DYE2, GP::DYE3, GP::DYE4, GP::DYE5}}};
+
 /// The two rows stand a little further apart than the rules place them, which uncovers the ports.
 Point homeOf(const rules::Location& city) {
-  return {city.x, city.y + (city.y < ui::kCentre.y ? -50 : 20)};
+  constexpr double kUpperShift = -50;
+  constexpr double kLowerShift = 20;
+  return {city.x, city.y + (city.y < ui::kCentre.y ? kUpperShift : kLowerShift)};
 }
 
 platform::Picture pictureOf(const std::string& city, const char* suffix) {
@@ -48,9 +55,8 @@ CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
   picture_ = view_.image(pictureOf(display.cityName(seat), ".jpg"), kSize).named("picture");
   makeMovable(picture_.onTap(std::move(onTap)), view_);
   plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).setY(kPlaqueY);
-  city_ = display.label(view_, display.cityName(seat),
-                        {.size = 17, .color = theme::headerTextColor, .width = 78, .embossed = false});
-  city_.setY(kPlaqueY);
+  const ui::LabelOptions style{.size = 17, .color = theme::headerTextColor, .width = 78, .embossed = false};
+  display.label(view_, display.cityName(seat), style).setY(kPlaqueY);
 }
 
 double CityCard::seaward() const {
@@ -78,44 +84,64 @@ void CityCard::drawSeatedFace() {
   showPicture("BG.jpg");
   face_ = view_.group();
   playerName_ = Counter(display_, face_, "playerName", {0, -55}, {.size = 21, .width = kSide - 20});
-  const auto addCell = [&](GP position, Point icon, double side, Point count, const ui::LabelOptions& style) {
-    productLine_[position] = {display_.goodsIcon(face_, position, side).at(icon),
-                              Counter(display_, face_, numbered("count", number(position)), count, style)};
-  };
-  addCell(GP::GOLD, {-55, kGoldRowY}, kIconSide, {-42, kGoldRowY},
-          digits(17, 26, theme::fgColor, Align::Left));
-  addCell(GP::VP, {-72, kPlaqueY}, 28, {-48, kPlaqueY}, digits(14, 21, theme::ColorWhite));
-  Point place{0, -3};
-  for (const auto& row : kGoodsRows) {
-    place.x = -2.5 * kIconSide;
-    for (const GP good : row) {
-      addCell(good, place, kIconSide, place + Point{0, 19}, digits(15, kIconSide - 2));
-      place.x += kIconSide;
-    }
-    place.y += 40;
-  }
-  for (const Kind kind : rules::kWorkerKinds) {
-    const Point head{76.0 - 22 * number(kind), kGoldRowY};
-    heads_[kind] = {
-        display_.icon(face_, "manHead", number(kind), 26).at(head).named(numbered("head", number(kind))),
-        Counter(display_, face_, numbered("idle", number(kind)), head + Point{9, 10},
-                digits(13, 16, theme::darkRedColor))};
-  }
+  addPurse();
+  addGoods();
+  addHeads();
   showStock({});
   showIdleWorkers({});
 }
 
+void CityCard::addCount(GP position, Point icon, double side, Point count, const ui::LabelOptions& style) {
+  productLine_[position] = {display_.goodsIcon(face_, position, side).at(icon),
+                            Counter(display_, face_, numbered("count", number(position)), count, style)};
+}
+
+void CityCard::addPurse() {
+  constexpr double kVPSide = 28;
+  addCount(GP::GOLD, {-55, kGoldRowY}, kIconSide, {-42, kGoldRowY},
+           digits(17, 26, theme::fgColor, Align::Left));
+  addCount(GP::VP, {-72, kPlaqueY}, kVPSide, {-48, kPlaqueY}, digits(14, 21, theme::ColorWhite));
+}
+
+void CityCard::addGoods() {
+  constexpr Point kFirstGood{-2.5 * kIconSide, -3};
+  constexpr double kRowPitch = 40;
+  constexpr Point kToCount{0, 19};
+  Point place = kFirstGood;
+  for (const auto& row : kGoodsRows) {
+    for (const GP good : row) {
+      addCount(good, place, kIconSide, place + kToCount, digits(15, kIconSide - 2));
+      place.x += kIconSide;
+    }
+    place = {kFirstGood.x, place.y + kRowPitch};
+  }
+}
+
+/// From right to left, beside the gold.
+void CityCard::addHeads() {
+  constexpr double kHeadSide = 26;
+  constexpr Point kToCount{9, 10};
+  Point place{54, kGoldRowY};
+  for (const Kind kind : rules::kWorkerKinds) {
+    const Image head = display_.icon(face_, "manHead", number(kind), kHeadSide).at(place);
+    pplGrid_[kind] = {head.named(numbered("head", number(kind))),
+                      Counter(display_, face_, numbered("idle", number(kind)), place + kToCount,
+                              digits(13, 16, theme::darkRedColor))};
+    place.x -= kIconSide;
+  }
+}
+
 void CityCard::showButton(const std::string& key, Callback onRelease) {
-  if (button_ && button_.name() == key) return;
+  if (pickButton_ && pickButton_.name() == key) return;
   removeButton();
   constexpr double kOverLandmark = 46;
-  button_ = ui::newTextButton(display_.kit, view_, key, std::move(onRelease),
-                              {.size = theme::buttonFontSize + 8, .scale = 0.5});
-  button_.setY(face_ ? 0 : kOverLandmark);
+  pickButton_ = ui::newTextButton(display_.kit, view_, key, std::move(onRelease),
+                                  {.size = theme::buttonFontSize + 8, .scale = 0.5});
+  pickButton_.setY(face_ ? 0 : kOverLandmark);
 }
 
 void CityCard::removeButton() {
-  button_.remove();
+  pickButton_.remove();
 }
 
 void CityCard::showStock(const rules::Stock& stock) const {
@@ -128,8 +154,8 @@ void CityCard::showStock(const rules::Stock& stock) const {
 
 void CityCard::showIdleWorkers(const rules::WorkerCounts& idle) const {
   for (const Kind kind : rules::kWorkerKinds) {
-    heads_[kind].icon.setVisible(idle[kind] > 0);
-    heads_[kind].count.setFrom(2, idle[kind]);
+    pplGrid_[kind].icon.setVisible(idle[kind] > 0);
+    pplGrid_[kind].count.setFrom(2, idle[kind]);
   }
 }
 

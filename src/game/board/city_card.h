@@ -1,8 +1,6 @@
 /// A city's small card on the board: its landmark while the seat is free, then the seat's name and stock.
 #pragma once
 
-#include <optional>
-
 #include "game/counter.h"
 #include "rules/player_data.h"
 
@@ -29,7 +27,7 @@ class CityCard {
   void showStock(const rules::Stock& stock) const;
   void showIdleWorkers(const rules::WorkerCounts& idle) const;
   /// On the screen.
-  Point placeOfHead(Kind kind) const { return heads_[kind].icon.toScreen(); }
+  Point placeOfHead(Kind kind) const { return pplGrid_[kind].icon.toScreen(); }
 
  private:
   struct Cell {
@@ -39,6 +37,10 @@ class CityCard {
 
   void showPicture(const char* suffix) const;
   void drawSeatedFace();
+  void addCount(GP position, Point icon, double side, Point count, const ui::LabelOptions& style);
+  void addPurse();
+  void addGoods();
+  void addHeads();
 
   const Display& display_;
   Seat seat_;
@@ -46,17 +48,11 @@ class CityCard {
   Group view_;
   Image picture_;
   Shape plaque_;
-  Text city_;
   Group face_;
   Counter playerName_;
-  Node button_;
+  Node pickButton_;
   rules::GoodsTable<Cell> productLine_;
-  rules::Table<Kind, Cell, rules::kWorkerKinds.size()> heads_;
+  rules::Table<Kind, Cell, rules::kWorkerKinds.size()> pplGrid_;
 };
-
-/// The goods as cards lay them out: each row's raw good, then its five colours.
-inline constexpr std::array<std::array<GP, 6>, 2> kGoodsRows{
-    {{GP::CLOTH, GP::FG1, GP::FG2, GP::FG3, GP::FG4, GP::FG5},
-     {GP::WOOL, GP::DYE1, GP::DYE2, GP::DYE3, GP::DYE4, GP::DYE5}}};
 
 }  // namespace velmora::game

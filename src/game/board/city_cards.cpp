@@ -13,6 +13,8 @@ constexpr Point kTokenPlace{CityCard::kSide / 2, -CityCard::kSide / 2 - 8};
 
 constexpr Size kLargestBubbleText{260, 130};
 constexpr Size kBubblePadding{12, 6};
+constexpr double kBubbleBelow = 6;
+constexpr double kBubbleAbove = 28;
 constexpr Millis kBubbleStay = 2500ms;
 constexpr Millis kBubbleFade = 1500ms;
 
@@ -66,7 +68,7 @@ void CityCards::showBubble(Seat speaker, const std::string& text) const {
   const double left =
       std::min(centre.x - CityCard::kSide / 2, display_.safeArea().right() - kGap - size.width);
   // Below a card of the lower row there is no screen left, so the bubble goes over its plaque.
-  const double clearance = CityCard::kSide / 2 + (card.seaward() > 0 ? 6 : 28);
+  const double clearance = CityCard::kSide / 2 + (card.seaward() > 0 ? kBubbleBelow : kBubbleAbove);
   bubble.at(left + size.width / 2, centre.y + card.seaward() * (clearance + size.height / 2));
   display_.animate(bubble, {.alpha = 0, .time = kBubbleFade, .delay = kBubbleStay, .thenRemove = true});
 }

@@ -31,12 +31,10 @@ void Fleet::launch(ShipRef ship, const rules::FacilitySlot& slot) {
   if (!match_.isOwn(ship.owner)) return;
   makeDraggable(display_, sprite->view(),
                 {.allowed = [this] { return match_.building; },
+                 .pickSound = std::nullopt,
                  .onPick = [&sprite] { sprite->lift(); },
                  .drop = [this, ship](Point place, double) { return setTargetAt(ship.cell, place); },
-                 .settle =
-                     [this, &sprite] {
-                       if (sprite && !match_.showingTradeResults) sprite->glideHome();
-                     }});
+                 .settle = [&sprite] { sprite->glideHome(); }});
 }
 
 Point Fleet::restingPlace(ShipRef ship) const {

@@ -22,18 +22,17 @@ void follow(const Display& display, const Node& sprite, const Node& hull, std::v
             Callback onComplete) {
   if (points.size() < 2) return onComplete();
   const Point first = points.front();
-  const Tween voyage{.time = kVoyageTime,
-                     .easing = Easing::InOutSine,
-                     .onUpdate = [points = std::move(points), sprite,
-                                  hull](double fraction) { placeAlong(points, fraction, sprite, hull); },
-                     .onComplete =
-                         [hull, onComplete = std::move(onComplete)] {
-                           hull.setScale(1);
-                           onComplete();
-                         }};
-  display.glide(sprite, first, {.easing = Easing::InOutQuad, .onComplete = [&display, sprite, voyage] {
-                                  display.animate(sprite, voyage);
-                                }});
+  const auto steer = [points = std::move(points), sprite, hull](double fraction) {
+    placeAlong(points, fraction, sprite, hull);
+  };
+  const auto arrive = [hull, onComplete = std::move(onComplete)] {
+    hull.setScale(1);
+    onComplete();
+  };
+  const Tween voyage{
+      .time = kVoyageTime, .easing = Easing::InOutSine, .onUpdate = steer, .onComplete = arrive};
+  const auto setSail = [&display, sprite, voyage] { display.animate(sprite, voyage); };
+  display.glide(sprite, first, {.easing = Easing::InOutQuad, .onComplete = setSail});
 }
 
 }  // namespace velmora::game

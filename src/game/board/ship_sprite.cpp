@@ -2,12 +2,18 @@
 
 #include "app/asset_loader.h"
 #include "game/board/follow.h"
+#include "ui/animations.h"
 
 namespace velmora::game {
 namespace {
 
 constexpr double kSide = 64;
 constexpr Point kLaunch{20, 20};
+constexpr Point kLaunchOvershoot{4, 4};
+constexpr int kSignFrame = 2;
+constexpr double kSignSide = 18;
+constexpr Point kSignPlace{0, 20};
+constexpr Point kPiratePlace{24, -8};
 constexpr double kCargoSide = 24;
 constexpr double kCargoY = -34;
 /// However many pieces it carries, they stay within this width, clear of the next ship's.
@@ -15,6 +21,7 @@ constexpr double kCargoRow = 54;
 constexpr double kCoinSide = 48;
 constexpr Point kCoinStart{100, -100};
 constexpr Point kCargoExit{-100, -100};
+constexpr double kCargoExitScale = 4;
 
 }  // namespace
 
@@ -23,14 +30,13 @@ ShipSprite::ShipSprite(const Display& display, ShipRef ship, const rules::Facili
       tileId_(slot.id),
       capacity_(rules::cargoCapacity(display.rules, slot)),
       rest_(rest),
-      view_(display.layers.active.group().named(
-          numbered(numbered("ship", number(ship.owner)) + "_", ship.cell))),
+      view_(display.layers.active.group().named(numbered("ship", number(ship.owner), ship.cell))),
       hull_(view_.group().named("hull")) {
   display.icon(hull_, numbered("ship", tileId_), 1, kSide);
   display.icon(hull_, numbered("shipOver", tileId_), 1, kSide).setColor(display.colorOf(ship.owner));
-  targetSign_ = display.icon(view_, "stripPoint", 2, 18).named("targetSign").at(0, 20);
-  display.glide(view_.at(rest - kLaunch), rest, {.easing = Easing::OutBack});
-  display.play(Sound::shipLaunch);
+  targetSign_ = display.icon(view_, "stripPoint", kSignFrame, kSignSide).named("targetSign").at(kSignPlace);
+  ui::moveTransition(display.kit, display.scene, view_.at(rest - kLaunch),
+                     {.to = rest, .by = kLaunchOvershoot, .sound = Sound::shipLaunch});
 }
 
 void ShipSprite::redraw(const rules::FacilitySlot& slot) {
@@ -54,6 +60,7 @@ void ShipSprite::lift() const {
 }
 
 void ShipSprite::glideHome() const {
+  if (hasSailed_) return;
   display_.glide(view_, rest_,
                  {.time = theme::defaultDelay,
                   .onComplete = [layer = display_.layers.active, view = view_] { layer.insert(view); }});
@@ -61,20 +68,23 @@ void ShipSprite::glideHome() const {
 
 void ShipSprite::reset() {
   display_.fadeAway(std::exchange(pirate_, {}));
+  hasSailed_ = false;
+  display_.layers.active.insert(view_);
   if (view_.position() == rest_) return;
   view_.cancelAnimations();
-  display_.layers.active.insert(view_);
   display_.animate(view_.at(rest_).setAlpha(0), {.alpha = 1, .time = theme::defaultDelay});
 }
 
 void ShipSprite::takePirateAboard() {
   if (pirate_) return;
-  pirate_ = display_.workerFigure(view_, Kind::PIRATE, 2 * kSide).named("pirate").at(24, -8).setAlpha(0);
+  pirate_ =
+      display_.workerFigure(view_, Kind::PIRATE, 2 * kSide).named("pirate").at(kPiratePlace).setAlpha(0);
   view_.toFront();
   display_.animate(pirate_, {.scale = 0.5, .alpha = 1, .easing = Easing::OutCubic});
 }
 
-void ShipSprite::sail(std::vector<Point> route, Callback onDone) const {
+void ShipSprite::sail(std::vector<Point> route, Callback onDone) {
+  hasSailed_ = true;
   // Over the city cards and the chat, which hide parts of the coast.
   display_.layers.fg.insert(view_);
   follow(display_, view_, hull_, std::move(route), std::move(onDone));
@@ -88,7 +98,7 @@ int ShipSprite::unload() {
     display_.after(kBeat * pieces++, [&display = display_, icon] {
       display.play(Sound::hide);
       display.glide(icon, icon.position() + kCargoExit,
-                    {.scale = 4, .alpha = 0, .easing = Easing::OutQuad, .thenRemove = true});
+                    {.scale = kCargoExitScale, .alpha = 0, .easing = Easing::OutQuad, .thenRemove = true});
     });
   }
   return pieces;
@@ -98,10 +108,7 @@ void ShipSprite::receiveCoin(GP coin) const {
   const Point purse = pirate_ ? pirate_.toScreen() : view_.toScreen();
   const Image icon = display_.goodsIcon(display_.layers.flying, coin, kCoinSide).named("coin");
   display_.play(Sound::coin);
-  display_.glide(icon.at(view_.toScreen() + kCoinStart), purse,
-                 {.easing = Easing::InOutQuad, .onComplete = [&display = display_, icon] {
-                    display.fadeAway(icon, theme::defaultDelay);
-                  }});
+  display_.deliver(icon.at(view_.toScreen() + kCoinStart), purse, {.easing = Easing::InOutQuad});
 }
 
 }  // namespace velmora::game

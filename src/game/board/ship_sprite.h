@@ -23,12 +23,13 @@ class ShipSprite {
   void redraw(const rules::FacilitySlot& slot);
   /// Above the cards, for as long as the player holds it.
   void lift() const;
+  /// Does nothing to a ship that has set sail meanwhile.
   void glideHome() const;
   /// After the trade: back at its resting place, and rid of the pirate.
   void reset();
 
   void takePirateAboard();
-  void sail(std::vector<Point> route, Callback onDone) const;
+  void sail(std::vector<Point> route, Callback onDone);
   /// The cargo leaves piece by piece. Returns how many pieces there were.
   int unload();
   /// A coin flies to the ship, or to the pirate when he is aboard.
@@ -52,6 +53,7 @@ class ShipSprite {
   Image targetSign_;
   Image pirate_;
   std::array<Piece, rules::kCargoSlots> goods_;
+  bool hasSailed_ = false;
 };
 
 }  // namespace velmora::game

@@ -13,6 +13,7 @@ constexpr double kLoadedScale = 0.62;
 constexpr double kHeldScale = 1.25;
 constexpr Point kFirstSlot{42, 17};
 constexpr Size kSlotPitch{28, 30};
+constexpr double kBerthRadius = 12;
 constexpr double kUnloadDistance = theme::snapRange / 2;
 
 }  // namespace
@@ -35,52 +36,56 @@ void CargoTokens::addStockToken(GP good) {
   // It lies unseen on the stock's own picture until it is picked up.
   const Image token =
       display_.goodsIcon(prodLayer_, good, card::kGoodsSide).at(home).setAlpha(0).setHitArea();
-  const auto drop = [this, good, token, home](Point screen, double) {
+  const auto vanish = [token, home] { token.at(home).setAlpha(0); };
+  const auto drop = [this, good, vanish](Point screen, double) {
     const Point place = prodLayer_.toLocal(screen);
     const auto ship = shipWithRoomAt(place, {});
     if (!ship || !rules::loadCargo(match_.rules, record_, good, *ship)) return false;
-    token.at(home).setAlpha(0);
-    return announce(true, place, BuildMove::CargoLoaded);
+    vanish();
+    showDrop(place, BuildMove::CargoLoaded);
+    return true;
+  };
+  const auto goBack = [this, token, home, vanish] {
+    display_.glide(token, home, {.scale = 1, .time = theme::defaultDelay, .onComplete = vanish});
   };
   makeDraggable(display_, token.named(numbered("goods", number(good))),
                 {.allowed = [this, good] { return match_.building && record_.stock[good] > 0; },
                  .onPick = [this, token] { pickUp(token); },
                  .drop = drop,
-                 .settle =
-                     [this, token, home] {
-                       display_.glide(token, home,
-                                      {.scale = 1, .time = theme::defaultDelay, .onComplete = [token] {
-                                         token.setAlpha(0);
-                                       }});
-                     }});
+                 .settle = goBack});
 }
 
 void CargoTokens::pickUp(const Image& token) const {
   prodLayer_.toFront();
-  display_.animate(token, {.scale = kHeldScale, .time = 100ms});
+  display_.animate(token, {.scale = kHeldScale, .time = kPickUpTime});
 }
 
 void CargoTokens::redraw() {
   for (std::size_t ship = 0; ship < rules::kShipCells; ++ship) {
-    for (std::size_t slot = 0; slot < rules::kCargoSlots; ++slot) redrawSlot({ship, slot});
+    for (std::size_t slot = 0; slot < rules::kCargoSlots; ++slot) {
+      markBerth({ship, slot});
+      redrawSlot({ship, slot});
+    }
   }
+}
+
+void CargoTokens::markBerth(CargoRef place) {
+  Shape& berth = ships_[place.ship][place.slot].berth;
+  if (berth || place.slot >= rules::cargoCapacity(match_.rules, record_.ships[place.ship])) return;
+  berth = berths_.circle(kBerthRadius, {.fill = theme::ColorWhite.withAlpha(0.45),
+                                        .stroke = theme::darkBlueColor.withAlpha(0.5),
+                                        .strokeWidth = 1});
+  display_.animate(berth.at(placeOf(place)).setAlpha(0), {.alpha = 1, .easing = Easing::InQuad});
 }
 
 void CargoTokens::redrawSlot(CargoRef place) {
   const rules::FacilitySlot& ship = record_.ships[place.ship];
   Slot& slot = ships_[place.ship][place.slot];
-  if (!slot.berth && place.slot < rules::cargoCapacity(match_.rules, ship)) {
-    slot.berth = berths_.circle(12, {.fill = theme::ColorWhite.withAlpha(0.45),
-                                     .stroke = theme::darkBlueColor.withAlpha(0.5),
-                                     .strokeWidth = 1});
-    display_.animate(slot.berth.at(placeOf(place)).setAlpha(0), {.alpha = 1, .easing = Easing::InQuad});
-  }
-
   if (std::exchange(slot.good, ship.cargo[place.slot]) == ship.cargo[place.slot]) return;
   slot.token.remove();
   if (!slot.good) return;
   slot.token = display_.goodsIcon(prodLayer_, *slot.good, card::kGoodsSide);
-  slot.token.named(numbered(numbered("cargo", place.ship) + "_", place.slot));
+  slot.token.named(numbered("cargo", place.ship, place.slot));
   slot.token.at(droppedAt_.value_or(placeOf(place))).setScale(droppedAt_ ? kHeldScale : kLoadedScale);
   if (droppedAt_) stow(slot.token, place);
   if (isOwn_) makeCargoDraggable(slot.token, place);
@@ -93,12 +98,11 @@ void CargoTokens::stow(const Image& token, CargoRef place) const {
 void CargoTokens::makeCargoDraggable(const Image& token, CargoRef from) {
   const auto drop = [this, from](Point screen, double distance) {
     const Point place = prodLayer_.toLocal(screen);
-    if (const auto ship = shipWithRoomAt(place, from.ship)) {
-      return announce(rules::moveCargo(match_.rules, record_, from, *ship).has_value(), place,
-                      BuildMove::CargoLoaded);
-    }
-    return announce(distance > kUnloadDistance && rules::unloadCargo(record_, from), place,
-                    BuildMove::CargoUnloaded);
+    const auto ship = shipWithRoomAt(place, from.ship);
+    const bool moved = ship ? rules::moveCargo(match_.rules, record_, from, *ship).has_value()
+                            : distance > kUnloadDistance && rules::unloadCargo(record_, from);
+    if (moved) showDrop(place, ship ? BuildMove::CargoLoaded : BuildMove::CargoUnloaded);
+    return moved;
   };
   makeDraggable(display_, token,
                 {.allowed = [this] { return match_.building; },
@@ -122,13 +126,11 @@ std::optional<std::size_t> CargoTokens::shipWithRoomAt(Point place, std::optiona
   });
 }
 
-bool CargoTokens::announce(bool moved, Point place, BuildMove move) {
-  if (!moved) return false;
+void CargoTokens::showDrop(Point place, BuildMove move) {
   droppedAt_ = place;
   redraw();
   droppedAt_.reset();
   match_.ownRecordChanged.emit(move);
-  return true;
 }
 
 }  // namespace velmora::game

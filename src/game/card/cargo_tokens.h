@@ -27,13 +27,14 @@ class CargoTokens {
   };
 
   void addStockToken(GP good);
+  void markBerth(rules::CargoRef place);
   void redrawSlot(rules::CargoRef place);
   void makeCargoDraggable(const Image& token, rules::CargoRef from);
   void pickUp(const Image& token) const;
   void stow(const Image& token, rules::CargoRef place) const;
   Point placeOf(rules::CargoRef place) const;
   std::optional<std::size_t> shipWithRoomAt(Point place, std::optional<std::size_t> except) const;
-  bool announce(bool moved, Point place, BuildMove move);
+  void showDrop(Point place, BuildMove move);
 
   const Display& display_;
   Match& match_;

@@ -12,6 +12,14 @@ constexpr rules::FacilityTable<std::size_t> kCellCount{
 constexpr rules::FacilityTable<Color> kCellFill{
     {Color{0.62, 0.4, 0.22, 0.2}, Color{0.35, 0.52, 0.2, 0.22}, Color{0.2, 0.5, 0.62, 0.22}}};
 
+Shape newFrame(const Group& card, CellRef cell) {
+  const Shape frame = card.rectAt(card::facilityCell(cell), {.fill = kCellFill[cell.type],
+                                                             .stroke = theme::cellFillBackgroundColor,
+                                                             .strokeWidth = 1.5,
+                                                             .cornerRadius = 6});
+  return frame.named(numbered("cell", number(cell.type), cell.cell));
+}
+
 }  // namespace
 
 FacilityGrid::FacilityGrid(const Display& display, const Group& card, const rules::PlayerData& record,
@@ -24,11 +32,7 @@ FacilityGrid::FacilityGrid(const Display& display, const Group& card, const rule
     grids_[kind].resize(kCellCount[kind]);
     for (std::size_t index = 0; index < kCellCount[kind]; ++index) {
       const CellRef cell{kind, index};
-      const Shape frame = card.rectAt(card::facilityCell(cell), {.fill = kCellFill[kind],
-                                                                 .stroke = theme::cellFillBackgroundColor,
-                                                                 .strokeWidth = 1.5,
-                                                                 .cornerRadius = 6});
-      frame.named(numbered(numbered("cell", number(kind)) + "_", index));
+      const Shape frame = newFrame(card, cell);
       if (onTap) frame.onTap([onTap, cell] { onTap(cell); });
     }
   }

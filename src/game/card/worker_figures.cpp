@@ -17,6 +17,9 @@ constexpr double kRowPitch = 60;
 constexpr double kAtWorkScale = 0.8;
 constexpr Point kFromCellCorner{-17, -21};
 constexpr double kCellPitch = 22;
+/// A crowded row keeps this much of its width free, and closes up instead.
+constexpr double kRowMargin = 40;
+constexpr Millis kCloseRanksTime = 150ms;
 constexpr Point kFirstInRow{card::kIdleRow.left + 34, card::kIdleRow.centre().y};
 constexpr Point kArrivesFrom{-200, -200};
 /// Of one kind. A server may send more idle workers than the row can show.
@@ -60,27 +63,35 @@ void WorkerFigures::add(Kind kind, Post post) {
   const Image image = display_.workerFigure(workerLayer_, kind, kSide).setAlpha(0);
   figures_.push_back({kind, post, image});
   image.at(post ? placeOf(figures_.back()) : kFirstInRow + kArrivesFrom);
-  if (!isOwn_) return;
-  makeDraggable(
-      display_, image,
-      {.allowed = [this, image] { return match_.building && find(image) != nullptr; },
-       .onPick =
-           [this, image] {
-             find(image)->held = true;
-             display_.animate(image, {.scale = kHeldScale, .time = 100ms});
-           },
-       .drop = [this, image](Point place, double) { return drop(*find(image), workerLayer_.toLocal(place)); },
-       .settle =
-           [this, image] {
-             if (Figure* figure = find(image)) *figure = {figure->kind, figure->post, image};
-             layOut(theme::defaultDelay);
-           }});
+  if (isOwn_) makeFigureDraggable(image);
+}
+
+void WorkerFigures::makeFigureDraggable(const Image& image) {
+  const auto dropAt = [this, image](Point screen, double) {
+    return drop(*find(image), workerLayer_.toLocal(screen));
+  };
+  makeDraggable(display_, image,
+                {.allowed = [this, image] { return match_.building && find(image) != nullptr; },
+                 .onPick = [this, image] { pickUp(*find(image)); },
+                 .drop = dropAt,
+                 .settle = [this, image] { sendBack(image); }});
+}
+
+void WorkerFigures::pickUp(Figure& figure) const {
+  figure.held = true;
+  figure.place.reset();
+  display_.animate(figure.image, {.scale = kHeldScale, .time = kPickUpTime});
+}
+
+void WorkerFigures::sendBack(const Image& image) {
+  if (Figure* figure = find(image)) figure->held = false;
+  layOut(theme::defaultDelay);
 }
 
 void WorkerFigures::layOut(Millis time) {
   for (Figure& figure : figures_) {
-    const std::string kind = std::to_string(number(figure.kind));
-    figure.image.named(figure.post ? numbered("worker" + kind + "_", *figure.post) : "idleWorker" + kind);
+    const int kind = number(figure.kind);
+    figure.image.named(figure.post ? numbered("worker", kind, *figure.post) : numbered("idleWorker", kind));
     const Point place = placeOf(figure);
     if (figure.held || std::exchange(figure.place, place) == place) continue;
     const double scale = figure.post ? kAtWorkScale : 1;
@@ -100,7 +111,8 @@ Point WorkerFigures::placeOf(const Figure& figure) const {
     if (other.post == figure.post && (!figure.post || other.kind == figure.kind)) ++together;
   }
   if (!figure.post)
-    return kFirstInRow + Point{before * std::min(kRowPitch, (card::kIdleRow.width - 40) / together), 0};
+    return kFirstInRow +
+           Point{before * std::min(kRowPitch, (card::kIdleRow.width - kRowMargin) / together), 0};
   const Rect cell = card::facilityCell({figure.kind, *figure.post});
   return Point{cell.right() - before * kCellPitch, cell.bottom()} + kFromCellCorner;
 }
@@ -111,23 +123,26 @@ WorkerFigures::Figure* WorkerFigures::find(const Image& image) {
 }
 
 bool WorkerFigures::drop(Figure& figure, Point place) {
-  const rules::RulesData& rules = match_.rules;
   const Kind kind = figure.kind;
-  const Post from = figure.post;
   const Post to = cellNear(kind, place, [&](std::size_t cell) {
-    return from == cell || rules::hasRoomForWorker(rules, record_, {kind, cell});
+    return figure.post == cell || rules::hasRoomForWorker(match_.rules, record_, {kind, cell});
   });
-  if (to == from) return false;
+  if (!to && !isOverIdleRow(place)) return false;
+  if (!moveInRecord(kind, figure.post, to)) return false;
 
-  const bool moved = !to    ? isOverIdleRow(place) && rules::unassignWorker(rules, record_, {kind, *from})
-                     : from ? rules::moveWorker(rules, record_, {kind, *from}, {kind, *to})
-                            : rules::assignWorker(rules, record_, {kind, *to});
-  if (!moved) return false;
-  figure.post = to;
+  const bool leftTheRow = !std::exchange(figure.post, to);
   // The newcomer joins the end of its row or cell.
   figures_.splice(figures_.end(), figures_, std::ranges::find(figures_, figure.image, &Figure::image));
+  if (leftTheRow) layOut(kCloseRanksTime);
+  figure.held = false;
   match_.ownRecordChanged.emit(to ? BuildMove::WorkerAssigned : BuildMove::WorkerIdled);
   return true;
+}
+
+bool WorkerFigures::moveInRecord(Kind kind, Post from, Post to) {
+  if (from && to) return rules::moveWorker(match_.rules, record_, {kind, *from}, {kind, *to});
+  if (to) return rules::assignWorker(match_.rules, record_, {kind, *to});
+  return from && rules::unassignWorker(match_.rules, record_, {kind, *from});
 }
 
 }  // namespace velmora::game

@@ -33,10 +33,14 @@ class WorkerFigures {
   void redraw(Millis time);
   void staff(Kind kind, Post post, int wanted);
   void add(Kind kind, Post post);
+  void makeFigureDraggable(const Image& image);
+  void pickUp(Figure& figure) const;
+  void sendBack(const Image& image);
   void layOut(Millis time);
   Point placeOf(const Figure& figure) const;
   Figure* find(const Image& image);
   bool drop(Figure& figure, Point place);
+  bool moveInRecord(Kind kind, Post from, Post to);
 
   const Display& display_;
   Match& match_;

@@ -25,9 +25,8 @@ void BuildPhase::begin() {
   mayBuild_ = true;
   rules::beginBuildPhase(*match_.ownRecord());
   display_.animate(submitButton_, {.alpha = 1});
-  table_.help.showHelpBox({.key = "buildPhase", .onClose = [this] {
-                             display_.after(theme::defaultDelay, [this] { openOwnCard(); });
-                           }});
+  const auto goOn = [this] { display_.after(theme::defaultDelay, [this] { openOwnCard(); }); };
+  table_.help.showHelpBox({.key = "buildPhase", .onClose = goOn});
 }
 
 void BuildPhase::openOwnCard() {
@@ -43,7 +42,8 @@ void BuildPhase::introduceCard() {
 }
 
 void BuildPhase::suggestPurchase() {
-  if (!match_.building || !mayBuild_ || buildPanel_ || match_.progress().turn() != 1) return;
+  const bool isBrowsing = buildPanel_ || table_.help.showsBuildingCard();
+  if (!mayBuy() || isBrowsing || match_.progress().turn() != 1) return;
   const rules::WorkerCounts& idle = match_.ownRecord()->idle;
   const auto* kind = std::ranges::find_if(rules::kFacilityKinds, [&](Kind each) { return idle[each] > 0; });
   if (kind == rules::kFacilityKinds.end()) return;
@@ -60,27 +60,30 @@ void BuildPhase::onRecordChanged(BuildMove move) {
 }
 
 void BuildPhase::onCellTapped(CellRef cell) {
-  const rules::PlayerData& record = *match_.ownRecord();
-  const rules::FacilitySlot& slot = record.facilities(cell.type)[cell.cell];
+  const rules::FacilitySlot& slot = match_.ownRecord()->facilities(cell.type)[cell.cell];
   if (slot.built()) return table_.help.showFacilityHelpBox({cell.type, slot.id});
-  if (!match_.building || !mayBuild_ || buildPanel_) return;
+  if (mayBuy() && !buildPanel_) openPanel(cell);
+}
 
-  const auto explain = [this] {
-    // On the side of the list that is free until a tile is tapped.
-    const bool showsCards = display_.kit.state.showBuildingHelp;
-    const double beside =
-        showsCards ? kBuildingCardArea.left + kHelpBoxWidth + kGap : buildPanel_.bounds().left;
-    table_.help.showHelpBox({.key = "buildPanel", .beside = beside});
-  };
+void BuildPhase::openPanel(CellRef cell) {
+  const BuildPanelListener listener{
+      .onTile = [this, cell](TileRef tile, Point place) { onTileTapped(cell, tile, place); },
+      .onClose = [this] { closePanel(); },
+      .onArrived = [this] { explainPanel(); }};
   buildPanel_ =
-      newBuildPanel(display_, match_.gameTiles[cell.type], record, cell.type,
-                    {.onTile = [this, cell](TileRef tile, Point place) { onTileTapped(cell, tile, place); },
-                     .onClose = [this] { closePanel(); },
-                     .onArrived = explain});
+      newBuildPanel(display_, match_.gameTiles[cell.type], *match_.ownRecord(), cell.type, listener);
+}
+
+void BuildPhase::explainPanel() {
+  // On the side of the list that is free until a tile is tapped.
+  const bool showsCards = display_.kit.state.showBuildingHelp;
+  const double beside =
+      showsCards ? kBuildingCardArea.left + kHelpBoxWidth + kGap : buildPanel_.bounds().left;
+  table_.help.showHelpBox({.key = "buildPanel", .beside = beside});
 }
 
 void BuildPhase::onTileTapped(CellRef cell, TileRef tile, Point place) {
-  if (!match_.building || !mayBuild_) return;
+  if (!mayBuy()) return;
   const Callback build = [this, cell, tile, place] { buy(cell, tile, place); };
   if (!display_.kit.state.showBuildingHelp) return build();
   table_.help.showFacilityHelpBox(
@@ -88,7 +91,7 @@ void BuildPhase::onTileTapped(CellRef cell, TileRef tile, Point place) {
 }
 
 void BuildPhase::buy(CellRef cell, TileRef tile, Point from) {
-  if (!match_.building || !rules::buyTile(match_.rules, *match_.ownRecord(), tile, cell.cell)) return;
+  if (!mayBuy() || !rules::buyTile(match_.rules, *match_.ownRecord(), tile, cell.cell)) return;
   mayBuild_ = false;
   table_.seats.redrawSeat(*match_.curPlayerLocIndex, Flight::Animated, from);
   closePanel();
@@ -135,7 +138,7 @@ void BuildPhase::end() {
 void BuildPhase::refuse(const char* titleKey, std::string text) const {
   ui::messageBox(display_.kit, {.title = display_.text(titleKey),
                                 .text = std::move(text),
-                                .width = 480,
+                                .width = kMessageWidth,
                                 .owner = display_.scene.view});
 }
 

@@ -17,11 +17,14 @@ class BuildPhase {
   void end();
 
  private:
+  bool mayBuy() const { return match_.building && mayBuild_; }
   void openOwnCard();
   void introduceCard();
   void suggestPurchase();
   void onRecordChanged(BuildMove move);
   void onCellTapped(CellRef cell);
+  void openPanel(CellRef cell);
+  void explainPanel();
   void onTileTapped(CellRef cell, TileRef tile, Point place);
   void buy(CellRef cell, TileRef tile, Point from);
   void closePanel();

@@ -1,6 +1,7 @@
 #include "game/flow/departure.h"
 
 #include "app/core.h"
+#include "game/places.h"
 #include "gs/client/varkon_gs_client.h"
 #include "screens/login_view.h"
 #include "services/parse_integ.h"
@@ -8,6 +9,16 @@
 #include "ui/notices.h"
 
 namespace velmora::game {
+namespace {
+
+/// Time for the last message to reach the server.
+constexpr Millis kExitDelay = 100ms;
+/// Time to read that the game was cancelled.
+constexpr Millis kCancelDelay = 500ms;
+/// Lets an alert finish closing first.
+constexpr Millis kAfterAlert = 1ms;
+
+}  // namespace
 
 Departure::Departure(Table& table, app::Core& core, gs::VarkonGSClient& client,
                      services::ParseInteg& parseInteg)
@@ -24,7 +35,7 @@ void Departure::onHomeButton() {
   if (match_.isUnderWay() && match_.gameParams.type != gs::gameType::Single) {
     ui::messageBox(core_, {.title = core_.i10l.text("exitActiveGameTitle"),
                            .text = core_.i10l.text("exitActiveGameText"),
-                           .width = 480,
+                           .width = kMessageWidth,
                            .owner = dialogs_,
                            .onok = [this] { exitGame(); },
                            .oncancel = [] {}});
@@ -47,7 +58,7 @@ void Departure::exitGame() {
   if (match_.isUnderWay()) core_.character.submitQuit();
   // A game that is counted as quit must not go on to be counted as finished.
   table_.queue.stop();
-  gotoMenuAfter(100ms);
+  gotoMenuAfter(kExitDelay);
 }
 
 void Departure::onCancel(gs::msg::GameCancel::Reason reason) {
@@ -59,14 +70,15 @@ void Departure::onCancel(gs::msg::GameCancel::Reason reason) {
     case gs::msg::GameCancel::Reason::Canceled: break;
   }
   table_.log.line(MsgType::CRITICAL, "onGameCancel");
-  gotoMenuAfter(500ms);
+  gotoMenuAfter(kCancelDelay);
 }
 
 void Departure::onConnectionFailure(lobby::ConnectionFailure failure, const std::string& detail) {
   // Once the result is in, the host may simply have gone home.
   if (leaving_ || match_.resultReceived || alerts_.showing()) return;
-  alerts_.show(lobby::connectionAlert(
-      core_.i10l, failure, detail, [this] { gotoMenuAfter(1ms); }, [this] { client_.rejoinGame(); }));
+  const auto giveUp = [this] { gotoMenuAfter(kAfterAlert); };
+  const auto rejoin = [this] { client_.rejoinGame(); };
+  alerts_.show(lobby::connectionAlert(core_.i10l, failure, detail, giveUp, rejoin));
 }
 
 void Departure::close() {
@@ -88,7 +100,7 @@ void Departure::tellAndLeave(const char* titleKey, const char* textKey) {
   alerts_.show({.title = core_.i10l.text(titleKey),
                 .message = core_.i10l.text(textKey),
                 .buttons = {core_.i10l.text("OKButtonText")},
-                .onButton = [this](int) { gotoMenuAfter(1ms); }});
+                .onButton = [this](int) { gotoMenuAfter(kAfterAlert); }});
 }
 
 }  // namespace velmora::game

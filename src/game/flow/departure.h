@@ -16,6 +16,8 @@ class Departure {
  public:
   Departure(Table& table, app::Core& core, gs::VarkonGSClient& client, services::ParseInteg& parseInteg);
 
+  bool isLeaving() const { return leaving_; }
+
   void onHomeButton();
   /// Tells the server, counts a quit, and goes to the menu.
   void exitGame();

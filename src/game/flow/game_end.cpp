@@ -8,6 +8,11 @@
 #include "ui/notices.h"
 
 namespace velmora::game {
+namespace {
+
+constexpr Millis kResultsDelay = 100ms;
+
+}  // namespace
 
 void GameEnd::play(const rules::GameDone& message) {
   const std::vector<rules::RankingEntry>& ranking = message.list;
@@ -20,7 +25,7 @@ void GameEnd::play(const rules::GameDone& message) {
   table_.seats.cityCards.hideFirstPlayerToken();
   recordResult(ranking);
   core_.stage.saveJpeg(table_.display.scene.view, core_.consts.documents / app::Consts::gameEndCaptureName);
-  resultsDelay_ = core_.loop.after(100ms, [this, ranking] { showResults(ranking); });
+  resultsDelay_ = core_.loop.after(kResultsDelay, [this, ranking] { showResults(ranking); });
 }
 
 void GameEnd::recordResult(const std::vector<rules::RankingEntry>& ranking) const {

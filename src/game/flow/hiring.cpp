@@ -25,7 +25,7 @@ GameEventQueue::Step Hiring::showOffer() {
   if (const rules::PlayerData* own = match_.ownRecord(); own != nullptr && match_.owes(Move::Bid)) {
     panel_.askForBid(own->gold());
   }
-  display_.after(BidPanel::kSlideTime, [this] {
+  display_.after(GameBidPanel::kSlideTime, [this] {
     if (match_.owes(Move::Bid)) table_.help.showHelpBox({.key = "bidPanel", .beside = panel_.leftEdge()});
     callToPick();
     table_.queue.actionEnded();

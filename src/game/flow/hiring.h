@@ -1,7 +1,7 @@
 /// The first half of a turn: the offer of workers, the bids and the picks.
 #pragma once
 
-#include "game/panels/bid_panel.h"
+#include "game/panels/game_bid_panel.h"
 #include "game/table.h"
 
 namespace velmora::game {
@@ -27,7 +27,7 @@ class Hiring {
   Table& table_;
   Match& match_;
   const Display& display_;
-  BidPanel panel_;
+  GameBidPanel panel_;
   Subscription bids_;
   Subscription picks_;
 };

@@ -16,6 +16,7 @@ class PiratePhase {
 
  private:
   void handOverToken(Seat holder);
+  void makeTokenDraggable();
   bool dropToken(Point place);
 
   Table& table_;

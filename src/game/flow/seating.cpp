@@ -59,9 +59,15 @@ void Seating::occupy(Seat seat, const rules::Occupant& occupant) {
   CityCard& card = table_.seats.cityCards[seat];
   card.removeButton();
   card.showSeated(occupant.handle, match_.isOwn(seat));
+  if (occupant.type == rules::PlayerType::AI && match_.isCreator()) {
+    takeOver(seat);
+  } else {
+    table_.moves.computers().remove(seat);
+  }
+}
 
+void Seating::takeOver(Seat seat) {
   rules::ComputerPlayers& computers = table_.moves.computers();
-  if (occupant.type != rules::PlayerType::AI || !match_.isCreator()) return computers.remove(seat);
   if (computers.plays(seat)) return;
   computers.add(seat);
   table_.moves.playComputerSeats();
@@ -80,7 +86,7 @@ void Seating::vacate(Seat seat) {
 
 void Seating::showButtons() {
   const bool addsComputers = match_.isCreator() && match_.gameParams.allowAI.value_or(false) &&
-                             match_.curPlayerLocIndex && !match_.resultReceived;
+                             (match_.curPlayerLocIndex || hasStarted()) && !match_.resultReceived;
   for (const Seat seat : rules::kSeats) {
     CityCard& card = table_.seats.cityCards[seat];
     const bool isFree = !hasStarted() && !match_.playersData.contains(seat);
@@ -109,9 +115,10 @@ void Seating::showStartButton() {
   }
   if (startButton_) return;
   const Display& display = table_.display;
-  startButton_ = ui::newDefaultButton(display.kit, display.layers.fg, "start", [this] {
-                   if (!std::exchange(startRequested_, true)) client_.startGame();
-                 }).at(kOpenSea);
+  const auto start = [this] {
+    if (!std::exchange(startRequested_, true)) client_.startGame();
+  };
+  startButton_ = ui::newDefaultButton(display.kit, display.layers.fg, "start", start).at(kOpenSea);
   ui::scaleButton(startButton_, display.scene);
 }
 

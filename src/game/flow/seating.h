@@ -23,6 +23,8 @@ class Seating {
   bool hasStarted() const { return match_.gameStarted || !inPlay_.empty(); }
   void learnOwnSeat(const rules::PlayersInfo& info, const rules::SeatMap<rules::Occupant>& seated);
   void occupy(Seat seat, const rules::Occupant& occupant);
+  /// A computer player gets the seat, and makes the move that it owes, if any.
+  void takeOver(Seat seat);
   void vacate(Seat seat);
   void requestSeat(Seat seat);
   void showStartButton();

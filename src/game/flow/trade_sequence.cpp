@@ -32,7 +32,7 @@ void TradeSequence::play(const rules::PostTradeResults& message) {
 }
 
 TradeSequence::Step TradeSequence::sail(ShipRef ship, const rules::ShipResult& result) {
-  const ShipSprite* sprite = table_.seats.fleet.find(ship);
+  ShipSprite* sprite = table_.seats.fleet.find(ship);
   if (sprite == nullptr || !display_.kit.state.animateShipMovement) {
     settle(ship, result);
     return Step::Done;

@@ -24,6 +24,7 @@ TurnHandlers::TurnHandlers(Table& table, const SeaRoutes& routes, BuildPhase& bu
 
 void TurnHandlers::play(const rules::GameData& message) {
   match_.replica.progress.follow(message);
+  endPastPhases();
   std::visit(Overloaded{
                  [this](const rules::NewTurn& each) { on(each); },
                  [this](const rules::BidReceived& each) { hiring_.play(each); },
@@ -46,6 +47,13 @@ void TurnHandlers::play(const rules::GameData& message) {
   table_.moves.playComputerSeats();
 }
 
+// Whichever message moves the turn on: after a rejoin, the one that usually ends a phase may never come.
+void TurnHandlers::endPastPhases() {
+  const rules::TurnStep step = match_.progress().step();
+  if (step != rules::TurnStep::Building) building_.end();
+  if (step != rules::TurnStep::PlacingPirate) pirate_.end();
+}
+
 void TurnHandlers::on(const rules::NewTurn& message) {
   rules::beginTurn(match_.replica, message);
   if (app::AppState& state = table_.display.kit.state; state.debug) {
@@ -53,7 +61,7 @@ void TurnHandlers::on(const rules::NewTurn& message) {
   }
   announceTurn();
   announcePhase(rules::TurnPhase::WorkerBid);
-  table_.queue.addAction([this] { return passFirstPlayerToken(true); });
+  table_.queue.addAction([this] { return passFirstPlayerToken(TokenGold::Due); });
   table_.queue.addAction([this] { return hiring_.showOffer(); });
 }
 
@@ -65,7 +73,7 @@ void TurnHandlers::on(const rules::GameState& state) {
   table_.seats.fleet.reset();
   rules::restore(match_.replica, state);
   announceTurn();
-  table_.queue.addAction([this] { return passFirstPlayerToken(false); });
+  table_.queue.addAction([this] { return passFirstPlayerToken(TokenGold::AlreadyPaid); });
   table_.queue.addAction([this] { return resumePhase(); });
 }
 
@@ -80,7 +88,6 @@ void TurnHandlers::on(const rules::PhaseStarted& message) {
 }
 
 void TurnHandlers::on(const rules::BuildResults& message) {
-  building_.end();
   table_.log.line(MsgType::INFO, "BuildResult");
   rules::replaceRecords(match_.replica, message.players);
   table_.seats.redrawAll();
@@ -96,11 +103,11 @@ void TurnHandlers::announcePhase(rules::TurnPhase phase) {
   table_.log.line(MsgType::IMPORTANT, "PhaseStart", table_.display.kit.i10l.item("PhaseName", number(phase)));
 }
 
-TurnHandlers::Step TurnHandlers::passFirstPlayerToken(bool paysGold) {
+TurnHandlers::Step TurnHandlers::passFirstPlayerToken(TokenGold gold) {
   const Seat holder = match_.progress().start().fptLoc;
   table_.seats.cityCards.moveFirstPlayerToken(holder);
-  table_.display.after(CityCards::kTokenTime, [this, holder, paysGold] {
-    if (paysGold) {
+  table_.display.after(CityCards::kTokenTime, [this, holder, gold] {
+    if (gold == TokenGold::Due) {
       table_.log.line(MsgType::INFO, "fptMove", table_.display.cityName(holder));
       rules::payFirstPlayer(match_.replica, holder);
     }

@@ -17,14 +17,16 @@ class TurnHandlers {
 
  private:
   using Step = GameEventQueue::Step;
+  enum class TokenGold { Due, AlreadyPaid };
 
+  void endPastPhases();
   void on(const rules::NewTurn& message);
   void on(const rules::GameState& state);
   void on(const rules::PhaseStarted& message);
   void on(const rules::BuildResults& message);
   void announceTurn();
   void announcePhase(rules::TurnPhase phase);
-  Step passFirstPlayerToken(bool paysGold);
+  Step passFirstPlayerToken(TokenGold gold);
   Step resumePhase();
 
   Table& table_;

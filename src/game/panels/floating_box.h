@@ -15,6 +15,7 @@ class FloatingBox {
   void show(Size size, Point place, Callback onClose = {});
   /// The close action runs at the start of the fade. A box that is not showing does nothing.
   void close(Millis fade = 1ms);
+  bool isShowing() const { return showing_; }
 
  private:
   const Display& display_;

@@ -54,9 +54,10 @@ void GameHelp::showHelpBox(const Help& help) {
 }
 
 void GameHelp::showFacilityHelpBox(TileRef tile, const std::optional<Purchase>& purchase) {
-  helpBox_.close();
   drawBuildingCard(display_, buildingCard_.refill(), tile, purchase);
   buildingCard_.show(kBuildingCardArea.size(), kBuildingCardArea.centre());
+  // Last, so that its close action finds the card showing, and opens no further box beside it.
+  helpBox_.close();
 }
 
 void GameHelp::hideHelpBox() {

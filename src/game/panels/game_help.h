@@ -25,6 +25,7 @@ class GameHelp {
 
   void showHelpBox(const Help& help);
   void showFacilityHelpBox(TileRef tile, const std::optional<Purchase>& purchase = {});
+  bool showsBuildingCard() const { return buildingCard_.isShowing(); }
   /// Closes both boxes.
   void hideHelpBox();
   void hideFacilityHelpBox();

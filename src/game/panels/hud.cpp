@@ -52,12 +52,26 @@ Hud::Hud(const Display& display, Callback onBankTapped) : display_(display) {
 }
 
 void Hud::show(const rules::TopBar& values) {
-  turnDisplay_.set(display_.text("turn") + " " + GroupDigits(std::max(values.turn, 1)));
-  if (values.turn > 0) pplBankCell_.update(std::to_string(values.workersLeft), values.workersLeft <= 0);
-  if (values.vpBank) vpBankCell_.update(std::to_string(*values.vpBank), *values.vpBank <= 0);
-  if (const auto& haul = values.pirate) {
-    pirateVPCell_.update(fmt::format("{}/{}", haul->vp, haul->target), haul->target <= haul->vp);
-  }
+  updateTurn(std::max(values.turn, 1));
+  if (values.turn > 0) updateBarPpl(values.workersLeft);
+  if (values.vpBank) updateBarVP(*values.vpBank);
+  if (values.pirate) updateBarPirate(values.pirate->vp, values.pirate->target);
+}
+
+void Hud::updateTurn(int turn) const {
+  turnDisplay_.set(display_.text("turn") + " " + GroupDigits(turn));
+}
+
+void Hud::updateBarVP(int bank) {
+  vpBankCell_.update(std::to_string(bank), bank <= 0);
+}
+
+void Hud::updateBarPpl(int workersLeft) {
+  pplBankCell_.update(std::to_string(workersLeft), workersLeft <= 0);
+}
+
+void Hud::updateBarPirate(int vp, int target) {
+  pirateVPCell_.update(fmt::format("{}/{}", vp, target), target <= vp);
 }
 
 Hud::Cell Hud::newCell(const Group& row, int place, const std::string& name) const {

@@ -21,6 +21,10 @@ class Hud {
     Counter count;
   };
 
+  void updateTurn(int turn) const;
+  void updateBarVP(int bank);
+  void updateBarPpl(int workersLeft);
+  void updateBarPirate(int vp, int target);
   Cell newCell(const Group& row, int place, const std::string& name) const;
 
   const Display& display_;

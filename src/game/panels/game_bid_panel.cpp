@@ -1,4 +1,4 @@
-#include "game/panels/bid_panel.h"
+#include "game/panels/game_bid_panel.h"
 
 #include <algorithm>
 
@@ -18,10 +18,12 @@ constexpr double kOfferPitch = 152;
 constexpr double kFigureSide = 104;
 constexpr double kBottomRowY = 102;
 constexpr double kControlScale = 0.75;
+constexpr double kHiredScale = 0.6;
+constexpr Millis kHiredFade = 150ms;
 
 }  // namespace
 
-BidPanel::BidPanel(const Display& display)
+GameBidPanel::GameBidPanel(const Display& display)
     : display_(display), view_(display.layers.panels.group().named("bidPanel").setAlpha(0)) {
   makeMovable(newPanelBase(display, view_, kSize), view_);
   addTitle(display, view_, kSize, display.text("workerBidPanelLabel"));
@@ -32,7 +34,7 @@ BidPanel::BidPanel(const Display& display)
   buildBidRow();
 }
 
-void BidPanel::buildBidRow() {
+void GameBidPanel::buildBidRow() {
   bidRow_ = view_.group().named("bidRow").setY(kBottomRowY);
   display_.label(bidRow_, display_.text("bid") + ":", {.size = 32, .width = 96, .align = Align::Right})
       .setX(-208);
@@ -43,12 +45,11 @@ void BidPanel::buildBidRow() {
   stepper_ =
       platform::Stepper::create(bidRow_, {.skin = skin, .onChange = [this](int value) { bid_.set(value); }});
   stepper_.setScale(kControlScale * 0.9);
-  ui::newDefaultButton(
-      display_.kit, bidRow_, "bid", [this] { bidMade.emit(stepper_.value()); }, kControlScale)
-      .setX(192);
+  const auto send = [this] { bidMade.emit(stepper_.value()); };
+  ui::newDefaultButton(display_.kit, bidRow_, "bid", send, kControlScale).setX(192);
 }
 
-void BidPanel::show(const rules::WorkerOfferView& offer) {
+void GameBidPanel::show(const rules::WorkerOfferView& offer) {
   endBid();
   hint_.cancelAnimations();
   hint_.setAlpha(0);
@@ -69,7 +70,7 @@ void BidPanel::show(const rules::WorkerOfferView& offer) {
   display_.glide(view_, place, {.alpha = 1, .time = kSlideTime});
 }
 
-void BidPanel::addOffered(Kind kind, int count, double x) {
+void GameBidPanel::addOffered(Kind kind, int count, double x) {
   const Group view = offerRow_.group().named(numbered("offer", number(kind))).setX(x);
   display_.label(view, display_.workerName(kind), {.width = kOfferPitch - 16}).setY(-64);
   const Image figure = display_.workerFigure(view, kind, kFigureSide).at(-14, 6);
@@ -80,39 +81,37 @@ void BidPanel::addOffered(Kind kind, int count, double x) {
   offered_[kind] = {view, figure, counter};
 }
 
-void BidPanel::hide() {
+void GameBidPanel::hide() {
   endBid();
   display_.animate(view_, {.alpha = 0, .onComplete = [this] { offerRow_.clear(); }});
 }
 
-double BidPanel::leftEdge() const {
+double GameBidPanel::leftEdge() const {
   return view_.x() - kSize.width / 2;
 }
 
-void BidPanel::askForBid(int gold) {
+void GameBidPanel::askForBid(int gold) {
   stepper_.setValue(0);
   stepper_.setMaximum(std::max(gold, 0));
   bid_.set(0);
   bidRow_.show();
 }
 
-void BidPanel::alertPlayerToPickWorker() {
+void GameBidPanel::alertPlayerToPickWorker() {
   view_.toFront();
   display_.animate(hint_, {.alpha = 1});
 }
 
-void BidPanel::endPick() {
+void GameBidPanel::endPick() {
   display_.animate(hint_, {.alpha = 0});
 }
 
-void BidPanel::update(Kind kind, int remaining, Point card) {
+void GameBidPanel::update(Kind kind, int remaining, Point card) {
   const Offered& offered = offered_[kind];
   if (!offered.view) return;
   const Image hired =
       display_.workerFigure(display_.layers.flying, kind, kFigureSide).at(offered.figure.toScreen());
-  display_.glide(hired, card, {.scale = 0.6, .easing = Easing::InOutQuad, .onComplete = [this, hired] {
-                                 display_.fadeAway(hired, 150ms);
-                               }});
+  display_.deliver(hired, card, {.scale = kHiredScale, .easing = Easing::InOutQuad}, kHiredFade);
   if (remaining > 0) {
     offered.count.set(remaining);
   } else {

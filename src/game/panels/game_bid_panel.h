@@ -8,11 +8,11 @@
 
 namespace velmora::game {
 
-class BidPanel {
+class GameBidPanel {
  public:
   static constexpr Millis kSlideTime = platform::kDefaultTweenTime;
 
-  explicit BidPanel(const Display& display);
+  explicit GameBidPanel(const Display& display);
 
   /// Slides in with the offer, and with neither the bid row nor the pick hint.
   void show(const rules::WorkerOfferView& offer);
