@@ -45,8 +45,7 @@ void MoreGamesPage::present(const app::OtherApp& game, const ui::Group& page) {
 }
 
 void MoreGamesPage::openStore(const app::StoreRef& game) {
-  core.state.externalActionActive = true;
-  core.links.openStorePage(game);
+  core.links.visit(core.links.getStoreURL(game));
   core.music.playEventSound(app::Sound::buttonSelect);
   analytics_.logEvent(Events::moreGamesClick, {{"id", game.android}});
 }

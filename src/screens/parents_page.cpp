@@ -20,8 +20,7 @@ constexpr Point kButtonsCentre{870, 482};
 void ParentsPage::onCreate(const platform::SceneParams& /*params*/) {
   ui::createBG(core, view);
   addCornerButton("home", [this] { leaveTo(scenes::MenuScreenName); });
-  const std::string name = core.user.name().value_or(core.i10l.text("defaultNickname"));
-  addHeading(core.i10l.text("parentsPageTitle", name));
+  addHeading(core.i10l.text("parentsPageTitle", core.playerName()));
   addStatistics();
   leaderboard_.emplace(core, database_, view.group().at(kLeaderboardCorner));
   addButtons();

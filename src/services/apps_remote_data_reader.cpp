@@ -62,9 +62,7 @@ void AppsRemoteDataReader::download(const app::PromoRecord& promo, bool show) {
 }
 
 bool AppsRemoteDataReader::isPromotionDue() const {
-  const int period = core_.consts.showPromoAfterPlayNum;
-  return !core_.state.promoShownToUser && core_.user.playCount() >= period &&
-         core_.user.isPlayMultipleOf(period);
+  return !core_.state.promoShownToUser && core_.user.isPlayMultipleOf(core_.consts.showPromoAfterPlayNum);
 }
 
 void AppsRemoteDataReader::showPopup(const app::PromoRecord& promo) {

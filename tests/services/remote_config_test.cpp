@@ -4,7 +4,8 @@ namespace velmora::services {
 namespace {
 
 constexpr const char* kHost = "https://maker.example/data/";
-constexpr const char* kPromotion = R"({"promos": [{"id": 7, "im": "a.png", "ios": 1, "android": "com.other"}]})";
+constexpr const char* kPromotion =
+    R"({"promos": [{"id": 7, "im": "a.png", "ios": 1, "android": "com.other"}]})";
 
 struct RemoteConfigTest : FakeWebTest {
   RemoteConfigTest() {
@@ -29,7 +30,8 @@ struct RemoteConfigTest : FakeWebTest {
 };
 
 TEST_F(RemoteConfigTest, EveryKeyReachesItsTarget) {
-  load(R"({"revnotimer": false, "promonotimer": false, "nointonpay": false, "falquinenabled": true, "pubid": 12,
+  load(
+      R"({"revnotimer": false, "promonotimer": false, "nointonpay": false, "falquinenabled": true, "pubid": 12,
       "puburl": "https://ads.example", "gameserverurl": "game.example", "gameserverkey": "K",
       "disableremotegame": true, "showremotegame": true, "rulesurl": "https://rules.example/",
       "userdbcloudaddress": "http://127.0.0.1:9/", "userdbapplicationid": "A", "userdbrestapikey": "R",
@@ -39,9 +41,10 @@ TEST_F(RemoteConfigTest, EveryKeyReachesItsTarget) {
   EXPECT_TRUE(state.falquinEnable && state.disableRemoteGame && state.showRemoteGame);
   EXPECT_EQ(state.publisherID, 12);
   EXPECT_EQ(state.publisherURL, "https://ads.example");
-  EXPECT_THAT((std::array{consts.gameServerURL, consts.gameServerRemoteKey, consts.ruleURL, consts.userDB_cloudAddress,
-                          consts.userDB_applicationId, consts.userDB_restApiKey}),
-              testing::ElementsAre("game.example", "K", "https://rules.example/", "http://127.0.0.1:9/", "A", "R"));
+  EXPECT_THAT(
+      (std::array{consts.gameServerURL, consts.gameServerRemoteKey, consts.ruleURL,
+                  consts.userDB_cloudAddress, consts.userDB_applicationId, consts.userDB_restApiKey}),
+      testing::ElementsAre("game.example", "K", "https://rules.example/", "http://127.0.0.1:9/", "A", "R"));
   EXPECT_THAT((std::array{consts.showPromoAfterPlayNum, consts.askReviewAfterPlayNum, consts.externalTimeDiff,
                           state.fixedPromoId}),
               testing::ElementsAre(0, 3, 9, 4));
@@ -99,6 +102,16 @@ TEST_F(RemoteConfigTest, MerchandisePopsUpOnlyWhenSwitchedOnAndTheAppNeverPromot
   EXPECT_TRUE(driver.sees("promotion"));
 }
 
+TEST_F(RemoteConfigTest, APromotionCanStillBeClosedAfterTheWindowChangesShape) {
+  stage.resize({720, 1280});
+  playUntil(5);
+  load(kPromotion);
+  stage.resize({1280, 720});
+  const Rect button = driver.find("promotion/erase").screenBounds();
+  EXPECT_GT(button.top, stage.metrics().safe.top);
+  EXPECT_TRUE(driver.find("promotion/picture").screenBounds().contains(button.centre()));
+}
+
 TEST_F(RemoteConfigTest, AGuardedPromotionOpensTheStoreOnceAfterALongPress) {
   consts.analyticsURL = "https://stats.example/";
   services.analytics.init();
@@ -131,8 +144,9 @@ TEST_F(RemoteConfigTest, APictureCanNeitherLeaveTheFolderNorReplaceAFileOfTheApp
 
 TEST_F(RemoteConfigTest, ADownloadCountsOnlyAsAWholePictureWithStatus200) {
   const std::string picture = somePicture();
-  for (const auto& [status, body] :
-       {std::pair{404, picture}, {200, "<html>Sign in</html>"}, {200, picture.substr(0, picture.size() / 2)}}) {
+  for (const auto& [status, body] : {std::pair{404, picture},
+                                     {200, "<html>Sign in</html>"},
+                                     {200, picture.substr(0, picture.size() / 2)}}) {
     http.answer(std::string(kHost) + "a.png", status, body);
     load(kPromotion);
     EXPECT_THAT(http.requests.back().url, testing::EndsWith("a.png"));

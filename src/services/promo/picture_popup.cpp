@@ -20,22 +20,30 @@ PicturePopup::PicturePopup(platform::Stage& stage, const PicturePopupOptions& op
     : Group(stage.dialogLayer().group()) {
   ui::newShield(*this, options.shade.withAlpha(kDimming));
 
-  const platform::Image picture = image(std::filesystem::absolute(options.picture).string()).named("picture");
-  const Rect screen = stage.metrics().safe;
-  const double fit = std::min(screen.width / std::max(picture.width(), 1.0),
-                              screen.height / std::max(picture.height(), 1.0));
-  picture.setScale(options.share * fit).at(ui::kCentre + Point{0, options.belowCentre});
-  pictureArea_ = picture.bounds();
+  const Point centre = ui::kCentre + Point{0, options.belowCentre};
+  const ui::Shape shadow =
+      rect({}, {.fill = options.shade.withAlpha(kShadowOpacity)}).at(centre + Point{kRim, kRim});
+  const ui::Shape frame = rect({}, {.fill = platform::kWhite}).at(centre);
+  picture_ = image(std::filesystem::absolute(options.picture).string()).named("picture").at(centre);
 
-  const Size framed{pictureArea_.width + kRim, pictureArea_.height + kRim};
-  rect(framed, {.fill = options.shade.withAlpha(kShadowOpacity)}).at(picture.position() + Point{kRim, kRim});
-  rect(framed, {.fill = platform::kWhite}).at(picture.position());
-  picture.toFront();
+  const auto fit = [shadow, frame, picture = picture_,
+                    share = options.share](const platform::Metrics& metrics) {
+    const Size size = picture.size();
+    picture.setScale(share * std::min(metrics.safe.width / std::max(size.width, 1.0),
+                                      metrics.safe.height / std::max(size.height, 1.0)));
+    const Size framed{picture.width() + kRim, picture.height() + kRim};
+    shadow.setSize(framed);
+    frame.setSize(framed);
+  };
+  ui::onEveryResize(picture_, fit);
 }
 
 void PicturePopup::putInCorner(const platform::Node& child) const {
-  const Rect bounds = child.bounds();
-  child.moveBy(pictureArea_.left + kCornerInset - bounds.left, pictureArea_.top + kCornerInset - bounds.top);
+  ui::onEveryResize(child, [child, picture = picture_](const platform::Metrics&) {
+    const Rect area = picture.bounds();
+    const Rect bounds = child.bounds();
+    child.moveBy(area.left + kCornerInset - bounds.left, area.top + kCornerInset - bounds.top);
+  });
 }
 
 Callback PicturePopup::closeThen(Callback next) const {

@@ -18,13 +18,13 @@ class PicturePopup : public platform::Group {
  public:
   PicturePopup(platform::Stage& stage, const PicturePopupOptions& options);
 
-  /// Moves a child into the picture's top left corner.
+  /// Keeps a child in the picture's top left corner.
   void putInCorner(const platform::Node& child) const;
   /// A button's action: the popup turns deaf and fades away, and `next` runs at once.
   Callback closeThen(Callback next = {}) const;
 
  private:
-  Rect pictureArea_;
+  platform::Image picture_;
 };
 
 }  // namespace velmora::services
