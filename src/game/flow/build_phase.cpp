@@ -1,6 +1,7 @@
 #include "game/flow/build_phase.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app_state.h"
 #include "game/panels/build_panel.h"
@@ -70,6 +71,7 @@ void BuildPhase::openPanel(CellRef cell) {
       .onTile = [this, cell](TileRef tile, Point place) { onTileTapped(cell, tile, place); },
       .onClose = [this] { closePanel(); },
       .onArrived = [this] { explainPanel(); }};
+  panelOpen_ = true;
   buildPanel_ =
       newBuildPanel(display_, match_.gameTiles[cell.type], *match_.ownRecord(), cell.type, listener);
 }
@@ -104,9 +106,11 @@ void BuildPhase::buy(CellRef cell, TileRef tile, Point from) {
 }
 
 void BuildPhase::closePanel() {
+  table_.help.hideFacilityHelpBox();
+  // Starting the fade afresh on every press would leave an unseen panel over the board.
+  if (!std::exchange(panelOpen_, false)) return;
   buildPanel_.cancelAnimations();
   display_.fadeAway(buildPanel_);
-  table_.help.hideFacilityHelpBox();
 }
 
 void BuildPhase::submit() {

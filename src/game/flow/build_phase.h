@@ -35,6 +35,7 @@ class BuildPhase {
   const Display& display_;
   Node submitButton_;
   Group buildPanel_;
+  bool panelOpen_ = false;  ///< False while the panel fades away.
   bool mayBuild_ = false;
   Subscription changes_;
   Subscription cellTaps_;
