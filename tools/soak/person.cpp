@@ -111,7 +111,8 @@ bool Person::tidyTable() {
   if (now - lastTidied_ < kPatience) return false;
   const platform::Group table = device_.stage.sceneLayer();
   for (const auto& [name, home] : homes_) table.find(name).at(home);
-  for (const char* panel : {"bidPanel", "buildPanel", "buildingCard", "helpBox", "tradeTable"}) {
+  for (const char* panel :
+       {"bidPanel", "buildPanel", "buildingCard", "helpBox", "tradeTable", "resultsView"}) {
     table.find(panel).at(game::kOpenSea);
   }
   if (!tap("tradeTable/close") && !tap("helpBox/close") && harness::TouchPlayer(device_).reachBoard())
