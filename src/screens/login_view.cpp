@@ -19,6 +19,7 @@ class NicknamePopup final : public AccountPopup {
   NicknamePopup(Flow itsFlow, const ui::Group& view)
       : AccountPopup(std::move(itsFlow), view, "askUserNickname", 380) {
     field_ = addField(kNameField, std::nullopt, 400, [this] { submit(); }).setY(-24);
+    field_.open();
     addLinkRow("alreadyRegisteredQuestionLabel", "linkAccount", 70, [this] { linkInstead(); });
     addMainButton("submit", [this] { submit(); });
   }

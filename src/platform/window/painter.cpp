@@ -20,7 +20,11 @@ Outline outlineOf(const Element& element, const ShapeContent& shape) {
 }
 
 bool needsSoftEdge(const Outline& outline, const Affine& toPixels) {
-  return outline.radius > 0 || !toPixels.isUpright();
+  // With hard edges, equal rules come out one pixel or two thick by where they happen to lie.
+  constexpr double kThickestRule = 4;
+  const double thickness = std::min(outline.size.width, outline.size.height) * toPixels.stretch();
+  const bool isRule = thickness >= 1 && thickness <= kThickestRule;
+  return isRule || outline.radius > 0 || !toPixels.isUpright();
 }
 
 Rect toWholePixels(const Rect& rect) {
