@@ -70,6 +70,17 @@ TEST(Seating, OnlyASeatedCreatorMayStartAndALeaverFreesTheSeatEverywhere) {
   EXPECT_FALSE(party[1].driver.sees("card3"));
 }
 
+TEST(Hiring, TheHelpOnBiddingGoesWithTheBidWhileOthersAreAwaited) {
+  Party party({.mode = Mode::Local}, {hurried("Dido"), hurried("Hanno")});
+  party.playUntil([&] { return party.match(0).gameStarted; });
+  driver::Driver& driver = party[0].driver;
+  party[0].core().state.showHelp = true;
+  ASSERT_TRUE(driver.waitFor("helpBox/Bid for workers"));
+  party[0].tapWhenReady("bidRow/bid");
+  driver.advance(2s);
+  EXPECT_FALSE(driver.sees("helpBox"));
+}
+
 TEST(Leaving, ASingleGameIsLeftAtOnceAndOnlyOnce) {
   Party party({}, {hurried("Dido")});
   Device& device = party[0];
@@ -101,6 +112,9 @@ TEST(Leaving, TheCreatorsCancelTakesAJoinersOpenBoxAwayWithTheGame) {
   ASSERT_TRUE(party[1].driver.sees("messageBox"));
   party[0].driver.tap("home");
   party[0].driver.tap("messageBox/OKButtonText");
+  party.world.loop.advance(3s);
+  EXPECT_TRUE(party[1].driver.sees("notice/The host has ended the game."));
+  EXPECT_FALSE(party[0].driver.sees("notice"));
   party.world.loop.advance(60s);
 
   EXPECT_EQ(party[1].scene(), scenes::MenuScreenName);

@@ -74,6 +74,15 @@ TEST_F(Account, AFirstStartGoesFromTheSplashThroughTheStoryAndANicknameToTheMode
   EXPECT_TRUE(device.http.requests.empty()) << "as shipped, the app contacts nobody";
 }
 
+TEST_F(Account, TheNicknameCanBeTypedWithoutATap) {
+  Device& device = newPlayer();
+  ASSERT_TRUE(device.driver.waitFor("askUserNickname"));
+  device.driver.type("Dido");
+  device.tapWhenReady("submit");
+  world.loop.advance(2s);
+  EXPECT_EQ(device.core().user.name(), "Dido");
+}
+
 TEST_F(Account, LeavingTheFieldDoesNotRegisterAHalfTypedNickname) {
   Device& device = newPlayer();
   retype(device, "Name", "Di");

@@ -70,6 +70,8 @@ void Departure::onCancel(gs::msg::GameCancel::Reason reason) {
     case gs::msg::GameCancel::Reason::Canceled: break;
   }
   table_.log.line(MsgType::CRITICAL, "onGameCancel");
+  // The chat goes with the game before anyone could read the line.
+  ui::notify(core_, {.text = core_.i10l.text("onGameCancel"), .place = ui::NoticePlace::AboveBottom});
   gotoMenuAfter(kCancelDelay);
 }
 

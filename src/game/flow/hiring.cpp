@@ -36,6 +36,7 @@ GameEventQueue::Step Hiring::showOffer() {
 void Hiring::bid(int gold) {
   if (!match_.owes(Move::Bid)) return;
   panel_.endBid();
+  table_.help.hideHelpBox();
   table_.moves.submit(rules::Bid{*match_.curPlayerLocIndex, gold});
 }
 
@@ -69,6 +70,7 @@ void Hiring::callToPick() {
 void Hiring::pick(Kind kind) {
   if (!match_.owes(Move::Pick) || !match_.progress().offer().offers(kind)) return;
   panel_.endPick();
+  table_.help.hideHelpBox();
   table_.moves.submit(rules::Pick{*match_.curPlayerLocIndex, kind});
 }
 

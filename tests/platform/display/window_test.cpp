@@ -78,6 +78,16 @@ TEST_F(WindowTest, BlendsTintsExposesAndClips) {
   EXPECT_THAT(pixelAt(420, 20), IsAbout(0U));
 }
 
+TEST_F(WindowTest, AThinRuleIsEquallyHeavyWhereverItLies) {
+  for (int rule = 0; rule < 4; ++rule) layer.rectAt({rule * 50.0, 20.1 + rule * 0.25, 40, 1.5});
+  shoot();
+  for (int rule = 0; rule < 4; ++rule) {
+    double ink = 0;
+    for (int y = 15; y < 25; ++y) ink += (pixelAt(rule * 50 + 20, y) & 0xFFU) / 255.0;
+    EXPECT_NEAR(ink, 1.5, 0.1) << rule;
+  }
+}
+
 TEST_F(WindowTest, CutsFramesBakesMasksAndTilesFills) {
   const std::string halves = picture("halves.png", kRed, kBlue);
   layer.image(Sheet::grid(halves, {16, 32}, 2, 2), 2).at(40, 20).setScale(4, 1);
