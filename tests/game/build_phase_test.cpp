@@ -72,6 +72,18 @@ TEST_F(Building, OneAffordableTileATurn) {
   EXPECT_FALSE(driver.sees("buildPanel"));
 }
 
+TEST_F(Building, AClosedPanelSellsNothingAndFurtherTapsDoNotProlongItsFade) {
+  stage(TurnStep::Building);
+  tap("cell1_1");
+  driver.tap("buildPanel/close");
+  driver.tap("buildPanel/ShearingShed");
+  driver.advance(300ms);
+  driver.tap("buildPanel/close");
+  driver.advance(250ms);
+  EXPECT_TRUE(own() == start);
+  EXPECT_FALSE(driver.sees("buildPanel"));
+}
+
 TEST_F(Building, TheBuildingCardSellsOnlyWhatThePlayerCanPayFor) {
   device.core().state.showBuildingHelp = true;
   stage(TurnStep::Building);

@@ -119,18 +119,26 @@ bool TouchPlayer::buy(const Match& match, const PlayerData& record) {
   if (tile == nullptr) return false;
   if (tap("buildingCard/buyOKText")) return true;
   if (const platform::Node panel = device_.driver.find("buildPanel")) {
-    if (panel.alpha() < 1) return true;
-    const platform::Node listed = device_.driver.find("buildPanel/" + tile->name);
-    if (listed && device_.driver.find("facilityView").screenBounds().contains(listed.toScreen())) {
-      tap("buildPanel/" + tile->name);
-    } else {
-      device_.driver.wheel(panel.toScreen(), -3);
-    }
+    if (panel.alpha() == 1) chooseTile(tile->name);
   } else if (reachOwnCard(match)) {
     tap(nameOf(*firstCell(record, tile->type,
                           [&](CellRef cell) { return !record.facilities(cell.type)[cell.cell].built(); })));
   }
   return true;
+}
+
+void TouchPlayer::chooseTile(const std::string& name) {
+  constexpr double kNotches = 3;
+  const platform::Node list = device_.driver.find("facilityView");
+  const platform::Node tile = list.parent().find(name);
+  const Rect window = list.screenBounds();
+  if (!tile) {
+    tap("buildPanel/close");
+  } else if (window.contains(tile.toScreen())) {
+    tap("buildPanel/" + name);
+  } else {
+    device_.driver.wheel(window.centre(), tile.toScreen().y < window.top ? kNotches : -kNotches);
+  }
 }
 
 bool TouchPlayer::staff(const Match& match, const PlayerData& record) {

@@ -49,6 +49,8 @@ class TouchPlayer {
   bool aim(const game::Match& match, const rules::PlayerData& record);
   bool placePirate(const game::Match& match);
 
+  /// Taps the tile in the open build panel, or scrolls towards it. A list that lacks it is closed.
+  void chooseTile(const std::string& name);
   /// True once the own card lies open. Until then it works towards that.
   bool reachOwnCard(const game::Match& match);
 

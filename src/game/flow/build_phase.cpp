@@ -85,7 +85,7 @@ void BuildPhase::explainPanel() {
 }
 
 void BuildPhase::onTileTapped(CellRef cell, TileRef tile, Point place) {
-  if (!mayBuy()) return;
+  if (!mayBuy() || !panelOpen_) return;
   const Callback build = [this, cell, tile, place] { buy(cell, tile, place); };
   if (!display_.kit.state.showBuildingHelp) return build();
   table_.help.showFacilityHelpBox(
