@@ -26,8 +26,11 @@ std::runtime_error cannotOpen() {
 
 /// Left to itself the allocator soon serves picture-sized blocks from its heap, and never gives them back.
 void returnLargeBlocksToTheSystem() {
-  constexpr int kLargeBlock = 128 * 1024;
+  constexpr int kLargeBlock = 512 * 1024;
   ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  // The graphics driver takes and frees a few megabytes on every frame, which are cheaper kept.
+  constexpr int kKeptFree = 8 * 1024 * 1024;
+  ::mallopt(M_TRIM_THRESHOLD, kKeptFree);
 }
 
 /// Video is left running, with its driver loaded, since that loses memory each time it is unloaded.
