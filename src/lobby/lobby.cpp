@@ -28,7 +28,8 @@ void Lobby::onCreate(const platform::SceneParams& /*params*/) {
 
   addChat();
   if (core.character.getCurrGameParams().act == gs::GameStartAction::JOIN) {
-    joinList_.emplace(core, client_, *this, kChatHeight + 2 * kMargin, [this](const auto& game) { join(game); });
+    joinList_.emplace(core, client_, *this, kChatHeight + 2 * kMargin,
+                      [this](const auto& game) { join(game); });
   } else {
     createForm_.emplace(core, social_, *this, [this] { startGame(); });
   }
@@ -49,7 +50,8 @@ void Lobby::onExit() {
 void Lobby::addChat() {
   ChatView& chat = chat_.emplace(core, core.consts, client_, view,
                                  ChatOptions{.area = chatArea(core.stage.metrics().safe)});
-  ui::onEveryResize(chat.view(), [&chat](const platform::Metrics& metrics) { chat.setArea(chatArea(metrics.safe)); });
+  ui::onEveryResize(chat.view(),
+                    [&chat](const platform::Metrics& metrics) { chat.setArea(chatArea(metrics.safe)); });
 }
 
 void Lobby::connect() {

@@ -13,7 +13,9 @@
 
 namespace velmora::services {
 
-inline Json json(std::string_view text) { return parseJson(text).value(); }
+inline Json json(std::string_view text) {
+  return parseJson(text).value();
+}
 
 inline app::Consts shippedConsts(const Path& documents) {
   app::Consts consts{app::shippedSettings("res")};
@@ -56,7 +58,9 @@ struct FakeWebTest : testing::Test, FakeWeb, Installation {
   bool hasFile(const std::string& name) const { return isFile(folder.path() / name); }
 };
 
-inline std::string somePicture() { return readFile("res/Icon-xxhdpi.png").value(); }
+inline std::string somePicture() {
+  return readFile("res/Icon-xxhdpi.png").value();
+}
 
 inline std::string oauthCallbackIn(const std::string& header) {
   const std::size_t start = header.find('"', header.find("oauth_callback")) + 1;

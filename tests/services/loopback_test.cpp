@@ -59,7 +59,9 @@ TEST_F(LoopbackTest, AStaleSessionIsReplacedAtLogIn) {
   reply("/db/login", {R"({"code": 209, "error": "stale"})", R"({"objectId": "u1", "sessionToken": "new"})"});
   consts.userDB_cloudAddress = running->url("/db/");
   parseInteg.init({});
-  parseInteg.userLogin({"u1", "old"}, "A&B é", "1234", [&](const Json&) { parseInteg.userUpdate({{"xp", 1}}, {}); });
+  parseInteg.userLogin({"u1", "old"}, "A&B é", "1234", [&](const Json&) {
+    parseInteg.userUpdate({{"xp", 1}}, {});
+  });
 
   EXPECT_EQ(request("/db/login").get_header_value("X-Parse-Session-Token"), "old");
   EXPECT_FALSE(request("/db/login", 1).has_header("X-Parse-Session-Token"));
@@ -76,7 +78,8 @@ TEST_F(LoopbackTest, TheConfigurationLeadsToBothKindsOfPromotion) {
   services.appsRemoteDataReader.Load(
       [&] { services.falquin.init({.userId = 3, .URL = core.state.publisherURL.value_or("")}, true); });
 
-  EXPECT_TRUE(driver.waitUntil([&] { return driver.sees("interstitial") && core.state.promos.contains("1"); }, 20s));
+  EXPECT_TRUE(
+      driver.waitUntil([&] { return driver.sees("interstitial") && core.state.promos.contains("1"); }, 20s));
   EXPECT_EQ(request("/ads/install").get_header_value("Content-Type"), "application/json");
 }
 
@@ -104,7 +107,8 @@ TEST_F(LoopbackTest, ATweetArrivesWithItsPictureAfterALogInByWayOfTheMakersPage)
   const Request post = request("/statuses/update_with_media.json");
   EXPECT_EQ(post.get_file_value("status").content, "I won ✓");
   EXPECT_EQ(post.get_file_value("media[]").content, somePicture());
-  EXPECT_THAT(request("/oauth/access_token").get_header_value("Authorization"), HasSubstr("oauth_verifier=\"v\""));
+  EXPECT_THAT(request("/oauth/access_token").get_header_value("Authorization"),
+              HasSubstr("oauth_verifier=\"v\""));
   EXPECT_TRUE(loop.runUntil([&] { return core.user.hasPostedToTwitter(); }, 20s));
 }
 

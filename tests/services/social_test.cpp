@@ -39,19 +39,24 @@ struct SocialTest : FakeWebTest {
     return status;
   }
 
-  std::string parameter(const char* name) const { return findField(queryOf(launcher.urls.back()), name).value_or(""); }
+  std::string parameter(const char* name) const {
+    return findField(queryOf(launcher.urls.back()), name).value_or("");
+  }
   void answerDialog(const Fields& answer) { browse(withQuery(parameter("redirect_uri"), answer)); }
   void answerLogIn(Fields answer) {
     answer.emplace_back("state", parameter("state"));
     answerDialog(answer);
   }
 
-  std::string authorization() const { return findField(http.requests.back().headers, "Authorization").value(); }
+  std::string authorization() const {
+    return findField(http.requests.back().headers, "Authorization").value();
+  }
 
   void tweetAndAuthorise(const std::string& picture = {}) {
     EXPECT_TRUE(social.twitterPostHandler("Hello", picture));
     loop.advance(1s);
-    browse(withQuery(oauthCallbackIn(authorization()), {{"oauth_token", parameter("oauth_token")}, {"oauth_verifier", "v"}}));
+    browse(withQuery(oauthCallbackIn(authorization()),
+                     {{"oauth_token", parameter("oauth_token")}, {"oauth_verifier", "v"}}));
     loop.advance(1s);
   }
 
@@ -139,7 +144,8 @@ TEST_F(SocialTest, AnUnconfirmedTweetFailsAndARejectedTokenIsReplaced) {
   tweetAndAuthorise("missing.jpg");
   EXPECT_TRUE(noticeSays("twitterPostFailedTitle"));
 
-  for (const auto& [status, body] : {std::pair{200, "<html>Welcome</html>"}, {500, "{\"id\": 1}"}, {401, ""}}) {
+  for (const auto& [status, body] :
+       {std::pair{200, "<html>Welcome</html>"}, {500, "{\"id\": 1}"}, {401, ""}}) {
     http.answer(blog + "statuses/", status, body);
     social.twitterPostHandler("Hello");
     loop.advance(1s);

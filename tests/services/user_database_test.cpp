@@ -76,7 +76,8 @@ struct UserDatabase : testing::Test {
     if (!hosted) return json(standInFile())["games"].back();
     ParseWrapper reader(loop, *http, folder.path());
     reader.config = {variable(), variable("_ID"), variable("_KEY")};
-    reader.send({"GET", "classes/Game?order=-createdAt"}, [keep = listen()](bool, const Json& reply) { keep(reply); });
+    reader.send({"GET", "classes/Game?order=-createdAt"},
+                [keep = listen()](bool, const Json& reply) { keep(reply); });
     return await()["results"].at(0);
   }
 
@@ -143,7 +144,8 @@ TEST_F(UserDatabase, AFullRegistrationEndsTheOldSessionAndPlayGoesOnWithTheNewOn
   EXPECT_EQ(await()["code"], 209);
   tablet.parseInteg.userQuery(1, "", "", listen());
   EXPECT_EQ(await()["code"], 209);
-  tablet.parseInteg.userLogin({before["objectId"], before["sessionToken"]}, "Elisa", tablet.consts.DEFAULT_PASS, listen());
+  tablet.parseInteg.userLogin({before["objectId"], before["sessionToken"]}, "Elisa",
+                              tablet.consts.DEFAULT_PASS, listen());
   EXPECT_EQ(await()["xp"], 7);
 }
 
@@ -194,7 +196,8 @@ TEST_F(UserDatabase, AGameRecordFollowsItsGame) {
   phone.parseInteg.startGame(3, {"Orsola"});
   EXPECT_EQ(latestGame(phone)["status"], "started");
 
-  phone.parseInteg.finishGame({{"Orsola", rules::Seat{4}, 12, 30, 5}, {std::nullopt, rules::Seat{1}, 2, 0, 0}});
+  phone.parseInteg.finishGame(
+      {{"Orsola", rules::Seat{4}, 12, 30, 5}, {std::nullopt, rules::Seat{1}, 2, 0, 0}});
   Json game = latestGame(phone);
   EXPECT_EQ(game["status"], "done");
   EXPECT_EQ(game["playerNum"], 3);

@@ -24,10 +24,12 @@ struct Outage {
 constexpr Outage kOutages[] = {
     {"refuses", [](FakeHttp& http, const char* address) { http.refuse(address); }},
     {"hangs", [](FakeHttp& http, const char* address) { http.hang(address); }},
-    {"answers with a page", [](FakeHttp& http, const char* address) { http.answer(address, 200, "<html>\xff"); }},
+    {"answers with a page",
+     [](FakeHttp& http, const char* address) { http.answer(address, 200, "<html>\xff"); }},
     {"answers with the wrong types",
      [](FakeHttp& http, const char* address) {
-       http.answer(address, 200, R"({"objectId": 5, "username": [], "xp": "a", "promos": 1, "promoImage": {}})");
+       http.answer(address, 200,
+                   R"({"objectId": 5, "username": [], "xp": "a", "promos": 1, "promoImage": {}})");
      }},
 };
 
@@ -40,12 +42,14 @@ void serveAll(FakeHttp& http) {
 }
 
 bool hasAsked(const Device& device, const char* address) {
-  return std::ranges::any_of(device.http.requests, [&](const auto& request) { return request.url.starts_with(address); });
+  return std::ranges::any_of(device.http.requests,
+                             [&](const auto& request) { return request.url.starts_with(address); });
 }
 
 TEST(ServiceOutage, TheMenuAppearsAGameStartsAndTheAccountIsKept) {
-  for (const char* address : {"https://data.example/apple/", "https://data.example/picture", "https://users.example/",
-                              "https://events.example/", "https://ads.example/", "https://"}) {
+  for (const char* address :
+       {"https://data.example/apple/", "https://data.example/picture", "https://users.example/",
+        "https://events.example/", "https://ads.example/", "https://"}) {
     for (const Outage& outage : kOutages) {
       SCOPED_TRACE(std::string(address) + " " + outage.name);
       World world;
@@ -69,8 +73,8 @@ TEST(ServiceOutage, ANicknameThatCannotBeRegisteredDoesNotHoldTheMenuBack) {
   for (const Outage& outage : kOutages) {
     SCOPED_TRACE(outage.name);
     World world;
-    Device& device =
-        world.addDevice({.nickname = std::nullopt, .database = R"({"isFirstTime": false})", .settings = kSettings});
+    Device& device = world.addDevice(
+        {.nickname = std::nullopt, .database = R"({"isFirstTime": false})", .settings = kSettings});
     outage.begin(device.http, "https://users.example/");
     device.enter("Name", "Ada");
     EXPECT_TRUE(device.driver.waitFor("singlePlayer", 5s));

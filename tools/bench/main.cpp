@@ -28,7 +28,8 @@ platform::Stage& lateBoard(harness::World& world, std::int64_t chatLines) {
 
   lowestLevelShown = 1;
   for (std::int64_t line = 0; line < chatLines; ++line) {
-    device.app().gs.events.GameMsg.emit({.text = fmt::format("{} bales of wool for sale", line), .handle = "Dido"});
+    device.app().gs.events.GameMsg.emit(
+        {.text = fmt::format("{} bales of wool for sale", line), .handle = "Dido"});
   }
   device.driver.advance(3s);
   if (!device.driver.sees("playerCard")) throw std::runtime_error("the player's card is not open");

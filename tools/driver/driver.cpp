@@ -45,7 +45,9 @@ std::vector<Node> search(const Node& scope, const Matches& matches) {
   return found;
 }
 
-bool isText(Element& element) { return element.as<TextContent>() != nullptr; }
+bool isText(Element& element) {
+  return element.as<TextContent>() != nullptr;
+}
 
 std::vector<Node> findInside(const Node& scope, std::string_view query) {
   auto found = search(scope, [&](Element& element) {
@@ -68,7 +70,9 @@ Node Driver::find(std::string_view query) const {
   return found.empty() ? Node() : found.front();
 }
 
-std::vector<Node> Driver::findAll(std::string_view query) const { return findInside(stage_.root(), query); }
+std::vector<Node> Driver::findAll(std::string_view query) const {
+  return findInside(stage_.root(), query);
+}
 
 bool Driver::seesText(std::string_view fragment) const {
   const auto contains = [&](Element& element) {
@@ -100,17 +104,21 @@ std::string Driver::describe() const {
 
 Point Driver::centreOf(const platform::NodeHandle& node) const {
   const auto area = node ? shownArea(*node.element()) : std::nullopt;
-  if (!area) throw std::runtime_error("the node '" + node.name() + "' is not on the screen, which has: " + describe());
+  if (!area)
+    throw std::runtime_error("the node '" + node.name() + "' is not on the screen, which has: " + describe());
   return area->centre();
 }
 
 Point Driver::centreOf(std::string_view query) const {
   const Node node = find(query);
-  if (!node) throw std::runtime_error("'" + std::string(query) + "' is not on the screen, which has: " + describe());
+  if (!node)
+    throw std::runtime_error("'" + std::string(query) + "' is not on the screen, which has: " + describe());
   return centreOf(node);
 }
 
-void Driver::tap(Point point) { hold(point, 0ms); }
+void Driver::tap(Point point) {
+  hold(point, 0ms);
+}
 
 void Driver::drag(Point from, Point to, Millis time) {
   constexpr int kSteps = 8;
@@ -130,21 +138,37 @@ void Driver::hold(Point point, Millis time) {
   advance(0ms);
 }
 
-void Driver::wheel(Point point, double notches) { stage_.input().wheel(point, {0, notches}); }
+void Driver::wheel(Point point, double notches) {
+  stage_.input().wheel(point, {0, notches});
+}
 
-void Driver::press(Point point, int finger) { stage_.input().touch(Phase::Began, point, finger); }
+void Driver::press(Point point, int finger) {
+  stage_.input().touch(Phase::Began, point, finger);
+}
 
-void Driver::moveTo(Point point, int finger) { stage_.input().touch(Phase::Moved, point, finger); }
+void Driver::moveTo(Point point, int finger) {
+  stage_.input().touch(Phase::Moved, point, finger);
+}
 
-void Driver::release(Point point, int finger) { stage_.input().touch(Phase::Ended, point, finger); }
+void Driver::release(Point point, int finger) {
+  stage_.input().touch(Phase::Ended, point, finger);
+}
 
-void Driver::type(const std::string& text) { stage_.input().text(text); }
+void Driver::type(const std::string& text) {
+  stage_.input().text(text);
+}
 
-void Driver::key(platform::Key key) { stage_.input().key({.key = key}); }
+void Driver::key(platform::Key key) {
+  stage_.input().key({.key = key});
+}
 
-void Driver::advance(Millis time) { stage_.loop().advance(time); }
+void Driver::advance(Millis time) {
+  stage_.loop().advance(time);
+}
 
-bool Driver::waitUntil(const std::function<bool()>& done, Millis limit) { return stage_.loop().runUntil(done, limit); }
+bool Driver::waitUntil(const std::function<bool()>& done, Millis limit) {
+  return stage_.loop().runUntil(done, limit);
+}
 
 Node Driver::waitFor(std::string_view query, Millis limit) {
   constexpr Millis kGlanceEvery = 50ms;

@@ -20,15 +20,19 @@ harness::Device& addPromotedDevice(const Studio& studio, harness::World& world, 
 
 void shootPromotion(const Studio& studio) {
   harness::World world;
-  harness::Device& device = addPromotedDevice(studio, world, {{"promos", {{{"id", 1}, {"im", "promotion.jpg"}}}}});
+  harness::Device& device =
+      addPromotedDevice(studio, world, {{"promos", {{{"id", 1}, {"im", "promotion.jpg"}}}}});
   studio.shoot(device, "promotion", 5s);
 }
 
 void shootInterstitial(const Studio& studio) {
   harness::World world;
-  harness::Device& device = addPromotedDevice(
-      studio, world,
-      {{"falquinenabled", true}, {"pubid", 1}, {"puburl", kHost}, {"nointonpay", false}, {"promonotimer", false}});
+  harness::Device& device = addPromotedDevice(studio, world,
+                                              {{"falquinenabled", true},
+                                               {"pubid", 1},
+                                               {"puburl", kHost},
+                                               {"nointonpay", false},
+                                               {"promonotimer", false}});
   studio.shoot(device, "interstitial", 5s);
   device.driver.press(device.driver.centreOf("promoCTA"));
   studio.shoot(device, "interstitial-gate", 900ms);

@@ -29,8 +29,9 @@ void Studio::shoot(harness::Device& device, const std::string& name, Millis sett
 
 const std::vector<Tour>& tours() {
   static const std::vector<Tour> kTours{
-      {"menu", shootMenu},        {"accounts", shootAccounts}, {"lobby", shootLobby},
-      {"side", shootSideScreens}, {"widgets", shootWidgets},   {"game", shootGame}, {"services", shootServices},
+      {"menu", shootMenu},         {"accounts", shootAccounts}, {"lobby", shootLobby},
+      {"side", shootSideScreens},  {"widgets", shootWidgets},   {"game", shootGame},
+      {"services", shootServices},
   };
   return kTours;
 }

@@ -28,7 +28,8 @@ void pullInside(const Group& panel, const Rect& shown, const Rect& area) {
 Shape newPanelBase(const Display& display, const Group& panel, Size size) {
   addShadow(panel, size);
   Shape paper = panel.rect(size).setFill({.picture = std::string(theme::bgDir) + "gameViewBG.jpg"});
-  display.kit.assets.NewImageRect(panel, "panelFrame", 1, size).setBorder(kFrameBorder, kFrameScale, platform::Middle::Empty);
+  display.kit.assets.NewImageRect(panel, "panelFrame", 1, size)
+      .setBorder(kFrameBorder, kFrameScale, platform::Middle::Empty);
   return paper.blockInput();
 }
 

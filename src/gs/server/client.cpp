@@ -22,9 +22,7 @@ constexpr Millis kSeatingCredit = 60 * kSeatingRequestCost;
 // In both constructors the timer holds the callbacks, so that one can destroy the record while it runs.
 
 Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, Millis phase, const Handlers& handlers)
-    : loop_(loop),
-      player_id_(uuid()),
-      channel_(std::move(socket)) {
+    : loop_(loop), player_id_(uuid()), channel_(std::move(socket)) {
   serverPulse_ = loop.after(phase, [this, handlers] {
     serverPulse_ = loop_.every(kPollPeriod, [this, handlers] { poll(handlers); });
   });

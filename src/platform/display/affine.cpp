@@ -15,8 +15,9 @@ Affine Affine::rotation(double degrees) {
 }
 
 Rect Affine::apply(const Rect& rect) const {
-  return Rect::centredOn(apply(rect.centre()), {std::abs(xAxis.x * rect.width) + std::abs(yAxis.x * rect.height),
-                                                std::abs(xAxis.y * rect.width) + std::abs(yAxis.y * rect.height)});
+  return Rect::centredOn(apply(rect.centre()),
+                         {std::abs(xAxis.x * rect.width) + std::abs(yAxis.x * rect.height),
+                          std::abs(xAxis.y * rect.width) + std::abs(yAxis.y * rect.height)});
 }
 
 Affine Affine::operator*(const Affine& inner) const {

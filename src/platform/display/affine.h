@@ -14,7 +14,8 @@ struct Affine {
   static Affine rotation(double degrees);
 
   Point apply(Point point) const {
-    return {origin.x + point.x * xAxis.x + point.y * yAxis.x, origin.y + point.x * xAxis.y + point.y * yAxis.y};
+    return {origin.x + point.x * xAxis.x + point.y * yAxis.x,
+            origin.y + point.x * xAxis.y + point.y * yAxis.y};
   }
   /// The upright box round the transformed rectangle.
   Rect apply(const Rect& rect) const;

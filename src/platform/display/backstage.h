@@ -15,7 +15,11 @@ namespace velmora::platform {
 
 struct Backstage {
   Backstage(Stage& stage, EventLoop& eventLoop, Path resourceFolder)
-      : loop(eventLoop), pictures(std::move(resourceFolder)), animator(eventLoop), input(stage), graveyard(eventLoop) {}
+      : loop(eventLoop),
+        pictures(std::move(resourceFolder)),
+        animator(eventLoop),
+        input(stage),
+        graveyard(eventLoop) {}
 
   EventLoop& loop;
   Metrics metrics;

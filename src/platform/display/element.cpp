@@ -28,7 +28,8 @@ std::optional<Rect> boxOf(Element& element) {
 void leaveParent(Element& element) {
   Element* parent = std::exchange(element.parent, nullptr);
   if (!parent) return;
-  std::erase_if(parent->as<GroupContent>()->children, [&](const auto& child) { return child.get() == &element; });
+  std::erase_if(parent->as<GroupContent>()->children,
+                [&](const auto& child) { return child.get() == &element; });
   parent->reshape();
 }
 
@@ -43,7 +44,8 @@ void dismantle(Element& element, std::vector<std::shared_ptr<Hooks>>& loosened) 
     loosened.push_back(std::move(element.hooks));
   }
   std::visit(Overloaded{[&](GroupContent& group) {
-                          for (const auto& child : std::exchange(group.children, {})) dismantle(*child, loosened);
+                          for (const auto& child : std::exchange(group.children, {}))
+                            dismantle(*child, loosened);
                         },
                         [](ImageContent& image) {
                           image.picture.reset();
@@ -79,7 +81,8 @@ const Placement& Element::placement() {
   const auto spanned = boxOf(*this);
   const Rect box = spanned.value_or(Rect{});
   Affine toParent = Affine::rotation(rotation) * Affine::scaling(scale.x, scale.y);
-  const Point pivot = anchor ? Point{box.left + anchor->x * box.width, box.top + anchor->y * box.height} : Point{};
+  const Point pivot =
+      anchor ? Point{box.left + anchor->x * box.width, box.top + anchor->y * box.height} : Point{};
   toParent.origin = position - toParent.apply(pivot);
   return knownPlacement.emplace(
       Placement{.toParent = toParent, .box = box, .bounds = toParent.apply(box), .hollow = !spanned});
@@ -110,7 +113,8 @@ void Element::redraw() const {
 void Element::reshape() {
   redraw();
   // Nothing that depends on an unknown placement can be known, so the walk may stop at the first.
-  for (Element* stale = this; stale && stale->knownPlacement; stale = stale->parent) stale->knownPlacement.reset();
+  for (Element* stale = this; stale && stale->knownPlacement; stale = stale->parent)
+    stale->knownPlacement.reset();
 }
 
 void Element::adopt(std::shared_ptr<Element> child, bool onTop) {

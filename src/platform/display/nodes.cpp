@@ -27,9 +27,13 @@ HandleType cast(const NodeHandle& node) {
   return read<Kind>(node) ? HandleType(node.element()) : HandleType();
 }
 
-Typesetter& typesetterOf(const Text& text) { return text.stage().backstage().typesetter; }
+Typesetter& typesetterOf(const Text& text) {
+  return text.stage().backstage().typesetter;
+}
 
-const TextBlock& blockOf(const Text& text) { return *text.element()->textBlock(); }
+const TextBlock& blockOf(const Text& text) {
+  return *text.element()->textBlock();
+}
 
 std::vector<std::size_t> caretStopsOf(const Text& text) {
   return text ? typesetterOf(text).caretStops(blockOf(text)) : std::vector<std::size_t>();
@@ -37,13 +41,21 @@ std::vector<std::size_t> caretStopsOf(const Text& text) {
 
 }  // namespace
 
-Group asGroup(const NodeHandle& node) { return cast<Group, GroupContent>(node); }
+Group asGroup(const NodeHandle& node) {
+  return cast<Group, GroupContent>(node);
+}
 
-Image asImage(const NodeHandle& node) { return cast<Image, ImageContent>(node); }
+Image asImage(const NodeHandle& node) {
+  return cast<Image, ImageContent>(node);
+}
 
-Shape asShape(const NodeHandle& node) { return cast<Shape, ShapeContent>(node); }
+Shape asShape(const NodeHandle& node) {
+  return cast<Shape, ShapeContent>(node);
+}
 
-Text asText(const NodeHandle& node) { return cast<Text, TextContent>(node); }
+Text asText(const NodeHandle& node) {
+  return cast<Text, TextContent>(node);
+}
 
 int Image::frame() const {
   const auto* image = read<ImageContent>(*this);
@@ -60,12 +72,14 @@ Image Image::setFrame(int frame) const {
 }
 
 Image Image::setPicture(const Picture& picture) const {
-  if (auto* image = edit<ImageContent>(*this)) *image = {.picture = stage().backstage().pictures.open(picture)};
+  if (auto* image = edit<ImageContent>(*this))
+    *image = {.picture = stage().backstage().pictures.open(picture)};
   return *this;
 }
 
 Image Image::setBitmap(Bitmap bitmap) const {
-  if (auto* image = edit<ImageContent>(*this)) *image = {.bitmap = std::make_shared<Bitmap>(std::move(bitmap))};
+  if (auto* image = edit<ImageContent>(*this))
+    *image = {.bitmap = std::make_shared<Bitmap>(std::move(bitmap))};
   return *this;
 }
 
@@ -165,6 +179,8 @@ std::size_t Text::nextIndex(std::size_t byteIndex) const {
   return next == stops.end() ? text().size() : *next;
 }
 
-int Text::missingGlyphs() const { return alive() ? typesetterOf(*this).missingGlyphs(blockOf(*this)) : 0; }
+int Text::missingGlyphs() const {
+  return alive() ? typesetterOf(*this).missingGlyphs(blockOf(*this)) : 0;
+}
 
 }  // namespace velmora::platform

@@ -57,7 +57,8 @@ Particle ParticleEffect::particleAt(int index, Millis time) const {
   const Point birthplace{(mote.fraction() - 0.5) * area.width, (mote.fraction() - 0.5) * area.height};
   const double heading = mote.fraction() * kTurn;
   const Point velocity = Point{std::cos(heading), std::sin(heading)} * drawFrom(speed, mote) + drift;
-  const Point sway{std::sin((age + mote.fraction()) * kTurn), std::sin((1.5 * age + mote.fraction()) * kTurn)};
+  const Point sway{std::sin((age + mote.fraction()) * kTurn),
+                   std::sin((1.5 * age + mote.fraction()) * kTurn)};
   return {.position = birthplace + velocity * (age * span) + sway * wander,
           .size = drawFrom(size, mote),
           .alpha = std::sin(age * std::numbers::pi)};

@@ -31,19 +31,33 @@ Stage::~Stage() {
   backstage_->graveyard.sweep();
 }
 
-EventLoop& Stage::loop() const { return backstage_->loop; }
+EventLoop& Stage::loop() const {
+  return backstage_->loop;
+}
 
-Path Stage::resolve(const std::string& path) const { return backstage_->pictures.resolve(path); }
+Path Stage::resolve(const std::string& path) const {
+  return backstage_->pictures.resolve(path);
+}
 
-Group Stage::root() const { return backstage_->root; }
+Group Stage::root() const {
+  return backstage_->root;
+}
 
-Group Stage::sceneLayer() const { return backstage_->sceneLayer; }
+Group Stage::sceneLayer() const {
+  return backstage_->sceneLayer;
+}
 
-Group Stage::dialogLayer() const { return backstage_->dialogLayer; }
+Group Stage::dialogLayer() const {
+  return backstage_->dialogLayer;
+}
 
-Group Stage::nativeLayer() const { return backstage_->nativeLayer; }
+Group Stage::nativeLayer() const {
+  return backstage_->nativeLayer;
+}
 
-const Metrics& Stage::metrics() const { return backstage_->metrics; }
+const Metrics& Stage::metrics() const {
+  return backstage_->metrics;
+}
 
 void Stage::resize(Size windowPixels) {
   if (windowPixels == metrics().pixels) return;
@@ -52,21 +66,29 @@ void Stage::resize(Size windowPixels) {
   resized.emit();
 }
 
-void Stage::setFramePeriod(Millis period) { backstage_->animator.setPeriod(period); }
+void Stage::setFramePeriod(Millis period) {
+  backstage_->animator.setPeriod(period);
+}
 
-Millis Stage::framePeriod() const { return backstage_->animator.period(); }
+Millis Stage::framePeriod() const {
+  return backstage_->animator.period();
+}
 
 Subscription Stage::onFrame(std::function<void(Millis)> listener) {
   return backstage_->animator.onFrame(std::move(listener));
 }
 
-void Stage::setLanguage(std::string tag) { backstage_->typesetter.setLanguage(std::move(tag)); }
+void Stage::setLanguage(std::string tag) {
+  backstage_->typesetter.setLanguage(std::move(tag));
+}
 
 Size Stage::measureText(const std::string& text, const TextStyle& style) const {
   return backstage_->typesetter.measure(text, style)->size;
 }
 
-const std::set<std::string>& Stage::missingPictures() const { return backstage_->pictures.missing(); }
+const std::set<std::string>& Stage::missingPictures() const {
+  return backstage_->pictures.missing();
+}
 
 bool Stage::saveJpeg(const Group& group, const Path& file) const {
   const auto bitmap = capture(*backstage_, group, intersect(group.screenBounds(), metrics().full));
@@ -78,11 +100,17 @@ bool Stage::saveScreenshot(const Path& pngFile) const {
   return bitmap && saveBitmap(*bitmap, PictureFormat::Png, pngFile);
 }
 
-Input& Stage::input() const { return backstage_->input; }
+Input& Stage::input() const {
+  return backstage_->input;
+}
 
-void Stage::releaseKeyboard() const { input().setKeyboardOwner(Node()); }
+void Stage::releaseKeyboard() const {
+  input().setKeyboardOwner(Node());
+}
 
-void Stage::setCaretArea(Rect area) { backstage_->caretArea = area; }
+void Stage::setCaretArea(Rect area) {
+  backstage_->caretArea = area;
+}
 
 void Stage::setSuspended(bool nowSuspended) {
   if (std::exchange(backstage_->suspended, nowSuspended) == nowSuspended) return;
@@ -91,14 +119,20 @@ void Stage::setSuspended(bool nowSuspended) {
   (nowSuspended ? suspended : resumed).emit();
 }
 
-bool Stage::isSuspended() const { return backstage_->suspended; }
+bool Stage::isSuspended() const {
+  return backstage_->suspended;
+}
 
 void Stage::requestExit() {
   if (!std::exchange(backstage_->exitRequested, true)) exiting.emit();
 }
 
-bool Stage::exitRequested() const { return backstage_->exitRequested; }
+bool Stage::exitRequested() const {
+  return backstage_->exitRequested;
+}
 
-bool isPictureFile(const Path& file) { return loadBitmap(file).has_value(); }
+bool isPictureFile(const Path& file) {
+  return loadBitmap(file).has_value();
+}
 
 }  // namespace velmora::platform

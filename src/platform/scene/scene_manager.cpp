@@ -20,10 +20,14 @@ Tween goneLook(Effect effect) {
   return {.x = corner.x, .y = corner.y, .scale = scale, .alpha = 0};
 }
 
-Tween normalLook() { return {.x = 0, .y = 0, .scale = 1, .alpha = 1}; }
+Tween normalLook() {
+  return {.x = 0, .y = 0, .scale = 1, .alpha = 1};
+}
 
 void wear(const Group& view, const Tween& look) {
-  view.at(look.x.value_or(0), look.y.value_or(0)).setScale(look.scale.value_or(1)).setAlpha(look.alpha.value_or(1));
+  view.at(look.x.value_or(0), look.y.value_or(0))
+      .setScale(look.scale.value_or(1))
+      .setAlpha(look.alpha.value_or(1));
 }
 
 }  // namespace
@@ -33,7 +37,9 @@ SceneManager::~SceneManager() {
   effectShield_.remove();
 }
 
-void SceneManager::add(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
+void SceneManager::add(const std::string& name, Factory factory) {
+  factories_[name] = std::move(factory);
+}
 
 void SceneManager::gotoScene(const std::string& name, SceneChange change) {
   requireKnown(name);
@@ -137,7 +143,8 @@ void SceneManager::destroy(const ScenePtr& scene) {
   scene->transitions.cancel();
 }
 
-void SceneManager::playEffect(Effect effect, Millis time, const ScenePtr& outgoing, const ScenePtr& incoming) {
+void SceneManager::playEffect(Effect effect, Millis time, const ScenePtr& outgoing,
+                              const ScenePtr& incoming) {
   outgoing_ = outgoing;
   if (incoming) incoming->view.show().toFront();
   if (effect == Effect::None) return finishEffect();

@@ -50,16 +50,15 @@ void DeviceInput::handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return;
-      return mouse(event.button.state == SDL_PRESSED ? Phase::Began : Phase::Ended, event.button.x, event.button.y);
+      return mouse(event.button.state == SDL_PRESSED ? Phase::Began : Phase::Ended, event.button.x,
+                   event.button.y);
     case SDL_MOUSEMOTION: return mouse(Phase::Moved, event.motion.x, event.motion.y);
     case SDL_MOUSEWHEEL: return stage_.input().wheel(pointer_, {event.wheel.preciseX, event.wheel.preciseY});
     case SDL_FINGERDOWN: return finger(Phase::Began, event.tfinger);
     case SDL_FINGERMOTION: return finger(Phase::Moved, event.tfinger);
     case SDL_FINGERUP: return finger(Phase::Ended, event.tfinger);
     case SDL_KEYDOWN: return keyDown(event.key);
-    case SDL_TEXTINPUT:
-      compose("");
-      return stage_.input().text(event.text.text);
+    case SDL_TEXTINPUT: compose(""); return stage_.input().text(event.text.text);
     case SDL_TEXTEDITING: return compose(event.edit.text);
     case SDL_TEXTEDITING_EXT: return compose(Owned<char, SDL_free>(event.editExt.text).get());
     default: return;

@@ -30,7 +30,9 @@ void DrawList::useTexture(const Texture& texture, Blend blend, const Rect& clip,
   use({texture.handle.get(), blend, solid && texture.opaque, clip});
 }
 
-void DrawList::usePlainColor(Blend blend, const Rect& clip, bool solid) { use({nullptr, blend, solid, clip}); }
+void DrawList::usePlainColor(Blend blend, const Rect& clip, bool solid) {
+  use({nullptr, blend, solid, clip});
+}
 
 void DrawList::use(const Material& material) {
   if (!runs_.empty() && runs_.back().material == material) return;

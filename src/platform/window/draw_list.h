@@ -73,7 +73,9 @@ class DrawList {
   void addConvex(std::span<const Vertex> corners);
 
   const std::vector<Run>& runs() const { return runs_; }
-  std::span<Vertex> verticesOf(const Run& run) { return std::span(vertices_).subspan(run.firstVertex, run.vertexCount); }
+  std::span<Vertex> verticesOf(const Run& run) {
+    return std::span(vertices_).subspan(run.firstVertex, run.vertexCount);
+  }
 
  private:
   void use(const Material& material);

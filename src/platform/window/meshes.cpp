@@ -18,14 +18,17 @@ Polygon keepRightOf(const Polygon& polygon, Point a, Point b) {
     const Point from = polygon[i];
     const Point to = polygon[(i + 1) % polygon.size()];
     if (side(from) >= 0) kept.push_back(from);
-    if (side(from) * side(to) < 0) kept.push_back(from + (to - from) * (side(from) / (side(from) - side(to))));
+    if (side(from) * side(to) < 0)
+      kept.push_back(from + (to - from) * (side(from) / (side(from) - side(to))));
   }
   return kept;
 }
 
 Polygon cutOut(Polygon polygon, const Rect& cell) {
-  const std::array<Point, 4> corners{
-      {{cell.left, cell.top}, {cell.right(), cell.top}, {cell.right(), cell.bottom()}, {cell.left, cell.bottom()}}};
+  const std::array<Point, 4> corners{{{cell.left, cell.top},
+                                      {cell.right(), cell.top},
+                                      {cell.right(), cell.bottom()},
+                                      {cell.left, cell.bottom()}}};
   for (std::size_t i = 0; i < corners.size(); ++i) {
     polygon = keepRightOf(polygon, corners[i], corners[(i + 1) % corners.size()]);
   }
@@ -47,18 +50,22 @@ Point wobble(Point point, Size shape, const Tiling& tiling) {
   const double inset = std::min(shape.width / 2 - std::abs(point.x), shape.height / 2 - std::abs(point.y));
   const double sway = kSway * tiling.fill.wobble * std::clamp(inset / kCalmRim, 0.0, 1.0);
   const double phase = tiling.seconds * kPace + tiling.fill.rotation;
-  return point + Point{std::sin(phase + point.y * kWavesPerUnit), std::cos(phase + point.x * kWavesPerUnit)} * sway;
+  return point +
+         Point{std::sin(phase + point.y * kWavesPerUnit), std::cos(phase + point.x * kWavesPerUnit)} * sway;
 }
 
 }  // namespace
 
-void Pen::quad(const Rect& area) const { patch(area, {0, 0, 1, 1}); }
+void Pen::quad(const Rect& area) const {
+  patch(area, {0, 0, 1, 1});
+}
 
 void Pen::patch(const Rect& area, const Rect& texels) const {
-  list_.addQuad({toPixels_.apply(Point{area.left, area.top}), {texels.left, texels.top}, ink_},
-                {toPixels_.apply(Point{area.right(), area.top}), {texels.right(), texels.top}, ink_},
-                {toPixels_.apply(Point{area.right(), area.bottom()}), {texels.right(), texels.bottom()}, ink_},
-                {toPixels_.apply(Point{area.left, area.bottom()}), {texels.left, texels.bottom()}, ink_});
+  list_.addQuad(
+      {toPixels_.apply(Point{area.left, area.top}), {texels.left, texels.top}, ink_},
+      {toPixels_.apply(Point{area.right(), area.top}), {texels.right(), texels.top}, ink_},
+      {toPixels_.apply(Point{area.right(), area.bottom()}), {texels.right(), texels.bottom()}, ink_},
+      {toPixels_.apply(Point{area.left, area.bottom()}), {texels.left, texels.bottom()}, ink_});
 }
 
 void Pen::nineSlice(const Rect& area, double border, Size rim, Middle middle) const {
@@ -70,7 +77,8 @@ void Pen::nineSlice(const Rect& area, double border, Size rim, Middle middle) co
   for (std::size_t y = 0; y < 3; ++y) {
     for (std::size_t x = 0; x < 3; ++x) {
       if (middle == Middle::Empty && x == 1 && y == 1) continue;
-      patch({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]}, {us[x], vs[y], us[x + 1] - us[x], vs[y + 1] - vs[y]});
+      patch({xs[x], ys[y], xs[x + 1] - xs[x], ys[y + 1] - ys[y]},
+            {us[x], vs[y], us[x + 1] - us[x], vs[y + 1] - vs[y]});
     }
   }
 }
@@ -80,7 +88,8 @@ Polygon Pen::trace(const Outline& outline, double outset) const {
   const double halfWidth = std::max(0.0, outline.size.width / 2 + outset);
   const double halfHeight = std::max(0.0, outline.size.height / 2 + outset);
   const bool rounded = outline.radius > 0;
-  const double radius = rounded ? std::clamp(outline.radius + outset, 0.0, std::min(halfWidth, halfHeight)) : 0;
+  const double radius =
+      rounded ? std::clamp(outline.radius + outset, 0.0, std::min(halfWidth, halfHeight)) : 0;
   const int steps = rounded ? 2 + static_cast<int>(std::sqrt(outline.radius * toPixels_.stretch())) : 0;
 
   constexpr std::array<Point, 4> kCorners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
@@ -152,7 +161,8 @@ void Pen::tile(const Outline& outline, const Tiling& tiling) const {
       for (const Point point : cutOut(shape, cell)) {
         const Point texel{wrapInto(point.x, std::floor(cell.left), tiling.fill.wrapX),
                           wrapInto(point.y, std::floor(cell.top), tiling.fill.wrapY)};
-        corners.emplace_back(toPixels_.apply(wobble(fromTiles.apply(point), outline.size, tiling)), texel, ink_);
+        corners.emplace_back(toPixels_.apply(wobble(fromTiles.apply(point), outline.size, tiling)), texel,
+                             ink_);
       }
       list_.addConvex(corners);
     }

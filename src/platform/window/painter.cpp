@@ -9,11 +9,17 @@ namespace {
 /// Strokes and the tails of letters reach a little beyond their node's bounds. In pixels.
 constexpr double kOverhang = 24;
 
-Color faded(Color color, double alpha) { return color.withAlpha(color.a * alpha); }
+Color faded(Color color, double alpha) {
+  return color.withAlpha(color.a * alpha);
+}
 
-Color brightened(Color color, double gain) { return {color.r * gain, color.g * gain, color.b * gain, color.a}; }
+Color brightened(Color color, double gain) {
+  return {color.r * gain, color.g * gain, color.b * gain, color.a};
+}
 
-Rect wholeOf(const PictureSource& picture) { return {0, 0, picture.size.width, picture.size.height}; }
+Rect wholeOf(const PictureSource& picture) {
+  return {0, 0, picture.size.width, picture.size.height};
+}
 
 Outline outlineOf(const Element& element, const ShapeContent& shape) {
   return {element.size, shape.round ? element.size.width / 2 : shape.cornerRadius};
@@ -47,7 +53,8 @@ void Painter::visit(Element& element, const Context& outer) {
   const Placement& placed = element.placement();
   if (!intersect(grow(outer.toPixels.apply(placed.bounds), kOverhang), outer.clip)) return;
   const Context context{outer.toPixels * placed.toParent, outer.alpha * element.alpha, outer.clip};
-  if (context.toPixels.stretch() > 0) std::visit([&](const auto& content) { draw(element, content, context); }, element.content);
+  if (context.toPixels.stretch() > 0)
+    std::visit([&](const auto& content) { draw(element, content, context); }, element.content);
 }
 
 void Painter::draw(Element& /*element*/, const GroupContent& group, Context context) {
@@ -68,11 +75,13 @@ void Painter::draw(Element& element, const ImageContent& image, const Context& c
   if (!image.picture || !region) return;
   sawMotion_ |= image.sequence.frames.size() > 1;
   if (image.border <= 0) {
-    return expose(element, textureFor(image.picture, *region, element.size, context), true, context, stretched);
+    return expose(element, textureFor(image.picture, *region, element.size, context), true, context,
+                  stretched);
   }
   const Texture& texture = textureFor(image.picture, *region, region->size() * image.borderScale, context);
   expose(element, texture, true, context, [&](const Pen& pen) {
-    pen.nineSlice(area, image.border * image.borderScale, {image.border / region->width, image.border / region->height}, image.middle);
+    pen.nineSlice(area, image.border * image.borderScale,
+                  {image.border / region->width, image.border / region->height}, image.middle);
   });
 }
 
@@ -83,7 +92,8 @@ void Painter::draw(Element& element, const ShapeContent& shape, const Context& c
   const Outline outline = outlineOf(element, shape);
   const double width = shape.strokeWidth;
   const Ink ink = Ink::of(faded(shape.stroke, context.alpha));
-  const Outline outerEdge{{outline.size.width + width, outline.size.height + width}, outline.radius + width / 2};
+  const Outline outerEdge{{outline.size.width + width, outline.size.height + width},
+                          outline.radius + width / 2};
   if (drawFromRing(element, outerEdge, width, ink, context)) return;
   list_.useTexture(textures_.white(), element.blend, context.clip);
   Pen(list_, context.toPixels, ink).stroke(outline, width);
@@ -96,8 +106,10 @@ void Painter::fillShape(Element& element, const ShapeContent& shape, const Conte
 
   const ImageFill& fill = *shape.fill;
   const bool softEdge = needsSoftEdge(outline, context.toPixels);
-  const Texture& texture = textureFor(shape.picture, wholeOf(*shape.picture), fill.tile.value_or(element.size), context);
-  if (!fill.tile) return expose(element, texture, !softEdge, context, [&](const Pen& pen) { pen.fill(outline, softEdge); });
+  const Texture& texture =
+      textureFor(shape.picture, wholeOf(*shape.picture), fill.tile.value_or(element.size), context);
+  if (!fill.tile)
+    return expose(element, texture, !softEdge, context, [&](const Pen& pen) { pen.fill(outline, softEdge); });
 
   sawMotion_ |= fill.wobble != 0;
   const Tiling tiling{fill, *fill.tile, shape.fillOffset, std::chrono::duration<double>(now_).count()};
@@ -121,14 +133,18 @@ void Painter::fillPlainly(const Element& element, const Outline& outline, const 
 
 /// Rounded boxes and dots come by the hundred, and each would take dozens of slivers. A few patches of
 /// one small ring do as well. Without a rim the box is filled. False when no ring will do.
-bool Painter::drawFromRing(const Element& element, const Outline& outline, std::optional<double> rimWidth, Ink ink, const Context& context) {
+bool Painter::drawFromRing(const Element& element, const Outline& outline, std::optional<double> rimWidth,
+                           Ink ink, const Context& context) {
   constexpr double kLargestRadius = 32;
   constexpr double kStepsPerPixel = 4;
   const double stretch = context.toPixels.stretch();
-  const auto toPixels = [&](double length) { return std::round(length * stretch * kStepsPerPixel) / kStepsPerPixel; };
+  const auto toPixels = [&](double length) {
+    return std::round(length * stretch * kStepsPerPixel) / kStepsPerPixel;
+  };
   const double radius = toPixels(outline.radius);
   const double shorterSide = std::min(outline.size.width, outline.size.height);
-  if (radius < 1 || radius > kLargestRadius || rimWidth > outline.radius || shorterSide < 2 * outline.radius) return false;
+  if (radius < 1 || radius > kLargestRadius || rimWidth > outline.radius || shorterSide < 2 * outline.radius)
+    return false;
 
   const Texture& ring = textures_.ring(radius, toPixels(outline.radius - rimWidth.value_or(outline.radius)));
   const double border = ring.pixels.width / 2 / stretch;
@@ -168,7 +184,8 @@ void Painter::draw(Element& element, const TextContent& /*text*/, const Context&
 void Painter::draw(Element& element, const EmitterContent& emitter, const Context& context) {
   if (!emitter.picture) return;
   const double largest = emitter.effect.size.high;
-  const Texture& texture = textureFor(emitter.picture, wholeOf(*emitter.picture), {largest, largest}, context);
+  const Texture& texture =
+      textureFor(emitter.picture, wholeOf(*emitter.picture), {largest, largest}, context);
   if (!texture.handle) return;
   sawMotion_ = true;
   list_.useTexture(texture, element.blend, context.clip);
@@ -180,11 +197,12 @@ void Painter::draw(Element& element, const EmitterContent& emitter, const Contex
 }
 
 /// The renderer has no mipmaps, and a picture drawn far below its size would sparkle without them.
-const Texture& Painter::textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region, Size shown,
-                                   const Context& context) {
+const Texture& Painter::textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region,
+                                   Size shown, const Context& context) {
   constexpr double kTolerableEnlargement = 1.1;
   constexpr int kCoarsestLevel = 4;
-  double enlargement = context.toPixels.stretch() * std::max(shown.width / region.width, shown.height / region.height);
+  double enlargement =
+      context.toPixels.stretch() * std::max(shown.width / region.width, shown.height / region.height);
   int level = backstage_.metrics.dense() && enlargement > kTolerableEnlargement ? -1 : 0;
   for (; level < kCoarsestLevel && 2 * enlargement <= kTolerableEnlargement; enlargement *= 2) ++level;
   return textures_.picture(picture, region, level);

@@ -34,13 +34,15 @@ class Painter {
   void draw(Element& element, const TextContent& text, const Context& context);
   void draw(Element& element, const EmitterContent& emitter, const Context& context);
   void fillShape(Element& element, const ShapeContent& shape, const Context& context);
-  bool drawFromRing(const Element& element, const Outline& outline, std::optional<double> rimWidth, Ink ink, const Context& context);
+  bool drawFromRing(const Element& element, const Outline& outline, std::optional<double> rimWidth, Ink ink,
+                    const Context& context);
   void fillPlainly(const Element& element, const Outline& outline, const Context& context);
 
   const Texture& textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region, Size shown,
                             const Context& context);
   template <class Mesh>
-  void expose(const Element& element, const Texture& texture, bool solid, const Context& context, const Mesh& mesh);
+  void expose(const Element& element, const Texture& texture, bool solid, const Context& context,
+              const Mesh& mesh);
 
   Backstage& backstage_;
   Textures& textures_;

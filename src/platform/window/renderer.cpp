@@ -16,7 +16,9 @@ SDL_BlendMode premultipliedMode(SDL_BlendFactor source, SDL_BlendFactor destinat
                                     SDL_BLENDOPERATION_ADD);
 }
 
-SDL_BlendMode overMode() { return premultipliedMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); }
+SDL_BlendMode overMode() {
+  return premultipliedMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
 
 SDL_Renderer* createRenderer(SDL_Window& window, bool vsync) {
   SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -44,7 +46,9 @@ Renderer::Renderer(SDL_Window& window, Backstage& backstage, bool vsync)
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), overMode()) == 0),
       textures_(Uploader(*renderer_, premultiplied_)) {}
 
-bool Renderer::prepare() { return prepare(*backstage_.root.element(), backstage_.metrics.full); }
+bool Renderer::prepare() {
+  return prepare(*backstage_.root.element(), backstage_.metrics.full);
+}
 
 bool Renderer::prepare(Element& top, Rect area) {
   textures_.age(backstage_.loop.now());
@@ -75,8 +79,9 @@ std::optional<Bitmap> Renderer::capture(Element& top, Rect area) {
   submit();
 
   Bitmap bitmap{size.w, size.h, std::vector<std::uint32_t>(static_cast<std::size_t>(size.w) * size.h)};
-  const bool read = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                                         size.w * static_cast<int>(sizeof(std::uint32_t))) == 0;
+  const bool read =
+      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                           size.w * static_cast<int>(sizeof(std::uint32_t))) == 0;
   SDL_SetRenderTarget(renderer_.get(), nullptr);
   if (!read) return std::nullopt;
   return bitmap;
@@ -114,8 +119,9 @@ SDL_BlendMode Renderer::blendModeOf(const Material& material) const {
     case Blend::Add:
       return premultiplied_ ? premultipliedMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE) : SDL_BLENDMODE_ADD;
     case Blend::Multiply:
-      return premultiplied_ ? premultipliedMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)
-                            : SDL_BLENDMODE_MUL;
+      return premultiplied_
+                 ? premultipliedMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)
+                 : SDL_BLENDMODE_MUL;
     case Blend::Normal: break;
   }
   if (material.opaque) return SDL_BLENDMODE_NONE;

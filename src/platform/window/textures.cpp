@@ -20,7 +20,9 @@ Bitmap drawRing(double radius, double holeRadius) {
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
       const double distance = std::hypot(x - centre.x, y - centre.y);
-      const auto coverOf = [&](double disc) { return disc > 0 ? std::clamp(disc + 0.5 - distance, 0.0, 1.0) : 0; };
+      const auto coverOf = [&](double disc) {
+        return disc > 0 ? std::clamp(disc + 0.5 - distance, 0.0, 1.0) : 0;
+      };
       const double cover = coverOf(radius) - coverOf(holeRadius);
       ring.pixels.push_back(static_cast<std::uint32_t>(std::lround(cover * 255)) * 0x01010101U);
     }
@@ -54,7 +56,8 @@ const Texture& Textures::picture(const std::shared_ptr<const PictureSource>& sou
   });
 }
 
-std::optional<Bitmap> Textures::cut(const std::shared_ptr<const PictureSource>& source, Rect region, bool dense) {
+std::optional<Bitmap> Textures::cut(const std::shared_ptr<const PictureSource>& source, Rect region,
+                                    bool dense) {
   const auto load = [&] { return loadBitmap(*source, dense); };
   if (region.size() == source->size) return load();
   const auto& sheet = fetch(sheets_, source, {.detail = dense ? 2.0 : 1.0}, load);
@@ -89,7 +92,9 @@ const Texture& Textures::white() {
 void Textures::age(Millis now) {
   // Idleness is counted up to the last frame: a screen that stood still has not stopped using its own.
   const auto staleAfter = [this](Millis limit) {
-    return [this, limit](const auto& item) { return item.second.owner.expired() || now_ - item.second.lastUse > limit; };
+    return [this, limit](const auto& item) {
+      return item.second.owner.expired() || now_ - item.second.lastUse > limit;
+    };
   };
   std::erase_if(textures_, staleAfter(kTextureIdleLimit));
   std::erase_if(sheets_, staleAfter(kSheetIdleLimit));

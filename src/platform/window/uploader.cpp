@@ -11,7 +11,9 @@ namespace {
 
 constexpr Size kPage{2048, 1024};
 
-Size sizeOf(const Bitmap& bitmap) { return {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)}; }
+Size sizeOf(const Bitmap& bitmap) {
+  return {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
+}
 
 bool isSmall(const Bitmap& bitmap) {
   constexpr int kTallest = 160;
@@ -45,7 +47,8 @@ Bitmap withRim(const Bitmap& bitmap) {
 
 void write(SDL_Texture& texture, const Bitmap& bitmap, Point corner) {
   const SDL_Rect area{static_cast<int>(corner.x), static_cast<int>(corner.y), bitmap.width, bitmap.height};
-  SDL_UpdateTexture(&texture, &area, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(std::uint32_t)));
+  SDL_UpdateTexture(&texture, &area, bitmap.pixels.data(),
+                    bitmap.width * static_cast<int>(sizeof(std::uint32_t)));
 }
 
 }  // namespace
@@ -54,7 +57,8 @@ Uploader::Uploader(SDL_Renderer& renderer, bool premultiplied)
     : renderer_(renderer), premultiplied_(premultiplied), page_(createTexture(kPage)), packer_(kPage) {}
 
 Texture Uploader::upload(Bitmap bitmap) {
-  if (bitmap.pixels.empty() || std::ssize(bitmap.pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height) return {};
+  if (bitmap.pixels.empty() || std::ssize(bitmap.pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height)
+    return {};
   if (!premultiplied_) straighten(bitmap);
   if (page_ && isSmall(bitmap)) {
     if (auto texture = uploadToPage(bitmap)) return *texture;
