@@ -16,7 +16,7 @@ std::string errorText(const Json& answer) {
 
 class NicknamePopup final : public AccountPopup {
  public:
-  NicknamePopup(Flow itsFlow, const ui::Group& view)
+  NicknamePopup(const Flow& itsFlow, const ui::Group& view)
       : AccountPopup(std::move(itsFlow), view, "askUserNickname", 380) {
     field_ = addField(kNameField, std::nullopt, 400, [this] { submit(); }).setY(-24);
     field_.open();
@@ -54,7 +54,7 @@ class NicknamePopup final : public AccountPopup {
 
 class LinkPopup final : public AccountPopup {
  public:
-  LinkPopup(Flow itsFlow, const ui::Group& view)
+  LinkPopup(const Flow& itsFlow, const ui::Group& view)
       : AccountPopup(itsFlow, view, "login",
                      kFormHeight + (itsFlow.core.consts.useUserPassword ? 2 * kRowHeight : 0)) {
     const double nextRow = addIdentityRows();
@@ -101,7 +101,7 @@ class LinkPopup final : public AccountPopup {
 
 class RegisterPopup final : public AccountPopup {
  public:
-  RegisterPopup(Flow itsFlow, const ui::Group& view)
+  RegisterPopup(const Flow& itsFlow, const ui::Group& view)
       : AccountPopup(itsFlow, view, "register",
                      kFormHeight + (itsFlow.core.consts.useUserPassword ? kRowHeight : 0)) {
     addIdentityRows();
@@ -125,7 +125,7 @@ class RegisterPopup final : public AccountPopup {
 
 class InvitationPopup final : public AccountPopup {
  public:
-  InvitationPopup(Flow itsFlow, const ui::Group& view)
+  InvitationPopup(const Flow& itsFlow, const ui::Group& view)
       : AccountPopup(std::move(itsFlow), view, "postGameRegTitle", 400) {
     constexpr double kTextWidth = kWidth - 140;
     constexpr double kTextHeight = 110;

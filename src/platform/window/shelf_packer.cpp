@@ -1,13 +1,16 @@
 #include "platform/window/shelf_packer.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 namespace velmora::platform {
 
 std::optional<Rect> ShelfPacker::place(Size size) {
-  constexpr double kHeightStep = 8;
-  const double height = std::ceil(size.height / kHeightStep) * kHeightStep;
+  // Few heights, since each takes a whole shelf however little stands on it.
+  constexpr std::array kHeights{16.0, 24.0, 32.0, 48.0, 72.0, 104.0, 162.0};
+  const auto* fitting = std::ranges::lower_bound(kHeights, size.height);
+  if (fitting == kHeights.end()) return std::nullopt;
+  const double height = *fitting;
   auto shelf = std::ranges::find_if(shelves_, [&](const Rect& used) {
     return used.height == height && used.width + size.width <= page_.width;
   });

@@ -12,7 +12,7 @@ class ShelfPacker {
  public:
   explicit ShelfPacker(Size page) : page_(page) {}
 
-  /// Nothing when the page is too full.
+  /// Nothing when the page is too full, or the size taller than any shelf.
   std::optional<Rect> place(Size size);
   void clear() { shelves_.clear(); }
 

@@ -60,6 +60,7 @@ std::optional<Bitmap> Textures::cut(const std::shared_ptr<const PictureSource>& 
                                     bool dense) {
   const auto load = [&] { return loadBitmap(*source, dense); };
   if (region.size() == source->size) return load();
+  cutSources_.insert(source);
   const auto& sheet = fetch(sheets_, source, {.detail = dense ? 2.0 : 1.0}, load);
   if (!sheet) return std::nullopt;
   const double density = sheet->width / source->size.width;
@@ -70,7 +71,7 @@ const Texture& Textures::text(Typesetter& typesetter, const std::shared_ptr<cons
                               double pixelsPerUnit) {
   return fetch(textures_, block, {.detail = pixelsPerUnit}, [&] {
     TextBitmap text = typesetter.rasterise(*block, pixelsPerUnit);
-    Texture texture = uploader_.upload(std::move(text.bitmap));
+    Texture texture = uploader_.upload(std::move(text.bitmap), Zone::Passing);
     texture.offset = text.offset;
     return texture;
   });
@@ -82,7 +83,7 @@ const Texture& Textures::bitmap(const std::shared_ptr<const Bitmap>& bitmap) {
 
 const Texture& Textures::ring(double radius, double holeRadius) {
   return fetch(textures_, self_, {.detail = radius, .width = holeRadius},
-               [&] { return uploader_.upload(drawRing(radius, holeRadius)); });
+               [&] { return uploader_.upload(drawRing(radius, holeRadius), Zone::Passing); });
 }
 
 const Texture& Textures::white() {
@@ -91,20 +92,26 @@ const Texture& Textures::white() {
 
 void Textures::age(Millis now) {
   // Idleness is counted up to the last frame: a screen that stood still has not stopped using its own.
-  const auto staleAfter = [this](Millis limit) {
-    return [this, limit](const auto& item) {
-      return item.second.owner.expired() || now_ - item.second.lastUse > limit;
-    };
+  const auto isStale = [this](const auto& entry, Millis limit) {
+    return entry.owner.expired() || now_ - entry.lastUse > limit;
   };
-  std::erase_if(textures_, staleAfter(kTextureIdleLimit));
-  std::erase_if(sheets_, staleAfter(kSheetIdleLimit));
+  std::erase_if(textures_, [&](const auto& item) {
+    // Dropping an idle picture from the page would free nothing.
+    const bool costsNothing = uploader_.isIn(Zone::Lasting, item.second.value);
+    return isStale(item.second, costsNothing ? Millis::max() : kTextureIdleLimit);
+  });
+  std::erase_if(sheets_, [&](const auto& item) { return isStale(item.second, kSheetIdleLimit); });
   now_ = now;
+  makeRoom(Zone::Lasting);
+  makeRoom(Zone::Passing);
+}
 
-  // Room on the page is won back by starting it afresh with what is still drawn.
-  if (!uploader_.pageOverflowed() || now - pageCleared_ < kPageLifeAtLeast) return;
-  std::erase_if(textures_, [this](const auto& item) { return uploader_.isOnPage(item.second.value); });
-  uploader_.clearPage();
-  pageCleared_ = now;
+/// Room on the page is won back by starting a zone afresh with what is still drawn.
+void Textures::makeRoom(Zone zone) {
+  if (!uploader_.overflowed(zone) || now_ - cleared_[zone] < kPageLifeAtLeast) return;
+  std::erase_if(textures_, [&](const auto& item) { return uploader_.isIn(zone, item.second.value); });
+  uploader_.clear(zone);
+  cleared_[zone] = now_;
 }
 
 }  // namespace velmora::platform

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "platform/display/picture_library.h"
@@ -55,12 +56,15 @@ class Textures {
   const Value& fetch(std::map<Key, Entry<Value>>& cache, const std::shared_ptr<Owner>& owner, Key key,
                      const Make& make);
   std::optional<Bitmap> cut(const std::shared_ptr<const PictureSource>& source, Rect region, bool dense);
+  void makeRoom(Zone zone);
 
   Uploader uploader_;
-  Millis pageCleared_{0};
+  std::map<Zone, Millis> cleared_;
   Millis now_{0};
   /// Stands as the owner of the textures that no node has.
   std::shared_ptr<const bool> self_ = std::make_shared<bool>();
+  /// Keeps a sheet's frames on the page while no node shows one, or each panel would decode it again.
+  std::set<std::shared_ptr<const PictureSource>> cutSources_;
   std::map<Key, Entry<Texture>> textures_;
   /// Decoded sheets, kept for a moment since more of their frames usually follow.
   std::map<Key, Entry<std::optional<Bitmap>>> sheets_;

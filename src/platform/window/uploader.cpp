@@ -10,6 +10,7 @@ namespace velmora::platform {
 namespace {
 
 constexpr Size kPage{2048, 1024};
+constexpr double kPassingTop = 720;
 
 Size sizeOf(const Bitmap& bitmap) {
   return {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
@@ -54,33 +55,43 @@ void write(SDL_Texture& texture, const Bitmap& bitmap, Point corner) {
 }  // namespace
 
 Uploader::Uploader(SDL_Renderer& renderer, bool premultiplied)
-    : renderer_(renderer), premultiplied_(premultiplied), page_(createTexture(kPage)), packer_(kPage) {}
+    : renderer_(renderer),
+      premultiplied_(premultiplied),
+      page_(createTexture(kPage)),
+      rooms_{Room{0, ShelfPacker({kPage.width, kPassingTop})},
+             Room{kPassingTop, ShelfPacker({kPage.width, kPage.height - kPassingTop})}} {}
 
-Texture Uploader::upload(Bitmap bitmap) {
+Texture Uploader::upload(Bitmap bitmap, Zone zone) {
   if (bitmap.pixels.empty() || std::ssize(bitmap.pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height)
     return {};
   if (!premultiplied_) straighten(bitmap);
   if (page_ && isSmall(bitmap)) {
-    if (auto texture = uploadToPage(bitmap)) return *texture;
-    overflowed_ = true;
+    if (auto texture = uploadToPage(bitmap, zone)) return *texture;
+    roomOf(zone).overflowed = true;
   }
   const auto handle = createTexture(sizeOf(bitmap));
   if (handle) write(*handle, bitmap, {});
   return {.handle = handle, .pixels = sizeOf(bitmap), .opaque = isOpaque(bitmap)};
 }
 
-std::optional<Texture> Uploader::uploadToPage(const Bitmap& bitmap) {
+std::optional<Texture> Uploader::uploadToPage(const Bitmap& bitmap, Zone zone) {
   const Bitmap rimmed = withRim(bitmap);
-  const auto room = packer_.place(sizeOf(rimmed));
+  auto room = roomOf(zone).packer.place(sizeOf(rimmed));
   if (!room) return std::nullopt;
+  room->top += roomOf(zone).top;
   write(*page_, rimmed, {room->left, room->top});
   const Affine toTexels = Affine::scaling(1 / kPage.width, 1 / kPage.height);
   return Texture{.handle = page_, .texels = toTexels.apply(grow(*room, -1)), .pixels = sizeOf(bitmap)};
 }
 
-void Uploader::clearPage() {
-  packer_.clear();
-  overflowed_ = false;
+bool Uploader::isIn(Zone zone, const Texture& texture) const {
+  return texture.handle == page_ &&
+         (texture.texels.top * kPage.height < kPassingTop) == (zone == Zone::Lasting);
+}
+
+void Uploader::clear(Zone zone) {
+  roomOf(zone).packer.clear();
+  roomOf(zone).overflowed = false;
 }
 
 std::shared_ptr<SDL_Texture> Uploader::createTexture(Size pixels) const {

@@ -2,6 +2,7 @@
 /// more than drawing an icon does, above all where there is no graphics card.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,28 +14,37 @@ struct SDL_Renderer;
 
 namespace velmora::platform {
 
+/// Zones of the page. Texts and rings come and go, and would crowd out pictures that are dear to decode.
+enum class Zone { Lasting, Passing };
+
 class Uploader {
  public:
   /// `premultiplied` tells whether the renderer can blend colours that are multiplied by their alpha.
   Uploader(SDL_Renderer& renderer, bool premultiplied);
 
-  Texture upload(Bitmap bitmap);
+  Texture upload(Bitmap bitmap, Zone zone = Zone::Lasting);
 
-  bool isOnPage(const Texture& texture) const { return texture.handle == page_; }
+  bool isIn(Zone zone, const Texture& texture) const;
   /// Whether a small bitmap has found no room, and got a texture of its own.
-  bool pageOverflowed() const { return overflowed_; }
-  /// Every texture on the page must have been dropped.
-  void clearPage();
+  bool overflowed(Zone zone) const { return rooms_[static_cast<std::size_t>(zone)].overflowed; }
+  /// Every texture in that zone must have been dropped.
+  void clear(Zone zone);
 
  private:
-  std::optional<Texture> uploadToPage(const Bitmap& bitmap);
+  struct Room {
+    double top = 0;
+    ShelfPacker packer;
+    bool overflowed = false;
+  };
+
+  Room& roomOf(Zone zone) { return rooms_[static_cast<std::size_t>(zone)]; }
+  std::optional<Texture> uploadToPage(const Bitmap& bitmap, Zone zone);
   std::shared_ptr<SDL_Texture> createTexture(Size pixels) const;
 
   SDL_Renderer& renderer_;
   bool premultiplied_;
   std::shared_ptr<SDL_Texture> page_;
-  ShelfPacker packer_;
-  bool overflowed_ = false;
+  std::array<Room, 2> rooms_;
 };
 
 /// Divides a channel by its alpha again, for a renderer that blends only the plain way.

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/system/heap.h"
 #include "platform/window/device_input.h"
 #include "platform/window/renderer.h"
 
@@ -19,24 +19,16 @@ constexpr int kMinWidth = 480;
 constexpr int kMinHeight = 348;
 /// A signal does not wake every video driver, so SIGTERM is looked for at least this often.
 constexpr Millis kLongestSleep = 500ms;
+constexpr Millis kHeapTrimPeriod = 10s;
 
 std::runtime_error cannotOpen() {
   return std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 }
 
-/// Left to itself the allocator soon serves picture-sized blocks from its heap, and never gives them back.
-void returnLargeBlocksToTheSystem() {
-  constexpr int kLargeBlock = 512 * 1024;
-  ::mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  // The graphics driver takes and frees a few megabytes on every frame, which are cheaper kept.
-  constexpr int kKeptFree = 8 * 1024 * 1024;
-  ::mallopt(M_TRIM_THRESHOLD, kKeptFree);
-}
-
 /// Video is left running, with its driver loaded, since that loses memory each time it is unloaded.
 void startVideo(bool offscreen) {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return;
-  returnLargeBlocksToTheSystem();
+  tuneHeap();
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   // A tool that draws offscreen never reads the quit event, so it must stay killable.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
@@ -127,6 +119,9 @@ class Window::Impl {
       });
     }
     renderer_.present();
+    if (*lastDraw_ - lastTrim_ < kHeapTrimPeriod) return;
+    lastTrim_ = *lastDraw_;
+    trimHeap();
   }
 
  private:
@@ -169,6 +164,7 @@ class Window::Impl {
   Renderer renderer_;
   DeviceInput input_;
   std::optional<Millis> lastDraw_;
+  Millis lastTrim_{};
   Subscription motion_;
 };
 
