@@ -17,7 +17,7 @@ std::string errorText(const Json& answer) {
 class NicknamePopup final : public AccountPopup {
  public:
   NicknamePopup(const Flow& itsFlow, const ui::Group& view)
-      : AccountPopup(std::move(itsFlow), view, "askUserNickname", 380) {
+      : AccountPopup(itsFlow, view, "askUserNickname", 380) {
     field_ = addField(kNameField, std::nullopt, 400, [this] { submit(); }).setY(-24);
     field_.open();
     addLinkRow("alreadyRegisteredQuestionLabel", "linkAccount", 70, [this] { linkInstead(); });
@@ -126,7 +126,7 @@ class RegisterPopup final : public AccountPopup {
 class InvitationPopup final : public AccountPopup {
  public:
   InvitationPopup(const Flow& itsFlow, const ui::Group& view)
-      : AccountPopup(std::move(itsFlow), view, "postGameRegTitle", 400) {
+      : AccountPopup(itsFlow, view, "postGameRegTitle", 400) {
     constexpr double kTextWidth = kWidth - 140;
     constexpr double kTextHeight = 110;
     const auto addText = [this](const char* key, double size, double top) {
