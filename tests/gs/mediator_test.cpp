@@ -84,6 +84,19 @@ TEST_F(MediatorTest, AListenerThatCannotBindIsAnErrorAndIsNotAdvertised) {
   EXPECT_THAT(bob.log.take(), ElementsAre("ClientConnect"));
 }
 
+TEST_F(MediatorTest, ABotThatCannotConnectTriesAgainOnlyOnceASecond) {
+  const auto squatter = annsHost.listen({annsHost.getIP(), gameServerLocalPort}).socket;
+  const Millis began = loop.now();
+  std::vector<Millis> failures;
+  ann.play(hosting(2), 1);
+  const Subscription enough = ann.client.events.ClientError.on([&](const std::string&) {
+    failures.push_back(loop.now() - began);
+    if (failures.size() == 4) ann.mediator.disconnect();
+  });
+  loop.advance(1min);
+  EXPECT_THAT(failures, ElementsAre(0s, 1s, 2s, 3s));
+}
+
 TEST_F(MediatorTest, ASearchIgnoresOtherDatagramsAndEndsWithADisconnect) {
   bob.mediator.start(joining());
   annsHost.openSender().socket->broadcast(kDiscoveryPort, "nevix2");

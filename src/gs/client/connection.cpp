@@ -49,10 +49,14 @@ void VarkonGSClient::disconnect() {
 }
 
 void VarkonGSClient::reconnect(Millis delay) {
-  if (!options_) return failToConnect(std::make_error_code(std::errc::not_connected));
   const bool wasOpen = isConnected();
   close();
-  connectTimer_ = environment_.loop.after(delay, [this] { open(); });
+  // With nothing to connect to it fails, but after the delay like any attempt, so that a caller who tries
+  // again on every failure does not spin.
+  connectTimer_ = environment_.loop.after(delay, [this] {
+    if (!options_) return fail(std::make_error_code(std::errc::not_connected), false);
+    open();
+  });
   if (wasOpen) events.ClientClose.emit();
 }
 

@@ -52,7 +52,8 @@ class VarkonGSClient {
   void failToConnect(std::error_code error);
   /// Writes what is queued and closes. It ends a search too, and forgets the game.
   void disconnect();
-  /// Connects again to the same server, and goes back into the game.
+  /// Connects again to the same server after the delay, and goes back into the game. With no server to
+  /// connect to, it fails after the delay all the same.
   void reconnect(Millis delay = 3s);
   /// True while a TCP connection is up, so never in stand-alone mode.
   bool isConnected() const;
