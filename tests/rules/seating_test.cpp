@@ -50,6 +50,20 @@ TEST(Seating, ARefusalIsToldToTheSenderAndALeftSeatIsFreeAgain) {
   EXPECT_EQ(lastInfo(game.creator).ownEntry()->locIndex, Seat{1});
 }
 
+TEST(Seating, AClientWithoutASeatOfItsOwnCannotHoldTheFreeSeatsAsComputerSeats) {
+  TestGame game({.players_max = 3});
+  game.sit(game.creator, 1);
+  for (const int seat : {2, 3}) {
+    game.sit(game.guest, seat, PlayerType::AI);
+    EXPECT_EQ(lastInfo(game.guest).refused, static_cast<Seat>(seat));
+  }
+  EXPECT_THAT(lastInfo(game.guest).ownEntry()->AIs, testing::IsEmpty());
+
+  game.sit(game.other, 2);
+  game.sit(game.guest, 3);
+  EXPECT_EQ(game.engine.getState(), GameStatus::Started);
+}
+
 TEST(Seating, AfterTheStartOnlyAVacatedSeatCanBeTaken) {
   TestGame game({.players_max = 2});
   game.sit(game.creator, 1);

@@ -97,7 +97,9 @@ bool Seating::claim(GameClient& client, const SeatMessage& request) {
   const bool repeated = entry.holds(seat) && forItself == (entry.locIndex == seat);
   if (repeated) return true;
   const bool changesSeatsMidGame = forItself && ring_ && entry.locIndex;
-  if (changesSeatsMidGame || !isFree(seat)) return false;
+  // Such seats would never come into play, and yet no one else could have them.
+  const bool computerOfNoPlayer = !forItself && !entry.locIndex;
+  if (changesSeatsMidGame || computerOfNoPlayer || !isFree(seat)) return false;
 
   if (forItself) {
     entry.locIndex = seat;

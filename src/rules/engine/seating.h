@@ -32,8 +32,8 @@ class Seating {
   /// Frees the client's seats, and remembers them for its return.
   void remove(const GameClient& client);
 
-  /// Grants a seat that is free, which after the start means vacated. True when the client then has what it
-  /// asked for.
+  /// Grants a seat that is free, which after the start means vacated, and a computer seat only to a client
+  /// with a seat of its own. True when the client then has what it asked for.
   bool claim(GameClient& client, const SeatMessage& request);
 
   bool remembers(const std::string& id) const { return findDeparted(id) != nullptr; }
