@@ -241,21 +241,33 @@ TEST_F(ServerTest, CreatingOrJoiningLeavesTheGameBefore) {
   EXPECT_THAT(listed(ann, Json::object()), ElementsAre(second));
 }
 
-TEST_F(ServerTest, ChatSpeaksOnlyForTheSendersSeats) {
-  Player ann = arrive("Ann"), bob = arrive("Bob");
-  join(bob, create(ann, {{"players_max", 4}}));
+TEST_F(ServerTest, ChatSpeaksOnlyForTheSendersSeatsUnderTheirNames) {
+  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee");
+  const std::string game = create(ann, {{"players_max", 4}});
+  join(bob, game);
+  join(cy, game);
   sit(bob, 2);
   sit(ann, 1);
   sit(ann, 3, 2);
-  const auto relayed = [&](int seat, const char* handle) {
-    const Json line = ask(ann, {{"_game_msg", "hi"}, {"locIndex", seat}, {"handle", handle}}).messages.at(0);
-    EXPECT_EQ(hear(bob).messages.back(), line);
-    return fmt::format("{} {}", line["locIndex"].get<int>(), line["handle"].get<std::string>());
+  struct Case {
+    Json locIndex;
+    Json handle;
+    std::string signedAs;
   };
-  EXPECT_EQ(relayed(3, "Abe"), "3 Abe");
-  EXPECT_EQ(relayed(3, "Captain"), "3 Captain");
-  EXPECT_EQ(relayed(2, "Bob"), "1 Ann");
-  EXPECT_EQ(relayed(1, "Bob"), "1 Ann");
+  const std::vector<Case> cases{
+      {3, "Abe", "3 Abe"}, {3, nullptr, "3 Abe"}, {"3", "Abe", "3 Abe"}, {3, "Captain", "1 Ann"},
+      {3, "Ann", "1 Ann"}, {1, "Abe", "1 Ann"},   {2, "Bob", "1 Ann"},   {1, "Bob", "1 Ann"},
+      {1, "Cy", "1 Ann"},  {1, "Dee", "1 Ann"},   {4, "Amy", "1 Ann"},   {nullptr, "Cy", "1 Ann"},
+  };
+  for (const Case& test : cases) {
+    Json request{{"_game_msg", "hi"}, {"locIndex", test.locIndex}, {"handle", test.handle}};
+    SCOPED_TRACE(dumpJson(request));
+    const Json line = ask(ann, request).messages.at(0);
+    EXPECT_EQ(hear(bob).messages.back(), line);
+    EXPECT_EQ(fmt::format("{} {}", line["locIndex"].get<int>(), line["handle"].get<std::string>()),
+              test.signedAs);
+  }
+  EXPECT_THAT(hear(dee).names, IsEmpty());
 }
 
 TEST_F(ServerTest, LobbyChatReachesOnlyThoseWhoAreInTheLobby) {

@@ -58,18 +58,15 @@ msg::GameListEntry listEntry(const Game_nevix& game) {
   };
 }
 
-bool isAnothersName(const std::string& handle, const Client& sender, const Game_nevix& game) {
-  return std::ranges::any_of(rules::kSeats, [&](rules::Seat seat) {
-    return game.seatHandle(seat) == handle && !game.holdsSeat(sender, seat);
-  });
-}
-
-/// A line goes out under a seat and a name of the sender's choice only when they are the sender's to use.
+/// A line speaks for the sender's own seat under the sender's handle, or for one of its computer seats under
+/// that seat's name. Any other seat or name gives way to the sender's own.
 msg::GameMsg signedBy(const Client& sender, const msg::GameMsg& line, const Game_nevix& game) {
-  const bool holdsNamedSeat = line.locIndex && game.holdsSeat(sender, *line.locIndex);
-  const auto seat = holdsNamedSeat ? line.locIndex : sender.getLocationIndex();
-  const bool mayUseName = holdsNamedSeat && line.handle && !isAnothersName(*line.handle, sender, game);
-  return {line.text, seat, mayUseName ? *line.handle : sender.getPlayerHandle()};
+  const std::optional<rules::Seat> own = sender.getLocationIndex();
+  if (line.locIndex && line.locIndex != own && game.holdsSeat(sender, *line.locIndex)) {
+    const std::optional<std::string> computer = game.seatHandle(*line.locIndex);
+    if (!line.handle || line.handle == computer) return {line.text, line.locIndex, computer};
+  }
+  return {line.text, own, sender.getPlayerHandle()};
 }
 
 void announceStart(const Game_nevix& game) {
