@@ -270,6 +270,16 @@ TEST_F(ServerTest, ChatSpeaksOnlyForTheSendersSeatsUnderTheirNames) {
   EXPECT_THAT(hear(dee).names, IsEmpty());
 }
 
+TEST_F(ServerTest, RelayedChatIsCutToWhatAClientShows) {
+  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee");
+  join(bob, create(ann));
+  const std::string flood(32 * kMaxChatBytes, 'a');
+  ask(ann, {{"_game_msg", flood}});
+  EXPECT_EQ(hear(bob).messages.back()["_game_msg"], flood.substr(0, kMaxChatBytes));
+  ask(cy, {{"_global_msg", flood}});
+  EXPECT_EQ(hear(dee).messages.back()["_global_msg"], "Cy: " + flood.substr(0, kMaxChatBytes - 4));
+}
+
 TEST_F(ServerTest, LobbyChatReachesOnlyThoseWhoAreInTheLobby) {
   Player ann = arrive("Ann"), bob = arrive("Bob");
   create(ann);

@@ -116,7 +116,11 @@ ClientMessage readText(const Json& text, const Json& /*message*/) {
 }
 
 ClientMessage readGameMsg(const Json& text, const Json& message) {
-  return orUnknown<ClientMessage>(decodeGameMsg(asString(text), message));
+  return orUnknown<ClientMessage>(decodeGameMsg(clipped(asString(text), kMaxChatBytes), message));
+}
+
+ClientMessage readGlobalMsg(const Json& text, const Json& /*message*/) {
+  return fromText<ClientMessage, msg::GlobalMsg>(clipped(asString(text), kMaxChatBytes));
 }
 
 ClientMessage readSeatMessage(const Json& /*seat*/, const Json& message) {
@@ -153,7 +157,7 @@ constexpr auto kReaders = std::to_array<Reader<ClientMessage>>({
     {"_join_game", readJoinGame},
     {"_game_cancel", readText<msg::CancelGame>},
     {"_game_msg", readGameMsg},
-    {"_global_msg", readText<msg::GlobalMsg>},
+    {"_global_msg", readGlobalMsg},
     {"_set_game_player_loc", readSeatMessage},
     {"_set_player_turn_data", readTurnData},
     {"_game_start_request", readText<msg::StartGame>},

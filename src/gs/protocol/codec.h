@@ -10,8 +10,8 @@
 namespace velmora::gs {
 
 /// What one client sends, the others are sent many times over; these keep that far below the longest line.
-/// Names and tags are cut to fit, and so is a chat line as it reaches a player. A player record loses the
-/// fields that do not fit.
+/// Names and tags are cut to fit, and so is a chat line, both as the server reads it and as it reaches a
+/// player. A player record loses the fields that do not fit.
 using rules::kMaxNameBytes;
 inline constexpr std::size_t kMaxChatBytes = 2048;
 inline constexpr std::size_t kMaxPlayerRecordBytes = 2048;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/overloaded.h"
+#include "base/text.h"
 #include "gs/protocol/codec.h"
 #include "gs/protocol/player_record.h"
 #include "gs/server/client.h"
@@ -124,7 +125,9 @@ void VarkonGS::shakeHands(Client& client, const ClientMessage& message) {
 }
 
 void VarkonGS::relayToLobby(const Client& sender, const msg::GlobalMsg& line) {
-  const Json relayed = encodeServerMessage(msg::GlobalMsg{sender.getPlayerHandle() + ": " + line.text});
+  // Cut as the players' clients would cut it, so that no one is sent more than they show.
+  const std::string text = utf8Truncate(sender.getPlayerHandle() + ": " + line.text, kMaxChatBytes);
+  const Json relayed = encodeServerMessage(msg::GlobalMsg{text});
   for (const auto& client : clients_) {
     if (!client->isPending() && !client->isInGame()) client->sendChat(relayed);
   }
