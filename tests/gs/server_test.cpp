@@ -206,6 +206,11 @@ TEST_F(ServerTest, ListsThePublicGamesThatMatchTheFilter) {
   EXPECT_THAT(listed(eve, {{"players_max", 2}}), ElementsAre(started));
   EXPECT_THAT(listed(eve, {{"game_tag", "friends"}}), ElementsAre(open));
   EXPECT_THAT(listed(eve, {{"game_tag", "friend"}}), IsEmpty());
+  EXPECT_THAT(listed(eve, {{"players_max", nullptr}}), ElementsAre(started, open));
+  for (const Json& wrongType : {Json{{"players_max", "2"}}, Json{{"players_max", 2.5}},
+                                Json{{"game_state", 1}}, Json{{"game_tag", Json::array({"friends"})}}}) {
+    EXPECT_THAT(listed(eve, wrongType), IsEmpty()) << wrongType;
+  }
   Player stranger = arrive("Fay", {{"gameName", "other"}});
   EXPECT_THAT(listed(stranger, Json::object()), IsEmpty());
   EXPECT_THAT(ask(stranger, {{"_create_game", 1}}).names, IsEmpty());

@@ -132,8 +132,14 @@ ClientMessage readTurnData(const Json& /*seat*/, const Json& message) {
 }
 
 ClientMessage readGetGames(const Json& filter, const Json& /*message*/) {
-  return msg::GetGames{asName(member(filter, "game_state")), asInt(member(filter, "players_max")),
-                       asName(member(filter, "game_tag"))};
+  const Json& state = member(filter, "game_state");
+  const Json& seats = member(filter, "players_max");
+  const Json& tag = member(filter, "game_tag");
+  // Uncut, so that a tag longer than any game's matches none.
+  msg::GetGames request{asString(state), asInt(seats), asString(tag)};
+  request.matchesNone = (isSet(state) && !request.game_state) || (isSet(seats) && !request.players_max) ||
+                        (isSet(tag) && !request.game_tag);
+  return request;
 }
 
 ClientMessage readLeaveGame(const Json& /*argument*/, const Json& /*message*/) {

@@ -69,6 +69,9 @@ struct GetGames {
   std::optional<std::string> game_state;
   std::optional<int> players_max;
   std::optional<std::string> game_tag;
+  /// A field was present with a value of the wrong type, which no game's field equals. Only the reader sets
+  /// it.
+  bool matchesNone = false;
 };
 
 struct LeaveGame {};

@@ -41,7 +41,7 @@ bool passes(const std::optional<Wanted>& wanted, const Actual& actual) {
 }
 
 bool isListed(const Game_nevix& game, const msg::GetGames& filter, const std::string& gameName) {
-  return game.options().name == gameName && !game.options().gameInfo.isPrivateGame &&
+  return game.options().name == gameName && !game.options().gameInfo.isPrivateGame && !filter.matchesNone &&
          passes(filter.game_state, statusName(game.getState())) &&
          passes(filter.players_max, game.getPlayersMax()) && passes(filter.game_tag, game.getTag());
 }
