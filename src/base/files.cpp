@@ -1,9 +1,11 @@
 #include "base/files.h"
 
+#include <fmt/chrono.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -13,6 +15,12 @@
 
 namespace velmora {
 namespace {
+
+/// Marks the temporary file of a write in progress, which a rename turns into the file itself.
+constexpr std::string_view kUnfinishedWrite = ".writing-";
+constexpr std::string_view kSetAside = ".damaged-";
+/// The first damaged copy holds what the player had before anything went wrong; the rest are the latest.
+constexpr std::size_t kDamagedCopiesKept = 4;
 
 bool writeAll(int descriptor, std::string_view content) {
   while (!content.empty()) {
@@ -25,6 +33,48 @@ bool writeAll(int descriptor, std::string_view content) {
 
 Path withExtension(const Path& folder, std::string_view name, std::string_view extension) {
   return folder / std::string(name).append(extension);
+}
+
+/// The files beside `file` whose names are its own followed by `mark`, in the order of their names.
+std::vector<Path> siblingsMarked(const Path& file, std::string_view mark) {
+  const std::string prefix = file.filename().string().append(mark);
+  std::vector<Path> found;
+  std::error_code unreadable;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), unreadable)) {
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  }
+  std::ranges::sort(found);
+  return found;
+}
+
+/// When the file was last written, as a part of a name that sorts by time.
+std::string writtenAt(const Path& file) {
+  std::error_code unknown;
+  const auto written = std::filesystem::last_write_time(file, unknown);
+  if (unknown) return "unknown";
+  const auto seconds = std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(written));
+  return fmt::format("{:%Y%m%d-%H%M%S}", seconds);
+}
+
+void removeUnfinishedWrites(const Path& file) {
+  std::error_code ignored;
+  for (const Path& leftover : siblingsMarked(file, kUnfinishedWrite))
+    std::filesystem::remove(leftover, ignored);
+}
+
+/// Renames the file after the time it was written, beside the copies set aside before, a few at most.
+void setAside(const Path& file) {
+  const Path named = Path(file) += std::string(kSetAside).append(writtenAt(file));
+  Path copy = named;
+  for (int repeat = 2; isFile(copy); ++repeat) copy = Path(named) += fmt::format("-{}", repeat);
+  std::error_code ignored;
+  std::filesystem::rename(file, copy, ignored);
+
+  std::vector<Path> copies = siblingsMarked(file, kSetAside);
+  while (copies.size() > kDamagedCopiesKept) {
+    std::filesystem::remove(copies[1], ignored);
+    copies.erase(copies.begin() + 1);
+  }
 }
 
 }  // namespace
@@ -47,7 +97,7 @@ bool writeFile(const Path& file, std::string_view content) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
 
-  std::string temporary = file.string() + ".XXXXXX";
+  std::string temporary = file.string().append(kUnfinishedWrite).append("XXXXXX");
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) return false;
   const bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
@@ -77,9 +127,10 @@ Json loadFile(std::string_view name, const Path& folder) {
 }
 
 Json readObjectOrSetAside(const Path& file) {
+  removeUnfinishedWrites(file);
+  if (!isFile(file)) return Json::object();
   if (auto object = parseJsonObject(readFile(file).value_or(""))) return std::move(*object);
-  std::error_code noSuchFile;
-  std::filesystem::rename(file, Path(file) += ".damaged", noSuchFile);
+  setAside(file);
   return Json::object();
 }
 

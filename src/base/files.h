@@ -27,7 +27,9 @@ bool isPlainFileName(std::string_view name);
 void saveToFile(const Json& table, std::string_view name, const Path& folder);
 /// Reads `name`.json from the folder; an empty object when it is missing or not JSON.
 Json loadFile(std::string_view name, const Path& folder);
-/// The JSON object in the file, or an empty one. A damaged file is renamed, so that no save destroys it.
+/// The JSON object in the file, or an empty one. A damaged file is renamed after the time it was written, so
+/// that no save destroys it, and the copies set aside are kept, a few at most. The temporary files of writes
+/// that were cut short are removed.
 Json readObjectOrSetAside(const Path& file);
 /// Writes `name`.txt in the folder, an entry a line. A failure is silent.
 void saveLogToFile(const std::vector<std::string>& entries, std::string_view name, const Path& folder);

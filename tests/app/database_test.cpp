@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core_fixture.h"
 
 namespace velmora::app {
@@ -39,12 +41,19 @@ TEST_F(Database, AValueOfTheWrongTypeCostsOnlyItself) {
   EXPECT_EQ(core->character.GetStats(), (Statistics{.win = 3}));
 }
 
-TEST_F(Database, ADamagedFileIsKeptAside) {
-  for (const char* text : {R"({"userName": "Di)", "[1]"}) {
+TEST_F(Database, EveryDamagedFileIsKeptAside) {
+  const std::vector<std::string> damaged = {R"({"userName": "Di)", "[1]"};
+  for (const std::string& text : damaged) {
     EXPECT_FALSE(launch(text).user.name());
     EXPECT_TRUE(savedFile().contains("musicVolume"));
-    EXPECT_EQ(readFile(dbFile() += ".damaged"), text);
   }
+  std::set<Path> keptAside;
+  for (const auto& entry : std::filesystem::directory_iterator(documents.path())) {
+    if (entry.path().filename().string().starts_with("nevixDB.json.damaged")) keptAside.insert(entry.path());
+  }
+  std::vector<std::string> kept;
+  for (const Path& file : keptAside) kept.push_back(readFile(file).value());
+  EXPECT_EQ(kept, damaged);
 }
 
 TEST_F(Database, NothingIsSavedBeforeTheLoad) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <set>
 
 #include "base/crypto.h"
@@ -46,6 +48,39 @@ TEST(Files, AreReplacedWholeAndKeptPrivate) {
   fs::create_directories(folder.path() / "taken" / "inside");
   EXPECT_FALSE(writeFile(folder.path() / "taken", "text"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2) << "no temporary file is left";
+}
+
+TEST(Files, EveryDamagedOneIsKeptAsideTheFirstAndTheLatestFew) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "db.json";
+  const auto keptAside = [&] {
+    std::map<std::string, std::string> byName;
+    for (const auto& entry : fs::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename();
+      if (name.starts_with("db.json.damaged")) byName[name] = readFile(entry.path()).value();
+    }
+    std::vector<std::string> texts;
+    for (const auto& [name, text] : byName) texts.push_back(text);
+    return texts;
+  };
+
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(100);
+  const std::pair<const char*, int> damaged[] = {{"{", 0}, {"[1]", 1}, {"x", 1}, {"", 2}, {"7", 3}};
+  for (const auto& [text, hoursLater] : damaged) {
+    writeFile(file, text);
+    fs::last_write_time(file, longAgo + std::chrono::hours(hoursLater));
+    EXPECT_EQ(readObjectOrSetAside(file), Json::object()) << text;
+  }
+  EXPECT_EQ(keptAside(), (std::vector<std::string>{"{", "x", "", "7"}));
+
+  writeFile(file, R"({"a": 1})");
+  writeFile(folder.path() / "db.json.writing-Ab12Cd", R"({"a")");
+  writeFile(folder.path() / "db.json.backup", "{}");
+  EXPECT_EQ(readObjectOrSetAside(file), (Json{{"a", 1}}));
+  EXPECT_FALSE(isFile(folder.path() / "db.json.writing-Ab12Cd")) << "a write that was cut short";
+  EXPECT_TRUE(isFile(folder.path() / "db.json.backup"));
+  EXPECT_EQ(keptAside().size(), 4U);
 }
 
 TEST(Files, PlainNamesCannotLeaveTheirFolder) {

@@ -235,7 +235,12 @@ TEST_F(StandIn, KeepsNoSecretInTheClearAndSetsADamagedFileAside) {
   EXPECT_THAT(stored, HasSubstr("Rosa"));
   EXPECT_THAT(stored, Not(HasSubstr("open sesame")));
   EXPECT_THAT(stored, Not(HasSubstr(account["sessionToken"].get<std::string>())));
-  EXPECT_EQ(readFile(Path(file) += ".damaged"), "{\"users\": [");
+  std::vector<std::string> keptAside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (entry.path().filename().string().starts_with(kStandInFileName + std::string(".damaged")))
+      keptAside.push_back(readFile(entry.path()).value());
+  }
+  EXPECT_EQ(keptAside, std::vector<std::string>{"{\"users\": ["});
   EXPECT_TRUE(http.requests.empty());
 }
 
