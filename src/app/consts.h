@@ -44,6 +44,7 @@ struct Consts : Settings {
 
   /// The app's id in its store.
   std::string getGameId() const;
+  /// Names the remote configuration's folder, in which every build but an Android one counts as Apple's.
   std::string_view getStoreName() const;
   /// The store's own folder on the data host; empty when there is no such host.
   std::string remoteDataPath() const;

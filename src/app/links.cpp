@@ -41,10 +41,10 @@ std::string Links::getStoreURL(const StoreRef& app) const {
 }
 
 std::string Links::FBGameURL() const {
+  // The same store as the store pages: a desktop counts as a Google Play build.
   const std::string id = consts_.getGameId();
-  const std::string_view store = consts_.getStoreName();
-  if (store == "apple") return address("https", consts_.appleStoreHost, "/app/id" + id, {{"mt", "8"}});
-  if (store == "amazon") return getAmazonURL(id);
+  if (consts_.isApple()) return address("https", consts_.appleStoreHost, "/app/id" + id, {{"mt", "8"}});
+  if (consts_.isAmazon()) return getAmazonURL(id);
   return address("https", consts_.googlePlayHost, kGooglePlayPath, {{"id", id}});
 }
 

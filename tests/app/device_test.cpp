@@ -47,6 +47,26 @@ TEST_F(OnDevice, EachStoreHasItsOwnRatingPage) {
   }
 }
 
+TEST_F(OnDevice, APostLinksToTheStoreOfTheStorePages) {
+  const platform::Device desktop{.platformName = "Linux"};
+  const char* const googleOnly = R"({"googlePlayHost": "g.example", "bundleID": "com.nevix"})";
+  const char* const everyStore = R"({"googlePlayHost": "g.example", "bundleID": "com.nevix",
+      "appleStoreHost": "a.example", "appleStoreNumber": "42", "amazonStoreHost": "z.example"})";
+  // Each case adds its settings to those before.
+  const std::tuple<platform::Device, const char*, const char*> cases[] = {
+      {desktop, googleOnly, "https://g.example/store/apps/details?id=com.nevix"},
+      {desktop, everyStore, "https://g.example/store/apps/details?id=com.nevix"},
+      {{.platformName = "iPhone OS"}, everyStore, "https://a.example/app/id42?mt=8"},
+      {{.platformName = "Android", .targetAppStore = "amazon"},
+       everyStore,
+       "http://z.example/gp/mas/dl/android?p=com.nevix"}};
+  for (const auto& [device, settings, address] : cases) {
+    consts.device = device;
+    overlaySettings(consts, Json::parse(settings));
+    EXPECT_EQ(launch().links.FBGameURL(), address) << device.platformName;
+  }
+}
+
 TEST_F(OnDevice, WithoutAStoreThePlayerNeverLeaves) {
   launch().links.openRateUsURL();
   loop.advance(1ms);

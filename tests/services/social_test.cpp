@@ -100,7 +100,7 @@ TEST_F(SocialTest, ALinkIsSharedAfterALogInThatNobodyElseCanAnswer) {
   EXPECT_TRUE(busy);
   EXPECT_EQ(parameter("caption"), "Title");
   EXPECT_EQ(parameter("description"), "Text & more");
-  EXPECT_EQ(parameter("link"), core.links.FBGameURL());
+  EXPECT_EQ(parameter("link"), "https://store.example/store/apps/details?id=com.zembra.nevix");
 
   answerDialog({{"PostID", "9"}});
   EXPECT_TRUE(noticeSays("fbPostSuccessText"));
