@@ -21,24 +21,31 @@ void SocialHandler::init() {
   fb_.forgetFailure();
 }
 
-void SocialHandler::fbPostHandler(const std::string& title, const std::string& text,
-                                  const std::string& picture) {
-  if (busy_.active()) return;
-  if (!fb_.isAvailable()) return reportShare(Outcome::Failed);
+Posting SocialHandler::fbPostHandler(const std::string& title, const std::string& text,
+                                     const std::string& picture) {
+  if (busy_.active()) return Posting::Ignored;
+  if (!fb_.isAvailable()) {
+    reportShare(Outcome::Failed);
+    return Posting::Failed;
+  }
 
   const LinkPost post{.link = core_.links.FBGameURL(),
                       .picture = picture,
                       .name = core_.i10l.text("gameName"),
                       .caption = title,
                       .description = text};
-  if (fb_.isLoggedIn()) return share(post);
-  if (!fb_.canLogIn()) return;
+  if (fb_.isLoggedIn()) {
+    share(post);
+    return standing();
+  }
+  if (!fb_.canLogIn()) return Posting::Ignored;
 
   busy_.setExternalActionWithTimeout();
   fb_.login([this, post](bool asked) {
     if (fb_.isLoggedIn()) return share(post);
     reportShare(asked ? Outcome::Cancelled : Outcome::Failed);
   });
+  return standing();
 }
 
 void SocialHandler::share(const LinkPost& post) {
@@ -54,8 +61,8 @@ void SocialHandler::reportShare(Outcome outcome) {
   notifySuccess("facebook", "fbPostSuccessText");
 }
 
-bool SocialHandler::twitterPostHandler(const std::string& text, const std::string& picture) {
-  if (busy_.active()) return false;
+Posting SocialHandler::twitterPostHandler(const std::string& text, const std::string& picture) {
+  if (busy_.active()) return Posting::Ignored;
 
   if (!microblog_.isAvailable()) {
     reportTweet(false);
@@ -69,7 +76,7 @@ bool SocialHandler::twitterPostHandler(const std::string& text, const std::strin
     busy_.setExternalActionWithTimeout();
     delay_ = core_.loop.after(kPause, [this, onLogin] { microblog_.login(onLogin); });
   }
-  return true;
+  return standing();
 }
 
 void SocialHandler::tweet(const std::string& text, const std::string& picture) {

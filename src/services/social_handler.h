@@ -9,6 +9,13 @@
 
 namespace velmora::services {
 
+/// How a post stands when its handler returns.
+enum class Posting {
+  Ignored,  ///< Another outside action is under way, or the log-in failed earlier in this session.
+  Failed,   ///< The failure notice is showing.
+  UnderWay,
+};
+
 /// One post at a time: none starts while an outside action is under way.
 class SocialHandler {
  public:
@@ -17,10 +24,9 @@ class SocialHandler {
   /// Begins a session, in which a log-in that failed before is offered again.
   void init();
 
-  void fbPostHandler(const std::string& title, const std::string& text, const std::string& picture = {});
-  /// `picture` is a file in the documents folder; without one the app's icon goes along. False when the
-  /// post was ignored.
-  bool twitterPostHandler(const std::string& text, const std::string& picture = {});
+  Posting fbPostHandler(const std::string& title, const std::string& text, const std::string& picture = {});
+  /// `picture` is a file in the documents folder; without one the app's icon goes along.
+  Posting twitterPostHandler(const std::string& text, const std::string& picture = {});
 
  private:
   void share(const LinkPost& post);
@@ -29,6 +35,8 @@ class SocialHandler {
   void reportTweet(bool posted);
   void notifySuccess(const char* titleKey, const char* textKey) const;
   void notifyFailure(const char* titleKey) const;
+  /// Once the handler has done its part: an outside action that ended at once has failed.
+  Posting standing() const { return busy_.active() ? Posting::UnderWay : Posting::Failed; }
 
   app::Core& core_;
   app::ExternalAction& busy_;

@@ -53,7 +53,7 @@ struct SocialTest : FakeWebTest {
   }
 
   void tweetAndAuthorise(const std::string& picture = {}) {
-    EXPECT_TRUE(social.twitterPostHandler("Hello", picture));
+    EXPECT_EQ(social.twitterPostHandler("Hello", picture), Posting::UnderWay);
     loop.advance(1s);
     browse(withQuery(oauthCallbackIn(authorization()),
                      {{"oauth_token", parameter("oauth_token")}, {"oauth_verifier", "v"}}));
@@ -76,13 +76,13 @@ struct SocialTest : FakeWebTest {
 
 TEST_F(SocialTest, WithoutAServiceOrABrowserAPostFailsAtOnce) {
   launcher.works = false;
-  social.fbPostHandler("Title", "Text");
+  EXPECT_EQ(social.fbPostHandler("Title", "Text"), Posting::Failed);
   EXPECT_TRUE(noticeSays("fbPostFailedTitle"));
 
   consts.socialNetworkURL = consts.microblogURL = "";
-  social.fbPostHandler("Title", "Text");
+  EXPECT_EQ(social.fbPostHandler("Title", "Text"), Posting::Failed);
   EXPECT_TRUE(noticeSays("fbPostFailedTitle"));
-  social.twitterPostHandler("Text");
+  EXPECT_EQ(social.twitterPostHandler("Text"), Posting::Failed);
   EXPECT_TRUE(noticeSays("twitterPostFailedTitle"));
   EXPECT_FALSE(busy);
   EXPECT_EQ(launcher.urls.size(), 1U);
@@ -90,9 +90,9 @@ TEST_F(SocialTest, WithoutAServiceOrABrowserAPostFailsAtOnce) {
 }
 
 TEST_F(SocialTest, ALinkIsSharedAfterALogInThatNobodyElseCanAnswer) {
-  social.fbPostHandler("Title", "Text & more", "gameEnd.jpg");
-  social.fbPostHandler("Second", "Ignored");
-  EXPECT_FALSE(social.twitterPostHandler("Ignored"));
+  EXPECT_EQ(social.fbPostHandler("Title", "Text & more", "gameEnd.jpg"), Posting::UnderWay);
+  EXPECT_EQ(social.fbPostHandler("Second", "Ignored"), Posting::Ignored);
+  EXPECT_EQ(social.twitterPostHandler("Ignored"), Posting::Ignored);
   EXPECT_EQ(browse(withQuery(parameter("redirect_uri"), {{"code", "c"}, {"state", "forged"}})), 404);
   ASSERT_EQ(launcher.urls.size(), 1U);
 

@@ -45,18 +45,19 @@ void GameEnd::showResults(const std::vector<rules::RankingEntry>& ranking) const
 
   const std::string story = core_.i10l.text("shareStoryText", core_.i10l.item("positionExt", position),
                                             core_.character.GetGameScore(), ranking.size());
-  const auto tell = [this, story](const char* titleKey) {
+  // The story stands where a failure notice would, so it is told only of a post that did not fail.
+  const auto tell = [this, story](services::Posting posting, const char* titleKey) {
+    if (posting == services::Posting::Failed) return;
     ui::notify(core_,
                {.title = core_.i10l.text(titleKey), .text = story, .place = ui::NoticePlace::AboveCentre});
   };
   const auto onFacebook = [this, story, tell] {
-    services_.socialHandler.fbPostHandler(core_.i10l.text("inviteTitle"), story,
-                                          app::Consts::gameEndCaptureName);
-    tell("inviteTitle");
+    tell(services_.socialHandler.fbPostHandler(core_.i10l.text("inviteTitle"), story,
+                                               app::Consts::gameEndCaptureName),
+         "inviteTitle");
   };
   const auto onTwitter = [this, story, tell] {
-    services_.socialHandler.twitterPostHandler(story, app::Consts::gameEndCaptureName);
-    tell("twitter");
+    tell(services_.socialHandler.twitterPostHandler(story, app::Consts::gameEndCaptureName), "twitter");
   };
   showResultsPanel(table_.display, ranking, table_.match.curPlayerLocIndex,
                    Sharing{story, onFacebook, onTwitter});
