@@ -32,11 +32,14 @@ TEST_F(InLobby, TheFormWritesTheParametersAndRemembersThemForTheNextGame) {
   device.driver.tap("messageBox/OKButtonText");
   device.driver.tap("tag");
   device.driver.type("still typing");
+  int gamesCreated = 0;
+  const Subscription counting = device.app().gs.events.GameCreate.on([&](const auto&) { ++gamesCreated; });
   const Point create = device.driver.centreOf("createNewGame");
   device.driver.tap(create);
   device.driver.tap(create);
   world.loop.advance(1s);
   EXPECT_EQ(device.scene(), "Act1");
+  EXPECT_EQ(gamesCreated, 1);
   EXPECT_EQ(params.game_criteria, "still typing");
 
   device.restart();
