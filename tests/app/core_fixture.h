@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "fakes/fake_audio.h"
 #include "fakes/fake_launcher.h"
+#include "platform/system/folders.h"
 
 namespace velmora::app {
 
@@ -75,9 +76,11 @@ struct CoreFixture : testing::Test {
   }
 
   EventLoop loop{EventLoop::Clock::Virtual};
-  platform::Stage stage{loop, "res"};
+  /// Found from the program, as the game finds it.
+  Path resources = platform::findResourceFolder().value_or("res");
+  platform::Stage stage{loop, resources};
   TemporaryFolder documents;
-  Consts consts{shippedSettings("res"), {}, "res", documents.path()};
+  Consts consts{shippedSettings(resources), {}, resources, documents.path()};
   fakes::FakeAudio audio{loop};
   fakes::FakeLauncher launcher;
   ScriptedDatabase database;

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "game/board/sea_routes.h"
+#include "platform/system/folders.h"
 #include "staged_turn.h"
 
 namespace velmora::game {
@@ -123,7 +124,7 @@ TEST_F(CountFlight, TheTurnGoesOnWhenTheFirstPlayersCardIsClosedUnderIt) {
 }
 
 TEST(SeaRoutes, EveryRouteRunsFromItsOwnPortToItsTarget) {
-  const SeaRoutes routes(loadFile("paths", "res/objects"));
+  const SeaRoutes routes(loadFile("paths", platform::findResourceFolder().value_or("res") / "objects"));
   const rules::RulesData rules = rules::consts_nevix();
   const auto portOf = [&](Seat seat) { return Point{rules.locations[seat].rx, rules.locations[seat].ry}; };
   for (const Seat from : rules::kSeats) {

@@ -7,6 +7,7 @@
 #include "platform/controls/slider.h"
 #include "platform/controls/stepper.h"
 #include "platform/controls/table_view.h"
+#include "platform/system/folders.h"
 
 namespace velmora::platform {
 namespace {
@@ -19,7 +20,7 @@ struct ControlsTest : testing::Test {
   }
 
   EventLoop loop{EventLoop::Clock::Virtual};
-  Stage stage{loop, "res"};
+  Stage stage{loop, findResourceFolder().value_or("res")};
   driver::Driver player{stage};
   Group view = stage.sceneLayer().group();
   std::vector<int> reported;

@@ -5,6 +5,7 @@
 #include "platform/native/activity_indicator.h"
 #include "platform/native/alert.h"
 #include "platform/native/text_field.h"
+#include "platform/system/folders.h"
 
 namespace velmora::platform {
 namespace {
@@ -31,7 +32,7 @@ struct NativeTest : testing::Test {
   }
 
   EventLoop loop{EventLoop::Clock::Virtual};
-  Stage stage{loop, "res"};
+  Stage stage{loop, findResourceFolder().value_or("res")};
   driver::Driver player{stage};
   std::vector<std::string> log;
   Subscription back = stage.backKey.on([this] { log.emplace_back("back"); });

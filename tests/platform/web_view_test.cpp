@@ -5,6 +5,7 @@
 
 #include "driver/driver.h"
 #include "fakes/fake_http.h"
+#include "platform/system/folders.h"
 #include "platform/web/html_page.h"
 
 namespace velmora::platform {
@@ -37,7 +38,8 @@ struct WebViewTest : testing::Test {
 
   EventLoop loop{EventLoop::Clock::Virtual};
   fakes::FakeHttp http{loop};
-  Stage stage{loop, "res"};
+  Path resources = findResourceFolder().value_or("res");
+  Stage stage{loop, resources};
   driver::Driver player{stage};
   std::vector<std::string> requests;
   std::vector<std::string> errors;
@@ -73,7 +75,7 @@ TEST_F(WebViewTest, FailuresAreReportedAndThePageStays) {
 TEST_F(WebViewTest, NonsenseIsShownAsWellAsItCanBe) {
   const std::string pages[] = {
       "",
-      readFile("res/bgs/cardGrain.jpg").value(),
+      readFile(resources / "bgs/cardGrain.jpg").value(),
       "<html style='display:none'><a href>x",
       "<p style='font-size:0'>a<p style='font-size:99999px; margin:-9999px'>b",
       "<base href><link rel=stylesheet><img><meta http-equiv=refresh><table><td colspan=0 rowspan=99>",
@@ -97,8 +99,8 @@ TEST_F(WebViewTest, ARemotePageCannotLeadIntoTheDevice) {
   EXPECT_EQ(http.requests.size(), 1);
   EXPECT_THAT(outsideLinks, ElementsAre());
 
-  PageResources remote(http, "res", "https://a.test/");
-  PageResources bundled(http, "res", bundledUrl("rules/index.html"));
+  PageResources remote(http, resources, "https://a.test/");
+  PageResources bundled(http, resources, bundledUrl("rules/index.html"));
   EXPECT_EQ(remote.get("file:///falquinUA.html"), "");
   EXPECT_NE(bundled.get("file:///falquinUA.html"), "");
   for (const char* url : {"file:///../run.sh", "file:///%2E%2E/run.sh", "file:////etc/passwd"}) {
@@ -110,12 +112,12 @@ TEST_F(WebViewTest, StyleSheetsAndTheirPicturesAreFetchedAndPainted) {
   http.answer("https://a.test/css/a.css", 200,
               "@import 'a.css'; html { background: #102030 } body { margin: 0 }"
               "div { height: 100px; background: url(paper.jpg) }");
-  http.answer("https://a.test/css/paper.jpg", 200, readFile("res/bgs/gameViewBG.jpg").value());
+  http.answer("https://a.test/css/paper.jpg", 200, readFile(resources / "bgs/gameViewBG.jpg").value());
   const std::string html = "<link rel=stylesheet href=css/a.css><div></div><img src=broken.png>";
-  PageResources resources(http, "res", "https://a.test/");
+  PageResources fetched(http, resources, "https://a.test/");
   std::optional<HtmlPage> page;
-  while (page.emplace(html, "https://a.test/", Size{50, 300}, resources), resources.hasUnfetched()) {
-    resources.fetch([] {});
+  while (page.emplace(html, "https://a.test/", Size{50, 300}, fetched), fetched.hasUnfetched()) {
+    fetched.fetch([] {});
     player.advance(1s);
   }
   page->layOut();

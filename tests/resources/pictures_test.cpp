@@ -8,12 +8,13 @@
 #include "app/theme.h"
 #include "base/json.h"
 #include "platform/display/bitmaps.h"
+#include "platform/system/folders.h"
 #include "rules/rules_data.h"
 
 namespace velmora {
 namespace {
 
-const Path kResources = "res";
+const Path kResources = platform::findResourceFolder().value_or("res");
 
 TEST(Pictures, EveryFrameOfTheCatalogueLiesWithinItsFile) {
   const app::AssetLoader assets(kResources);

@@ -7,14 +7,17 @@
 #include "app/theme.h"
 #include "base/json.h"
 #include "platform/display/stage.h"
+#include "platform/system/folders.h"
 #include "rules/rules_data.h"
 
 namespace velmora {
 namespace {
 
+const Path kResources = platform::findResourceFolder().value_or("res");
+
 /// Every text of a language by its path, such as "/prodName/3".
 Json textsOf(std::string_view language) {
-  return loadFile(language, "res/strings").flatten();
+  return loadFile(language, kResources / "strings").flatten();
 }
 
 std::set<std::string> matchesIn(const std::string& text, const std::regex& pattern) {
@@ -26,7 +29,8 @@ std::set<std::string> keysNamedInTheSource() {
   const std::regex namedLikeAText(R"re([( ]"([a-z]\w+(?:HelpTitle|HelpText|FailTitle|Label|Desc))")re");
   std::set<std::string> keys;
   for (const char* folder : {"app", "ui", "services", "lobby", "screens", "game", "shell"}) {
-    for (const auto& file : std::filesystem::recursive_directory_iterator(Path("src") / folder)) {
+    const Path sources = kResources.parent_path() / "src" / folder;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(sources)) {
       const std::string source = readFile(file.path()).value_or("");
       keys.merge(matchesIn(source, lookedUp));
       keys.merge(matchesIn(source, namedLikeAText));
@@ -46,7 +50,7 @@ TEST(Strings, EnglishHasEveryKeyInUse) {
     keys.insert(
         {field + "MissingTitle", field + "MissingText", field + "InvalidTitle", field + "InvalidText"});
   }
-  const Json english = loadFile("en", "res/strings");
+  const Json english = loadFile("en", kResources / "strings");
   for (const std::string& key : keys) EXPECT_TRUE(english.contains(key)) << key;
 }
 
@@ -69,7 +73,7 @@ TEST_P(Translation, HasTheTextsAndPlaceholdersOfEnglish) {
 
 TEST_P(Translation, LacksNoGlyph) {
   EventLoop loop(EventLoop::Clock::Virtual);
-  platform::Stage stage(loop, "res");
+  platform::Stage stage(loop, kResources);
   stage.setLanguage(std::string(app::languageTag(GetParam().id)));
   for (const char* font : {theme::fontName, theme::chatFontName}) {
     for (const auto& entry : texts.items()) {

@@ -9,6 +9,7 @@
 #include "fakes/fake_audio.h"
 #include "fakes/fake_http.h"
 #include "fakes/fake_launcher.h"
+#include "platform/system/folders.h"
 #include "services/services.h"
 
 namespace velmora::services {
@@ -17,9 +18,14 @@ inline Json json(std::string_view text) {
   return parseJson(text).value();
 }
 
+/// Found from the program, as the game finds it.
+inline Path resourceFolder() {
+  return std::filesystem::absolute(platform::findResourceFolder().value_or("res"));
+}
+
 inline app::Consts shippedConsts(const Path& documents) {
-  app::Consts consts{app::shippedSettings("res")};
-  consts.resources = std::filesystem::absolute("res");
+  app::Consts consts{app::shippedSettings(resourceFolder())};
+  consts.resources = resourceFolder();
   consts.documents = documents;
   consts.googlePlayHost = "store.example";
   return consts;
@@ -59,7 +65,7 @@ struct FakeWebTest : testing::Test, FakeWeb, Installation {
 };
 
 inline std::string somePicture() {
-  return readFile("res/Icon-xxhdpi.png").value();
+  return readFile(resourceFolder() / "Icon-xxhdpi.png").value();
 }
 
 inline std::string oauthCallbackIn(const std::string& header) {

@@ -64,9 +64,9 @@ TEST_F(NodeTest, PicturesAreSizedFromTheirFilesAndMissingOnesListed) {
   EXPECT_THAT(stage.missingPictures(), ElementsAre("res/noMask.png", "res/nothing.png"));
 
   const TemporaryFolder folder;
-  writeFile(folder.path() / "cut.png", readFile("res/icon.png").value().substr(0, 200));
+  writeFile(folder.path() / "cut.png", readFile(stage.resolve("res/icon.png")).value().substr(0, 200));
   EXPECT_FALSE(isPictureFile(folder.path() / "cut.png"));
-  EXPECT_TRUE(isPictureFile("res/icon.png"));
+  EXPECT_TRUE(isPictureFile(stage.resolve("res/icon.png")));
 }
 
 TEST_F(NodeTest, ABouncingSpriteRunsThereAndBack) {

@@ -9,6 +9,7 @@
 
 #include "driver/driver.h"
 #include "platform/display/stage.h"
+#include "platform/system/folders.h"
 
 namespace velmora::platform {
 
@@ -24,7 +25,7 @@ struct StageFixture : testing::Test {
   std::vector<std::string> log;
   EventLoop loop{EventLoop::Clock::Virtual};
   /// One pixel to a unit, with no margins.
-  Stage stage{loop, "res", kCanvas};
+  Stage stage{loop, findResourceFolder().value_or("res"), kCanvas};
   Group layer = stage.sceneLayer();
   driver::Driver driver{stage};
 };
