@@ -10,6 +10,8 @@ constexpr int kPages = 3;
 constexpr Size kTextBox{680, 520};
 constexpr double kDotsBelowCentre = 300;
 constexpr double kDotSpacing = 32;
+/// Deep enough for the compass rose, the moon, the serpent and the ship in the corners of "introBG".
+constexpr double kBackgroundFrame = 290;
 
 /// Dots under the text tell the player that there is more to tap through.
 void showPageDots(const ui::Kit& kit, const ui::Group& dots, int page) {
@@ -26,7 +28,7 @@ void showPageDots(const ui::Kit& kit, const ui::Group& dots, int page) {
 void showIntroStory(const ui::Kit& kit, platform::Scene& scene, const ui::Group& parent, bool onIPad,
                     Callback onDone) {
   const ui::Group story = parent.group().named("story").blockInput();
-  ui::stretchOverScreen(kit.assets.NewImage(story, "introBG"));
+  ui::frameScreen(kit.assets.NewImage(story, "introBG"), kBackgroundFrame);
   const ui::Group dots = story.group().centred().at(ui::kCentre.x, ui::kCentre.y + kDotsBelowCentre);
   const ui::Text text = story.text("").at(ui::kCentre + Point{12, -30});
 

@@ -18,6 +18,8 @@ using gs::gameType;
 using gs::multiType;
 
 constexpr double kTitleAboveCentre = 260;
+/// A wide screen cuts the sky rather than the people on the quay.
+constexpr Point kPeopleOnTheQuay{0.5, 0.7};
 constexpr double kButtonsBelowCentre = 80;
 constexpr double kButtonSpacing = 180;
 
@@ -45,7 +47,7 @@ void Menu::addSplash() {
 }
 
 void Menu::addCover() {
-  ui::coverScreen(core.assets.NewImage(background_, "introImage"));
+  ui::coverScreen(core.assets.NewImage(background_, "introImage"), kPeopleOnTheQuay);
   core.assets.NewImage(background_, "title").at(ui::kCentre.x, ui::kCentre.y - kTitleAboveCentre);
   ui::addParticle(background_, "bp_firefly_final", ui::kCentre);
   if (!core.state.debug) return;

@@ -8,6 +8,8 @@ namespace velmora::ui {
 namespace {
 
 constexpr double kWaterMargin = 100;
+/// Deep enough for the compass rose and the ship in the lower corners of "sceneBG".
+constexpr double kSceneFrame = 260;
 constexpr double kTilesAlongLongerSide = 4;
 
 Shape addWaterLayer(const Group& water, const char* file, double alpha, double rotation, bool wobbles) {
@@ -38,7 +40,7 @@ void thicken(const Shape& layer, double alpha, Millis time) {
 
 Image createBG(const Kit& kit, const Group& parent, bool overlay) {
   Image picture = kit.assets.NewImage(parent, "sceneBG");
-  stretchOverScreen(picture);
+  frameScreen(picture, kSceneFrame);
   if (overlay) {
     stretchOverScreen(
         parent.rect({}, {.fill = theme::transparentOverlayColor}).setBlend(platform::Blend::Multiply));

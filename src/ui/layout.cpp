@@ -42,11 +42,26 @@ void stretchOverScreen(const Node& node) {
   });
 }
 
-void coverScreen(const Image& image) {
-  onEveryResize(image, [image](const platform::Metrics& metrics) {
+void coverScreen(const Image& image, Point focus) {
+  onEveryResize(image, [image, focus](const platform::Metrics& metrics) {
     const Size size = image.size();
-    image.setScale(std::max({1.0, metrics.full.width / size.width, metrics.full.height / size.height}));
-    image.at(image.parent().toLocal(metrics.full.centre()));
+    const double scale = std::max({1.0, metrics.full.width / size.width, metrics.full.height / size.height});
+    const Point spare{metrics.full.width - size.width * scale, metrics.full.height - size.height * scale};
+    image.setScale(scale);
+    image.at(image.parent().toLocal(metrics.full.centre() +
+                                    Point{spare.x * (focus.x - 0.5), spare.y * (focus.y - 0.5)}));
+  });
+}
+
+void frameScreen(const Image& image, double rim) {
+  const Size natural = image.size();
+  onEveryResize(image, [image, rim, natural](const platform::Metrics& metrics) {
+    // On a screen narrower than the picture the corners shrink with it, clear of what the middle holds.
+    const double scale =
+        std::min({1.0, metrics.full.width / natural.width, metrics.full.height / natural.height});
+    image.setBorder(rim, scale)
+        .setSize(metrics.full.size())
+        .at(image.parent().toLocal(metrics.full.centre()));
   });
 }
 

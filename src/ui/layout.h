@@ -28,8 +28,14 @@ void placeAt(const Node& node, Point place, double inset);
 
 /// Keeps an image or a shape stretched over the whole screen.
 void stretchOverScreen(const Node& node);
-/// Keeps an image at the screen's centre, scaled up evenly when it would not cover the screen.
-void coverScreen(const Image& image);
+/// Keeps an image scaled up evenly when it would not cover the screen. The point `focus` of the picture, in
+/// fractions of its width and height, lies at the same point of the screen, so that the picture is cut where
+/// it can best be spared.
+void coverScreen(const Image& image, Point focus = {0.5, 0.5});
+/// Keeps a framed picture over the whole screen. Its rim of `rim` units, which holds the frame's corners and
+/// whatever is drawn in them, keeps its proportions, and shrinks with a screen narrower than the picture;
+/// only the plain middle and edges stretch.
+void frameScreen(const Image& image, double rim);
 /// A rectangle over the whole screen that lets no touch through.
 Shape newShield(const Group& parent, Color color);
 
