@@ -90,6 +90,8 @@ void shootWholeGame(const Studio& studio) {
   studio.shoot(device, "game-trade", 350ms);
   playUntilSeen(player, "resultsView");
   studio.shoot(device, "game-results");
+  device.tapWhenReady("resultsView/facebook");
+  studio.shoot(device, "game-results-share-failed", 600ms);
 }
 
 void shootRefusals(const Studio& studio) {
