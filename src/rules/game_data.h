@@ -246,7 +246,15 @@ struct TurnDetail {
   bool operator==(const TurnDetail&) const = default;
 };
 
+/// What the trade has taken out of the holds of the ships that sailed, by owner and ship cell.
+using SailedCargo = SeatMap<std::map<std::size_t, Cargo>>;
+
 /// Brings a device that rejoins up to date.
+///
+/// `players` are the engine's record of the turn, which is not what the devices hold: it starts from the
+/// records of NewTurn, so the devices' first player's gold, paid bids and picked workers are not in it; a
+/// seat's build record replaces its record as it comes; and the trade pays at once, where the devices wait
+/// for PostTradeResults. The other fields let a device rebuild its records from it.
 struct GameState {
   static constexpr auto kType = GameDataType::GameState;
   TurnStart start;
@@ -255,12 +263,15 @@ struct GameState {
   TurnPhase phase = TurnPhase::WorkerBid;
   TradeResults trade;  ///< Before the trade, only the previous turn's port earnings.
   std::optional<ShipRef> pirateSet;
+  SeatMap<int> bids;  ///< The bids of the seats whose record is not yet their build record.
 
-  /// With it, `players` are the records exactly as the other devices hold them. A remote server may send
-  /// none, and its records then lack the first player's gold and the bids until a seat has built.
+  /// A remote server may send none, nor the fields below; a device then infers what it can.
   std::optional<TurnDetail> detail;
   std::optional<int> vpBankShown;  ///< The top bar learns of stolen victory points only at production.
-  SeatMap<int> bids;               ///< Only from a server that sends no detail.
+  /// In the build phase, the records at NewTurn of the seats whose build record is in `players`.
+  Records beforeBuild;
+  /// From the trade until PostTradeResults: the cargo that is gone from `players`.
+  SailedCargo sailedCargo;
   bool operator==(const GameState&) const = default;
 };
 

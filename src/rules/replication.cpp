@@ -1,6 +1,7 @@
 #include "rules/replication.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/overloaded.h"
 
@@ -50,26 +51,54 @@ void creditTrade(Replica& replica, const PostTradeResults& message) {
   endTrade(replica, message);
 }
 
-/// For a state without detail: such a server leaves the turn's opening to the devices until a seat has built.
+/// Adds the trade's earnings `times` times: each voyage's to its owner, and each pier's to its seat. Returns
+/// the victory points added.
+int addEarnings(Records& players, const TradeResults& trade, int times) {
+  int added = 0;
+  const auto add = [&](Seat seat, int vp, int gold) {
+    const auto record = players.find(seat);
+    if (record == players.end()) return;
+    addTo(record->second.stock[GP::VP], std::int64_t{times} * vp);
+    addTo(record->second.gold(), std::int64_t{times} * gold);
+    addTo(added, std::int64_t{times} * vp);
+  };
+  for (const auto& [seat, voyages] : trade.tradeResults) {
+    for (const auto& [cell, voyage] : voyages) add(seat, voyage.vp, voyage.gold);
+    add(seat, earnedBy(trade.portEarnedVP, seat), earnedBy(trade.portEarnedGold, seat));
+  }
+  return added;
+}
+
+/// The devices pay the first player, the bids and the picked workers into the records of NewTurn. A seat's
+/// build record has them already; a server that sends no detail may hand that in place of its record of
+/// NewTurn.
 void replayOpening(Replica& replica, const GameState& state) {
   const TurnDetail& detail = replica.progress.detail();
-  const auto hasBuilt = [&](Seat seat) {
-    return detail.step == TurnStep::Building && !detail.awaited.contains(seat);
+  const auto holdsBuildRecord = [&](Seat seat) {
+    return detail.step == TurnStep::Building && !detail.awaited.contains(seat) &&
+           !state.beforeBuild.contains(seat);
   };
-  if (!hasBuilt(state.start.fptLoc)) payFirstPlayer(replica, state.start.fptLoc);
+  if (!holdsBuildRecord(state.start.fptLoc)) payFirstPlayer(replica, state.start.fptLoc);
   if (detail.step == TurnStep::Bidding) return;
-  for (const auto& [seat, bid] : state.bids) payBid(replica, {.pLoc = seat, .bid = bid});
+  SeatMap<int> bids = state.bids;
+  for (const BidEntry& entry : detail.bidResults) bids.insert_or_assign(entry.pLoc, entry.bid);
+  for (const auto& [seat, bid] : bids) {
+    if (!holdsBuildRecord(seat)) payBid(replica, {.pLoc = seat, .bid = bid});
+  }
   for (const WorkerSelected& pick : detail.picks) {
-    if (!hasBuilt(pick.locIndex)) addPickedWorker(replica, pick);
+    if (!holdsBuildRecord(pick.locIndex)) addPickedWorker(replica, pick);
   }
 }
 
-/// For a state without detail: such a server has credited the trade already, and the device is yet to.
-void takeBackTrade(Replica& replica, const TradeResults& trade) {
-  for (const auto& [seat, voyages] : trade.tradeResults) {
-    for (const auto& [cell, voyage] : voyages) credit(replica, seat, -voyage.vp, -voyage.gold);
-    credit(replica, seat, -earnedBy(trade.portEarnedVP, seat), -earnedBy(trade.portEarnedGold, seat));
+/// Returns the victory points taken back.
+int takeBackTrade(Replica& replica, const GameState& state) {
+  for (const auto& [seat, holds] : state.sailedCargo) {
+    PlayerData* data = replica.find(seat);
+    for (const auto& [cell, cargo] : holds) {
+      if (data != nullptr && cell < kShipCells) data->ships[cell].cargo = cargo;
+    }
   }
+  return -addEarnings(replica.players, state.trade, -1);
 }
 
 }  // namespace
@@ -199,20 +228,38 @@ void endProduction(Replica& replica, const ProduceResults& message) {
   replica.topBar.vpBank = message.vpBank;
 }
 
+bool isTradePaidAhead(TurnStep step) {
+  return step >= TurnStep::Traded && step <= TurnStep::PirateAboard;
+}
+
+SailedCargo payTradeAhead(Records& players, const TradeResults& trade) {
+  addEarnings(players, trade, 1);
+  SailedCargo taken;
+  for (const auto& [seat, voyages] : trade.tradeResults) {
+    const auto record = players.find(seat);
+    if (record == players.end()) continue;
+    for (const auto& [cell, voyage] : voyages) {
+      if (cell < kShipCells) taken[seat][cell] = std::exchange(record->second.ships[cell].cargo, {});
+    }
+  }
+  return taken;
+}
+
 void restore(Replica& replica, const GameState& state) {
   const TurnStep step = replica.progress.step();
   const auto hasHappened = [&](TurnStep once) { return state.start.turn > 1 || step >= once; };
 
   adoptRecords(replica, state.players);
+  replaceRecords(replica, state.beforeBuild);
   replica.topBar = {};
+  int vpBank = state.banks.vpBank;
+  if (step <= TurnStep::Building) replayOpening(replica, state);
+  if (isTradePaidAhead(step)) vpBank += takeBackTrade(replica, state);
+
   showTurn(replica.topBar, state.start);
   if (hasHappened(TurnStep::Credited))
     replica.topBar.pirate = {state.banks.pirateVP, state.banks.pirateTargetVP};
-  if (hasHappened(TurnStep::Produced)) replica.topBar.vpBank = state.vpBankShown.value_or(state.banks.vpBank);
-
-  if (state.detail) return;
-  if (step <= TurnStep::Building) replayOpening(replica, state);
-  if (state.phase == TurnPhase::PiratePlace) takeBackTrade(replica, state.trade);
+  if (hasHappened(TurnStep::Produced)) replica.topBar.vpBank = state.vpBankShown.value_or(vpBank);
 }
 
 }  // namespace velmora::rules

@@ -78,8 +78,16 @@ Production addProduction(Replica& replica, Seat seat, const Production& producti
 /// ProduceResults, last step: the top bar's bank.
 void endProduction(Replica& replica, const ProduceResults& message);
 
-/// GameState: the records and the top bar become those of the other devices, the first player's gold
-/// included.
+/// Whether the engine's record of the turn holds the trade's earnings, which the devices credit only at
+/// PostTradeResults.
+bool isTradePaidAhead(TurnStep step);
+
+/// The engine's record of the turn in those steps: every voyage and every pier is paid at once, and the ships
+/// that sailed are emptied. Returns what they carried.
+SailedCargo payTradeAhead(Records& players, const TradeResults& trade);
+
+/// GameState: the records and the top bar become those of the other devices, which are rebuilt from the
+/// engine's record of the turn.
 void restore(Replica& replica, const GameState& state);
 
 }  // namespace velmora::rules

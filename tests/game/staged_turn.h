@@ -27,11 +27,16 @@ class StagedTurn : public testing::Test {
 
   /// Puts the screen at a step of `turn` with `records`, waiting for the local player.
   void stage(rules::TurnStep step, const rules::TradeResults& trade = {}) {
-    receive(rules::GameState{.start = {.turn = turn, .fptLoc = kFar, .qwn = 50},
-                             .banks = {.vpBank = 100, .pirateTargetVP = 48},
-                             .players = records,
-                             .trade = trade,
-                             .detail = rules::TurnDetail{.step = step, .awaited = {kOwn}}});
+    rules::GameState state{.start = {.turn = turn, .fptLoc = kFar, .qwn = 50},
+                           .banks = {.vpBank = 100, .pirateTargetVP = 48},
+                           .players = records,
+                           .trade = trade,
+                           .detail = rules::TurnDetail{.step = step, .awaited = {kOwn}},
+                           .vpBankShown = 100};
+    // As the engine keeps them: the devices pay the first player, and the trade is paid ahead of them.
+    if (step <= rules::TurnStep::Building) state.players[kFar].gold() -= rules::kFirstPlayerGold;
+    if (rules::isTradePaidAhead(step)) state.sailedCargo = rules::payTradeAhead(state.players, trade);
+    receive(state);
     driver.advance(3s);
   }
 

@@ -27,6 +27,11 @@ TEST(Codec, WritesTheAgreedKeysAndCountsFromOne) {
        R"({"_game_data":80,"data":{"tradeResults":{"1":{},"2":{"2":{"t":1,"v":4,"m":3}}},)"
        R"("portEarnedGold":{"1":0},"portEarnedVP":{"1":1}}})"},
       {encodeGameData(PiratePlaced{{Seat{5}, 0}}), R"({"_game_data":70,"data":[5,1]})"},
+      {encodeGameData(
+           GameState{.start = {.turn = 3},
+                     .players = startRecords({2, 5}),
+                     .sailedCargo = {{Seat{5}, {{1, Cargo{GP::WOOL, GP::FG2}}}}}})["data"]["sailedCargo"],
+       R"({"5":{"2":[9,4,0,0,0,0]}})"},
       {encodeGameData(PostTradeResults{{7, 24}}),
        R"({"_game_data":90,"data":{"pirateRes":{"vp":7,"t":24}}})"},
       {encodeGameData(GameDone{}), R"({"_game_data":140,"data":{}})"},

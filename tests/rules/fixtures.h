@@ -10,13 +10,20 @@
 #include <string_view>
 #include <utility>
 
+#include "base/json.h"
 #include "rules/build_moves.h"
+#include "rules/codec/player_data_json.h"
 #include "rules/engine/game_nevix.h"
 #include "sim/device.h"
 
 namespace velmora::rules {
 
 inline const RulesData kRules = consts_nevix();
+
+/// A record in a failure reads as it goes on the wire.
+inline void PrintTo(const PlayerData& data, std::ostream* out) {
+  *out << dumpJson(wire::writePlayerData(data));
+}
 
 inline TileRef tileNamed(std::string_view name) {
   for (const auto& tiles : kRules.tiles) {

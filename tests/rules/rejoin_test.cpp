@@ -1,3 +1,4 @@
+#include "base/overloaded.h"
 #include "fixtures.h"
 #include "rules/codec/messages_json.h"
 
@@ -15,10 +16,59 @@ void expectSameGame(const Replica& actual, const Replica& expected) {
   EXPECT_EQ(actual.progress.trade(), expected.progress.trade());
 }
 
+/// The engine's record of the turn, kept by what its messages and the moves that it takes mean: the records
+/// of NewTurn, each seat's bid and then its build record as they come, and the trade paid at once.
+struct TurnRecord {
+  Records players;
+  SeatMap<int> bids;
+  Replica devices;
+
+  void hear(const GameData& message) {
+    const Records held = devices.players;
+    replicate(devices, message);
+    std::visit(Overloaded{
+                   [&](const NewTurn& turn) {
+                     players = held.empty() ? turn.players : held;
+                     for (auto& record : players) record.second.payout = 0;
+                     bids.clear();
+                   },
+                   [&](const BuildResults& built) { players = built.players; },
+                   [&](const TradeResults& trade) {
+                     for (const auto& [seat, voyages] : trade.tradeResults) {
+                       PlayerData& owner = players.at(seat);
+                       for (const auto& [cell, voyage] : voyages) {
+                         owner.stock[GP::VP] += voyage.vp;
+                         owner.gold() += voyage.gold;
+                         owner.ships[cell].cargo = {};
+                       }
+                       owner.stock[GP::VP] += trade.portEarnedVP.at(seat);
+                     }
+                   },
+                   // The pirate's haul undoes what the trade paid for its ship, which the devices never pay.
+                   [&](const PostTradeResults&) { players = devices.players; },
+                   [&](const StorageResults&) { players = devices.players; },
+                   [&](const WorkerLimitResults&) { players = devices.players; },
+                   [&](const ProduceResults&) { players = devices.players; },
+                   [](const auto& /*leavesTheRecords*/) {},
+               },
+               message);
+  }
+
+  void take(const TurnData& move, TurnStep step) {
+    if (const auto* bid = std::get_if<Bid>(&move); bid && step == TurnStep::Bidding)
+      bids[bid->seat] = bid->gold;
+    if (const auto* built = std::get_if<BuildRecord>(&move); built && step == TurnStep::Building) {
+      players[built->seat] = built->data;
+      bids.erase(built->seat);
+    }
+  }
+};
+
 /// The creator with a computer seat, a guest, and an onlooker who misses nothing.
 struct WatchedGame : TestGame {
   explicit WatchedGame(std::uint64_t seed)
       : TestGame({.players_max = 3, .extendedRules = seed % 2 == 0}, seed) {
+    other.onSent = [this](const GameData& message) { turnRecord.hear(message); };
     engine.addPlayer(other);
     sit(creator, 6);
     sit(creator, 1, PlayerType::AI);
@@ -35,6 +85,21 @@ struct WatchedGame : TestGame {
     return std::ranges::count_if(
         kSeats, [&](Seat seat) { return engine.holdsSeat(device, seat) && progress().owedBy(seat); });
   }
+
+  bool stepEngine() {
+    if (!onTheirWay.empty()) turnRecord.take(onTheirWay.front().second, progress().step());
+    return TestGame::stepEngine();
+  }
+
+  /// The guest's connection drops, and it comes back. Returns the state that it is sent.
+  GameState rejoinGuest() {
+    loseMovesOf(guest);
+    engine.removePlayer(guest);
+    engine.rejoinPlayer(guest, guest.reconnect());
+    return received<GameState>(guest).at(0);
+  }
+
+  TurnRecord turnRecord;
 };
 
 class RejoinAtEveryMoment : public testing::TestWithParam<int> {};
@@ -70,6 +135,32 @@ TEST_P(RejoinAtEveryMoment, EndsWithTheSameGameAndTheSameMovesOwed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RejoinAtEveryMoment, testing::Range(1, 5));
+
+TEST_P(RejoinAtEveryMoment, IsHandedTheTurnRecordsOwnRecords) {
+  WatchedGame game(static_cast<std::uint64_t>(GetParam()));
+  do {
+    const GameState state = game.rejoinGuest();
+    EXPECT_EQ(state.players, game.turnRecord.players);
+    EXPECT_EQ(state.bids, game.turnRecord.bids);
+    ASSERT_FALSE(HasFailure()) << "turn " << game.progress().turn() << ", step "
+                               << number(game.progress().step());
+    game.deliver();
+  } while (game.stepEngine());
+  EXPECT_TRUE(game.other.table().result());
+}
+
+// A client may rebuild the opening of the turn from the records alone: every device adds the first player's
+// gold to them.
+TEST(Rejoin, InTheBiddingLeavesTheFirstPlayersGoldToTheClient) {
+  for (const int turn : {1, 2}) {
+    WatchedGame game(3);
+    game.playUntil(turn, TurnStep::Bidding);
+    const GameState state = game.rejoinGuest();
+    Replica rebuilt{.players = state.players};
+    payFirstPlayer(rebuilt, state.start.fptLoc);
+    EXPECT_EQ(rebuilt.players, game.witness().players) << "turn " << turn;
+  }
+}
 
 TEST(TakeOver, MakesExactlyTheMoveStillOwedHoweverFarTheScreenLags) {
   std::set<Move> everOwed;

@@ -10,7 +10,8 @@ using rules::TurnStep;
 
 void RecordWatch::add(Device& device) {
   Watched& watched = watched_.emplace_back(Watched{device});
-  // A device that rejoins skips the turn's beginning: its records arrive with the first player's gold paid.
+  // A device that rejoins skips the turn's beginning: it rebuilds its records with the first player's gold
+  // paid.
   watched.rejoins = device.app().gs.events.GameData.on([&watched](const rules::GameData& message) {
     if (const auto* state = std::get_if<rules::GameState>(&message)) {
       watched.passed.insert(

@@ -140,6 +140,9 @@ GameState readGameState(const Json& data) {
                   .vpBankShown = readIfPresent(member(data, "vpBankShown"), readSignedCount)};
   require(!state.players.empty());
   if (!member(data, "step").is_null()) state.detail = readDetail(data);
+  state.beforeBuild = readBySeat(member(data, "beforeBuild"), readPlayerData);
+  state.sailedCargo = readBySeat(member(data, "sailedCargo"),
+                                 [](const Json& holds) { return readKeyed(holds, readShipCell, readCargo); });
 
   const auto readBid = [](const Json& record) { return readIfPresent(member(record, "bid"), readCount); };
   for (const auto& [seat, bid] : readBySeat(member(data, "players"), readBid)) {

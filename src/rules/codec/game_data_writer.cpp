@@ -147,6 +147,12 @@ Json payload(const GameDone& message) {
   return data;
 }
 
+Json writeHolds(const std::map<std::size_t, Cargo>& holds) {
+  Json table = Json::object();
+  for (const auto& [cell, cargo] : holds) table[std::to_string(writePlace(cell))] = writeCargo(cargo);
+  return table;
+}
+
 void putDetail(Json& data, const TurnDetail& detail) {
   data["step"] = number(detail.step);
   data["awaited"] = writeNumbers(detail.awaited);
@@ -163,6 +169,8 @@ Json payload(const GameState& message) {
   if (message.pirateSet) data["pirateSet"] = writeShip(*message.pirateSet);
   if (message.detail) putDetail(data, *message.detail);
   putIfPresent(data, "vpBankShown", message.vpBankShown);
+  if (!message.beforeBuild.empty()) data["beforeBuild"] = writeBySeat(message.beforeBuild, writePlayerData);
+  if (!message.sailedCargo.empty()) data["sailedCargo"] = writeBySeat(message.sailedCargo, writeHolds);
   return data;
 }
 

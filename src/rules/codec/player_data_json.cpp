@@ -31,7 +31,7 @@ Json writeSlot(Kind kind, const FacilitySlot& slot) {
   if (kind != Kind::SEAMAN) return cell;
   cell[fData::TARGETPORT] = numberOrZero(slot.target);
   cell[fData::HOMEPORT] = number(slot.home);
-  cell[fData::CARGO] = writeEach(slot.cargo, numberOrZero<GP>);
+  cell[fData::CARGO] = writeCargo(slot.cargo);
   cell[fData::VP_EARNED] = 0;
   putIfPresent(cell, fData::EXPECTED_VALUE, slot.expectedValue);
   return cell;
@@ -43,8 +43,7 @@ FacilitySlot readSlot(Kind kind, const Json& cell) {
   if (kind != Kind::SEAMAN) return slot;
   slot.target = readUnlessZero(member(cell, fData::TARGETPORT), readSeat);
   slot.home = readSeat(member(cell, fData::HOMEPORT));
-  readEach(member(cell, fData::CARGO), slot.cargo,
-           [](const Json& unit) { return readUnlessZero(unit, readGood); });
+  slot.cargo = readCargo(member(cell, fData::CARGO));
   slot.expectedValue = readIfPresent(member(cell, fData::EXPECTED_VALUE), readCount);
   return slot;
 }
@@ -55,6 +54,16 @@ const Json& listOfKind(const Json& lists, Kind kind) {
 }
 
 }  // namespace
+
+Json writeCargo(const Cargo& cargo) {
+  return writeEach(cargo, numberOrZero<GP>);
+}
+
+Cargo readCargo(const Json& list) {
+  Cargo cargo;
+  readEach(list, cargo, [](const Json& unit) { return readUnlessZero(unit, readGood); });
+  return cargo;
+}
 
 Json writePlayerData(const PlayerData& data) {
   Json record = Json::object();

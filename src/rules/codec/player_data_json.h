@@ -40,6 +40,10 @@ inline constexpr const char* EXPECTED_VALUE = "ev";
 inline constexpr const char* IS_EXT_FACILITY = "er";
 }  // namespace fData
 
+/// A ship's hold, a list of its slots with 0 for an empty one.
+Json writeCargo(const Cargo& cargo);
+Cargo readCargo(const Json& list);
+
 Json writePlayerData(const PlayerData& data);
 
 /// Throws `Malformed`. It checks shapes and ranges, not whether the seat could have come by the record.

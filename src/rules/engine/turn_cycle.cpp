@@ -48,14 +48,39 @@ void TurnCycle::play(const TurnData& move) {
 }
 
 GameState TurnCycle::gameState() const {
-  return {.start = progress().start(),
-          .banks = banks_,
-          .players = table_.players,
-          .phase = progress().phase(),
-          .trade = progress().trade(),
-          .pirateSet = progress().pirateSet(),
-          .detail = progress().detail(),
-          .vpBankShown = table_.topBar.vpBank};
+  GameState state{.start = progress().start(),
+                  .banks = banks_,
+                  .players = turnRecords(),
+                  .phase = progress().phase(),
+                  .trade = progress().trade(),
+                  .pirateSet = progress().pirateSet(),
+                  .bids = sealedBids_,
+                  .detail = progress().detail(),
+                  .vpBankShown = table_.topBar.vpBank};
+  // A seat's record holds its bid until its build record replaces it.
+  if (progress().step() <= TurnStep::Building) {
+    for (const BidEntry& entry : progress().detail().bidResults) {
+      if (!buildRecords_.contains(entry.pLoc)) state.bids[entry.pLoc] = entry.bid;
+    }
+  }
+  for (const auto& built : buildRecords_) state.beforeBuild[built.first] = opening_.at(built.first);
+  if (isTradePaidAhead(progress().step())) {
+    Records paid = table_.players;
+    state.sailedCargo = payTradeAhead(paid, progress().trade());
+  }
+  return state;
+}
+
+Records TurnCycle::turnRecords() const {
+  const TurnStep step = progress().step();
+  if (step <= TurnStep::Building) {
+    Records records = opening_;
+    for (const auto& [seat, record] : buildRecords_) records[seat] = record;
+    return records;
+  }
+  Records records = table_.players;
+  if (isTradePaidAhead(step)) payTradeAhead(records, progress().trade());
+  return records;
 }
 
 void TurnCycle::newTurn(int fptInd, int draw, Records startRecords) {
@@ -65,7 +90,12 @@ void TurnCycle::newTurn(int fptInd, int draw, Records startRecords) {
                   .w = pool_.draw(draw)};
   start.qwn = pool_.size();
   if (pirateComes(rules_, ap_.size(), start.turn)) start.w.offered[Kind::PIRATE] = 1;
-  publish(NewTurn{start, banks_, std::move(startRecords)});
+
+  const NewTurn message{start, banks_, std::move(startRecords)};
+  Replica opened{.players = table_.players};
+  beginTurn(opened, message);
+  opening_ = std::move(opened.players);
+  publish(message);
 }
 
 void TurnCycle::take(const Bid& bid) {

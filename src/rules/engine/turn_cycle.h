@@ -14,8 +14,9 @@
 
 namespace velmora::rules {
 
-/// It changes its records only by replicating the messages that it publishes. They are therefore always those
-/// of the devices, and a device that rejoins can simply be handed them.
+/// It changes its records only by replicating the messages that it publishes, so they are always those of the
+/// devices. A device that rejoins is handed the record of the turn instead, with what it takes to rebuild
+/// them from it.
 class TurnCycle {
  public:
   struct Host {
@@ -44,6 +45,9 @@ class TurnCycle {
   void take(const BuildRecord& record);
   void take(const PirateMove& move);
 
+  /// The records of the record of the turn.
+  Records turnRecords() const;
+
   void newTurn(int fptInd, int draw, Records startRecords);
   void closeBidding();
   void callNextPick();
@@ -68,6 +72,7 @@ class TurnCycle {
   WorkerPool pool_;
   Banks banks_;
   Replica table_;
+  Records opening_;  ///< As NewTurn left them, before the devices paid the first player.
   SeatMap<int> sealedBids_;
   Records buildRecords_;
   Timer nextStep_;
