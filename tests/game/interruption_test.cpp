@@ -40,7 +40,9 @@ const Moment kMoments[] = {
     {"HalfWayThroughItsBuild",
      [](const Match& own) { return own.building && own.replica.find(*own.curPlayerLocIndex)->payout > 0; }},
     {"AfterItsBuild", hasMoved<TurnStep::Building, Move::Build>},
+    {"AfterTheBuildResults", isAt<TurnStep::Built>},
     {"HoldingThePirate", owes<Move::PlacePirate>},
+    {"WhileAnotherPlacesThePirate", hasMoved<TurnStep::PlacingPirate, Move::PlacePirate>},
     {"DuringTheTrade", isAt<TurnStep::Credited>},
     {"DuringProduction", isAt<TurnStep::Produced>},
 };
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(, Rejoin, testing::ValuesIn(kMoments),
 
 TEST(Interruption, ARemoteCreatorRejoinsInEveryPhaseAndStillPlaysItsComputerSeats) {
   Party party({.mode = Mode::Remote, .players = 4}, {hurried("Dido"), hurried("Hanno")});
-  for (const Moment& moment : {kMoments[0], kMoments[1], kMoments[2], kMoments[4], kMoments[6]}) {
+  for (const Moment& moment : {kMoments[0], kMoments[1], kMoments[2], kMoments[4], kMoments[8]}) {
     playUntil(party, kHost, moment);
     cutAndRejoin(party, kHost);
   }
