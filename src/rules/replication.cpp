@@ -69,9 +69,8 @@ int addEarnings(Records& players, const TradeResults& trade, int times) {
   return added;
 }
 
-/// The devices pay the first player, the bids and the picked workers into the records of NewTurn. A seat's
-/// build record has them already; a server that sends no detail may hand that in place of its record of
-/// NewTurn.
+/// The devices pay the first player, the bids and the picked workers into the records of NewTurn. A build
+/// record has them already, and a server that sends no detail gives no record of NewTurn beside it.
 void replayOpening(Replica& replica, const GameState& state) {
   const TurnDetail& detail = replica.progress.detail();
   const auto holdsBuildRecord = [&](Seat seat) {

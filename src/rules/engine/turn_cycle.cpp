@@ -47,40 +47,29 @@ void TurnCycle::play(const TurnData& move) {
   std::visit([this](const auto& payload) { take(payload); }, move);
 }
 
+// The engine's record of the turn: the records of NewTurn, which the devices have paid the first player, the
+// bids and the picks into since, until each seat's build record replaces its own; and the trade paid ahead.
 GameState TurnCycle::gameState() const {
+  const TurnStep step = progress().step();
+  const bool isOpening = step <= TurnStep::Building;
   GameState state{.start = progress().start(),
                   .banks = banks_,
-                  .players = turnRecords(),
+                  .players = isOpening ? opening_ : table_.players,
                   .phase = progress().phase(),
                   .trade = progress().trade(),
                   .pirateSet = progress().pirateSet(),
                   .bids = sealedBids_,
                   .detail = progress().detail(),
                   .vpBankShown = table_.topBar.vpBank};
-  // A seat's record holds its bid until its build record replaces it.
-  if (progress().step() <= TurnStep::Building) {
-    for (const BidEntry& entry : progress().detail().bidResults) {
-      if (!buildRecords_.contains(entry.pLoc)) state.bids[entry.pLoc] = entry.bid;
+  if (isOpening) {
+    for (const BidEntry& entry : progress().detail().bidResults) state.bids[entry.pLoc] = entry.bid;
+    for (const auto& [seat, record] : buildRecords_) {
+      state.beforeBuild[seat] = std::exchange(state.players[seat], record);
+      state.bids.erase(seat);
     }
   }
-  for (const auto& built : buildRecords_) state.beforeBuild[built.first] = opening_.at(built.first);
-  if (isTradePaidAhead(progress().step())) {
-    Records paid = table_.players;
-    state.sailedCargo = payTradeAhead(paid, progress().trade());
-  }
+  if (isTradePaidAhead(step)) state.sailedCargo = payTradeAhead(state.players, progress().trade());
   return state;
-}
-
-Records TurnCycle::turnRecords() const {
-  const TurnStep step = progress().step();
-  if (step <= TurnStep::Building) {
-    Records records = opening_;
-    for (const auto& [seat, record] : buildRecords_) records[seat] = record;
-    return records;
-  }
-  Records records = table_.players;
-  if (isTradePaidAhead(step)) payTradeAhead(records, progress().trade());
-  return records;
 }
 
 void TurnCycle::newTurn(int fptInd, int draw, Records startRecords) {

@@ -45,9 +45,6 @@ class TurnCycle {
   void take(const BuildRecord& record);
   void take(const PirateMove& move);
 
-  /// The records of the record of the turn.
-  Records turnRecords() const;
-
   void newTurn(int fptInd, int draw, Records startRecords);
   void closeBidding();
   void callNextPick();
