@@ -141,7 +141,11 @@ TEST_P(RejoinAtEveryMoment, IsHandedTheTurnRecordsOwnRecords) {
   do {
     const GameState state = game.rejoinGuest();
     EXPECT_EQ(state.players, game.turnRecord.players);
-    EXPECT_EQ(state.bids, game.turnRecord.bids);
+    // Until the last bid is in, the others' bids stay sealed.
+    SeatMap<int> told = game.turnRecord.bids;
+    if (game.progress().step() == TurnStep::Bidding)
+      std::erase_if(told, [&](const auto& bid) { return !game.engine.holdsSeat(game.guest, bid.first); });
+    EXPECT_EQ(state.bids, told);
     ASSERT_FALSE(HasFailure()) << "turn " << game.progress().turn() << ", step "
                                << number(game.progress().step());
     game.deliver();

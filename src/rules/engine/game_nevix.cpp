@@ -157,7 +157,11 @@ void Game_nevix::startWhenFull() {
 
 void Game_nevix::catchUp(GameClient& client) {
   if (!turns_) return;
-  client.sendGameData(turns_->gameState());
+  GameState state = turns_->gameState();
+  // Until the last bid is in, the bids are sealed: a device that comes back learns only its own seats'.
+  if (state.detail && state.detail->step == TurnStep::Bidding)
+    std::erase_if(state.bids, [&](const auto& entry) { return !holdsSeat(client, entry.first); });
+  client.sendGameData(state);
   if (state_ == GameStatus::Finished) client.sendGameData(result_);
 }
 
