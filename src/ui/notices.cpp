@@ -62,7 +62,7 @@ void notify(const Kit& kit, const Notice& notice) {
 }
 
 void notifyWelcome(const Kit& kit, const std::string& name) {
-  notify(kit, {.title = kit.i10l.text("welcomeLabel", name), .place = NoticePlace::AboveBottom});
+  notify(kit, {.title = kit.i10l.text("welcomeLabel", name), .place = NoticePlace::BelowTop});
 }
 
 void notifyNoBG(const Kit& kit, std::string text, platform::Scene& scene, Millis hold) {

@@ -20,7 +20,7 @@ struct Notice {
 
 /// A framed message, named "notice", that slides in, stays three seconds and goes, whatever the scenes do.
 void notify(const Kit& kit, const Notice& notice);
-/// Greets the player by name, clear of the menu's title.
+/// Greets the player by name, near the top of the screen.
 void notifyWelcome(const Kit& kit, const std::string& name);
 /// A bare line at the screen's centre, which ends with its scene at the latest.
 void notifyNoBG(const Kit& kit, std::string text, platform::Scene& scene, Millis hold = 1000ms);

@@ -93,6 +93,16 @@ TEST_F(Account, LeavingTheFieldDoesNotRegisterAHalfTypedNickname) {
   EXPECT_EQ(device.core().user.name(), "Dido");
 }
 
+TEST_F(Account, TheWelcomeStandsAboveTheModeButtons) {
+  world.startRemoteServer();
+  Device& device = newPlayer();
+  signUp(device, "Dido");
+  const Rect welcome = device.driver.find("notice").screenBounds();
+  for (const char* mode : {"singlePlayer", "localMultiPlayer", "multiPlayer"}) {
+    EXPECT_LT(welcome.bottom(), device.driver.find(mode).screenBounds().top) << mode;
+  }
+}
+
 TEST_F(Account, ANicknameLeftOverFromAnEarlierLaunchIsNotTakenFromItsOwner) {
   Device& device = newPlayer();
   signUp(device, "Hanno");

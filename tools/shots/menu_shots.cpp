@@ -14,6 +14,8 @@ void shootFirstStart(const Studio& studio) {
     device.driver.tap("story");
   }
   studio.shoot(device, "menu-nickname", 1500ms);
+  device.enter("Name", "Dido");
+  studio.shoot(device, "menu-welcome", 1200ms);
 }
 
 void shootRemotePlaySwitchedOff(const Studio& studio) {
