@@ -17,6 +17,13 @@ LifeCycle::LifeCycle(app::Core& core, services::Analytics& analytics, Session& s
   subscriptions_.push_back(core.stage.suspended.on([this] { onSuspend(); }));
   subscriptions_.push_back(core.stage.resumed.on([this] { onResume(); }));
   subscriptions_.push_back(core.stage.exiting.on([this] { onExit(); }));
+  // The menu has nothing to leave but the app, so a field that has the keyboard there holds no one up.
+  core.stage.input().setBackKeyFirst(
+      [this] { return core_.navigator.currentScene() == scenes::MenuScreenName; });
+}
+
+LifeCycle::~LifeCycle() {
+  core_.stage.input().setBackKeyFirst({});
 }
 
 void LifeCycle::onUnhandledError(const std::exception& error) {

@@ -15,6 +15,9 @@ namespace velmora::shell {
 class LifeCycle {
  public:
   LifeCycle(app::Core& core, services::Analytics& analytics, Session& session);
+  LifeCycle(const LifeCycle&) = delete;
+  LifeCycle& operator=(const LifeCycle&) = delete;
+  ~LifeCycle();
 
   /// The app carries on. While debugging, it also reports the error.
   void onUnhandledError(const std::exception& error);

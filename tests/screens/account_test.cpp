@@ -86,7 +86,7 @@ TEST_F(Account, TheNicknameCanBeTypedWithoutATap) {
 TEST_F(Account, LeavingTheFieldDoesNotRegisterAHalfTypedNickname) {
   Device& device = newPlayer();
   retype(device, "Name", "Di");
-  device.driver.back();
+  device.driver.key(platform::Key::Tab);
   world.loop.advance(2s);
   EXPECT_FALSE(device.core().user.isRegistered());
   signUp(device, "do");

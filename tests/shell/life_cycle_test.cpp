@@ -107,6 +107,14 @@ TEST_F(Life, TheBackKeyLeadsToTheMenuAndThenOut) {
   EXPECT_EQ(saved(device)["SFXVolume"], 0.25);
 }
 
+TEST_F(Life, OnTheMenuTheBackKeyLeavesAtOnceWhileAFieldHasTheKeyboard) {
+  Device& device = atMenu({.nickname = std::nullopt, .database = R"({"isFirstTime": false})"});
+  ASSERT_TRUE(device.driver.waitFor("askUserNickname"));
+  device.driver.type("Di");
+  device.driver.back();
+  EXPECT_TRUE(device.stage.exitRequested());
+}
+
 TEST_F(Life, PushedRulesChangeOnlyValidRulesDataAndComeBackAfterARestart) {
   Device& device = atMenu();
   const auto push = [&](const Json& table) {

@@ -138,6 +138,7 @@ Node Input::tapTargetAt(Point position) const {
 }
 
 void Input::key(const KeyPress& press) {
+  if (press.key == Key::Back && backKeyFirst_ && backKeyFirst_()) return stage_.backKey.emit();
   const auto onKey = keyboard().onKey;
   const bool used = onKey && onKey(press);
   if (!used && press.key == Key::Back) stage_.backKey.emit();

@@ -1,10 +1,12 @@
 /// Where the window, or a test, feeds in what the player does.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/nodes.h"
@@ -31,6 +33,9 @@ class Input {
   const Node& keyboardOwner() const { return keyboardOwner_; }
   /// True while the keyboard's owner takes text.
   bool wantsText() const;
+  /// While it answers true, the back key goes straight to `Stage::backKey`, and the keyboard's owner
+  /// never sees it.
+  void setBackKeyFirst(std::function<bool()> whether) { backKeyFirst_ = std::move(whether); }
 
  private:
   struct Finger {
@@ -50,6 +55,7 @@ class Input {
   Stage& stage_;
   std::map<int, std::shared_ptr<Finger>> fingers_;
   Node keyboardOwner_;
+  std::function<bool()> backKeyFirst_;
 };
 
 }  // namespace velmora::platform
