@@ -53,6 +53,7 @@ struct InputParts {
     };
     field = platform::TextField::create(view, {.size = size(),
                                                .text = entered.value_or(options.text),
+                                               .placeholder = options.placeholder,
                                                .style = style(),
                                                .isSecure = options.isSecure,
                                                .onSubmitted = onSubmitted,

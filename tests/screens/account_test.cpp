@@ -77,7 +77,11 @@ TEST_F(Account, AFirstStartGoesFromTheSplashThroughTheStoryAndANicknameToTheMode
 TEST_F(Account, TheNicknameCanBeTypedWithoutATap) {
   Device& device = newPlayer();
   ASSERT_TRUE(device.driver.waitFor("askUserNickname"));
-  device.driver.type("Dido");
+  const std::string placeholder = "(" + device.core().i10l.text("userNickname") + ")";
+  EXPECT_TRUE(device.driver.sees(placeholder)) << "until typing starts";
+  device.driver.type("D");
+  EXPECT_FALSE(device.driver.sees(placeholder));
+  device.driver.type("ido");
   device.tapWhenReady("submit");
   world.loop.advance(2s);
   EXPECT_EQ(device.core().user.name(), "Dido");

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kMargin = 12;
 constexpr Millis kBlinkTime = 530ms;
+constexpr double kPlaceholderAlpha = 0.65;
 constexpr std::string_view kDot = "•";
 
 class Field {
@@ -153,7 +154,11 @@ class Field {
     if (!view_) return;
     const std::size_t caret = toShown(line_.caret());
     const std::size_t composed = caret + shown(composition_).size();
-    label_.setText(shown(std::string(text()).insert(line_.caret(), composition_)));
+    const bool empty = text().empty() && composition_.empty();
+    label_
+        .setText(empty ? options_.placeholder
+                       : shown(std::string(text()).insert(line_.caret(), composition_)))
+        .setAlpha(empty && !options_.placeholder.empty() ? kPlaceholderAlpha : 1);
     span(selection_, toShown(line_.selectionStart()), toShown(line_.selectionEnd()));
     span(underline_, caret, composed);
     caret_.setX(label_.caretAt(composed).left);

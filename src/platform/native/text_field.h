@@ -14,6 +14,8 @@ struct TextFieldOptions {
 
   Size size{320, 50};
   std::string text;
+  /// Shown faintly while the field is empty, until typing starts.
+  std::string placeholder;
   /// A size too large for the field's height is made smaller. The width is not used.
   TextStyle style;
   Color background = kTransparent;
