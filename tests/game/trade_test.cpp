@@ -27,6 +27,7 @@ class Trade : public StagedTurn {
 };
 
 TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
+  trade.portEarnedGold[kOwn] = 1;
   stage(TurnStep::Traded, trade);
   const Point berth = driver.centreOf("ship2_1/hull");
   receive(rules::PiratePlaced{{kNeighbour, 0}});
@@ -43,8 +44,10 @@ TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
   driver.advance(10s);
   EXPECT_TRUE(driver.sees("Kreta, ship 1 to Byzantium: 2 VP, 3 gold."));
   EXPECT_TRUE(driver.sees("Naples, ship 1 to Byzantium: 2 VP, 3 gold. The pirate takes it all!"));
-  EXPECT_TRUE(driver.sees("Byzantium earns 2 VP in all."));
-  EXPECT_EQ(driver.textOf("card2/count1"), "3");
+  EXPECT_TRUE(driver.sees("Kreta earns 2 VP and 4 gold in all."));
+  EXPECT_FALSE(driver.seesText("Naples earns"));
+  EXPECT_TRUE(driver.sees("Byzantium earns 2 VP and 0 gold in all."));
+  EXPECT_EQ(driver.textOf("card2/count1"), "4");
   EXPECT_EQ(driver.textOf("card4/count1"), "0");
   EXPECT_EQ(driver.textOf("vpBank/count"), "96");
   EXPECT_EQ(driver.textOf("pirateHaul/count"), "5/48");

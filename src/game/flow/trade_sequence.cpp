@@ -73,7 +73,8 @@ void TradeSequence::settle(ShipRef ship, const rules::ShipResult& result) {
                                    result.gold, display_.cityName(result.target));
   if (credit.stolen) line += display_.text("pirateStole");
   table_.log.write(MsgType::IMPORTANT, std::move(line));
-  tradeEarn_ += credit.vp;
+  earnedVP_ += credit.vp;
+  earnedGold_ += credit.gold;
   showCredit(ship.owner);
 }
 
@@ -81,8 +82,10 @@ TradeSequence::Step TradeSequence::closeAccount(Seat seat) {
   const rules::Credit pier = rules::creditPier(match_.replica, seat);
   showCredit(seat);
   if (pier.vp > 0) table_.log.line(MsgType::IMPORTANT, "pierEarned", display_.cityName(seat), pier.vp);
-  const int total = std::exchange(tradeEarn_, 0) + pier.vp + pier.gold;
-  if (total > 0) table_.log.line(MsgType::CRITICAL, "totalEarned", display_.cityName(seat), total);
+  // Points and gold are told apart, since one does not buy the other.
+  const int vp = std::exchange(earnedVP_, 0) + pier.vp;
+  const int gold = std::exchange(earnedGold_, 0) + pier.gold;
+  if (vp + gold > 0) table_.log.line(MsgType::CRITICAL, "totalEarned", display_.cityName(seat), vp, gold);
   return Step::Done;
 }
 

@@ -30,8 +30,9 @@ class TradeSequence {
   Match& match_;
   const Display& display_;
   const SeaRoutes& routes_;
-  /// Of the seat whose ships are sailing.
-  int tradeEarn_ = 0;
+  /// What the ships of the seat now sailing have brought in so far.
+  int earnedVP_ = 0;
+  int earnedGold_ = 0;
 };
 
 }  // namespace velmora::game
