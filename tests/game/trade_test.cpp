@@ -80,6 +80,18 @@ TEST_F(Trade, ThePirateBoardsOnlyARivalShip) {
   EXPECT_FALSE(driver.sees("pirateToken"));
 }
 
+using Bids = StagedTurn;
+
+TEST_F(Bids, AreToldAsSentencesAndPaid) {
+  records[kOwn].gold() = 3;
+  stage(TurnStep::Bidding);
+  receive(rules::BidResults{{{.pLoc = kOwn, .bid = 2}, {.pLen = 1, .pLoc = kFar, .bid = 0}}});
+  driver.advance(1s);
+  EXPECT_TRUE(driver.sees("Kreta bid 2 gold."));
+  EXPECT_TRUE(driver.sees("Byzantium bid 0 gold."));
+  EXPECT_EQ(driver.textOf("card2/count1"), "1");
+}
+
 using TopBar = StagedTurn;
 
 TEST_F(TopBar, KeepsItsStartingValuesAndRaisesTheAlarmOnlyAtAnEndCondition) {

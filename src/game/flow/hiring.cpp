@@ -1,7 +1,5 @@
 #include "game/flow/hiring.h"
 
-#include <fmt/format.h>
-
 namespace velmora::game {
 namespace {
 
@@ -49,8 +47,7 @@ void Hiring::play(const rules::BidReceived& message) {
 void Hiring::play(const rules::BidResults& message) {
   table_.log.line(MsgType::INFO, "BidResult");
   for (const rules::BidEntry& entry : message.list) {
-    table_.log.write(MsgType::IMPORTANT,
-                     fmt::format("{} {} {}", display_.cityName(entry.pLoc), display_.text("bid"), entry.bid));
+    table_.log.line(MsgType::IMPORTANT, "bidLine", display_.cityName(entry.pLoc), entry.bid);
     rules::payBid(match_.replica, entry);
     table_.seats.updateCounts(entry.pLoc);
   }
