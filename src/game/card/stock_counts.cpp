@@ -25,13 +25,16 @@ void addHeading(const Display& display, const Group& card, const char* key, GP o
 
 /// The production chain: wool makes cloth, and cloth and a dye make the finished good above that dye.
 void addArrows(const Display& display, const Group& card) {
+  constexpr double kSide = 16;
+  // Against the column's right edge, clear of a heading as wide as it may be.
+  constexpr double kUpInset = kSide / 2 + 1;
   const auto addArrow = [&](Point place, double rotation) {
-    display.icon(card, "back", 1, 16).at(place).setRotation(rotation).setAlpha(0.8);
+    display.icon(card, "back", 1, kSide).at(place).setRotation(rotation).setAlpha(0.8);
   };
   for (const GP good : rules::kGoods) {
     const Rect cell = card::goodsCell(good);
     if (good == GP::CLOTH) addArrow({cell.right() + 1, cell.centre().y}, 180);
-    if (good >= GP::WOOL) addArrow({cell.right() - 13, cell.top - card::kHeadingRise}, 90);
+    if (good >= GP::WOOL) addArrow({cell.right() - kUpInset, cell.top - card::kHeadingRise}, 90);
   }
 }
 
