@@ -55,6 +55,36 @@ bool hasUprightLetter(const std::string& text) {
   return false;
 }
 
+bool breaksBetweenAnyLetters(const char* from, const char* to) {
+  for (const char* next = from; next < to; next = g_utf8_next_char(next)) {
+    const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(next));
+    if (script == G_UNICODE_SCRIPT_HAN || script == G_UNICODE_SCRIPT_HIRAGANA ||
+        script == G_UNICODE_SCRIPT_KATAKANA)
+      return true;
+  }
+  return false;
+}
+
+/// Chinese and Japanese may break between any two letters, which can leave one syllable and its full
+/// stop alone on a paragraph's last line. The last four characters of a paragraph stay together.
+void keepParagraphEndsTogether(PangoLayout* layout, const std::string& text) {
+  constexpr int kKept = 4;
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  for (std::size_t start = 0, end = 0; start <= text.size(); start = end + 1) {
+    end = std::min(text.find('\n', start), text.size());
+    const char* const first = text.c_str() + start;
+    const char* const last = text.c_str() + end;
+    const char* tail = last;
+    for (int i = 0; i < kKept && tail > first; ++i) tail = g_utf8_prev_char(tail);
+    if (!breaksBetweenAnyLetters(tail, last)) continue;
+    PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+    unbroken->start_index = static_cast<guint>(tail - text.c_str());
+    unbroken->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes.get(), unbroken);
+  }
+  pango_layout_set_attributes(layout, attributes.get());
+}
+
 PangoAlignment toPango(Align align) {
   switch (align) {
     case Align::Center: return PANGO_ALIGN_CENTER;
@@ -103,9 +133,11 @@ class Typesetter::Fonts {
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_alignment(layout.get(), toPango(block.style.align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
-    if (block.style.width > 0)
-      pango_layout_set_width(layout.get(), pango_units_from_double(block.style.width));
     pango_layout_set_text(layout.get(), block.text.c_str(), -1);
+    if (block.style.width > 0) {
+      pango_layout_set_width(layout.get(), pango_units_from_double(block.style.width));
+      keepParagraphEndsTogether(layout.get(), block.text);
+    }
     return layout;
   }
 

@@ -86,6 +86,16 @@ TEST_F(NodeTest, TextWrapsAndIsNeverMarkup) {
   EXPECT_GT(layer.text("broken \xff\xfe").width(), 0);
 }
 
+TEST_F(NodeTest, AJapaneseParagraphDoesNotEndInALoneSyllable) {
+  const std::string question = "このゲームから退出しますか？";
+  const Text text = layer.text(question);
+  const std::size_t lastSyllable = question.rfind("か");
+  // Room for all but the question's last syllable and its mark.
+  text.setStyle({.width = text.caretAt(lastSyllable).left + 1});
+  EXPECT_EQ(text.caretAt(lastSyllable - std::string("す").size()).top, text.caretAt(lastSyllable).top);
+  EXPECT_GT(text.caretAt(lastSyllable).top, 0);
+}
+
 TEST_F(NodeTest, EveryScriptFindsAFont) {
   for (const char* font : {"Kaushan Script", "SegoeUI-Semibold"}) {
     EXPECT_EQ(layer.text("Ход Γύρος ターン 回合 차례 ตา बारी lượt", {.font = font}).missingGlyphs(), 0);
