@@ -1,10 +1,11 @@
 """The eight city cards: each city's landmark while its seat is free, a wash of its colour once taken."""
 
+import colorsys
 from random import Random
 
 import numpy as np
 
-from kit.palette import CREAM, GOLD, INK, SEATS, dark, mix
+from kit.palette import CREAM, GOLD, INK, SEATS, dark, mix, rgb
 from kit.raster import rasterise
 from kit.svg import box, clipped, flat, line, linear, oval, place, polar, polygon, radial
 
@@ -315,12 +316,37 @@ def free_card(picture, name):
     return stacked(picture, _frame(SEATS[name]))
 
 
+def _hls(colour):
+    return colorsys.rgb_to_hls(*(channel / 255 for channel in rgb(colour)))
+
+
+def _from_hls(hue, lightness, saturation):
+    return "#" + "".join(f"{round(channel * 255):02X}" for channel in colorsys.hls_to_rgb(hue, lightness, saturation))
+
+
+def _pale(colour, chroma=0.18):
+    """The seat's hue, light enough for ink and as clearly coloured for a dark seat as for a bright one.
+
+    Thinning a dark colour with cream only greys it, so the tint is set by hue, lightness and strength instead.
+    A darker seat keeps a slightly deeper tint, which tells Carthage's plum from Byzantium's pink.
+    """
+    hue, lightness, _ = _hls(colour)
+    pale = 0.78 + 0.18 * lightness
+    return _from_hls(hue, pale, min(1, chroma / (1 - abs(2 * pale - 1))))
+
+
+def _lit(colour):
+    """A dark seat's colour brought up to a middle tone, for tinting without darkening."""
+    hue, lightness, saturation = _hls(colour)
+    return _from_hls(hue, max(lightness, 0.45), saturation)
+
+
 def taken_card(picture, name):
     """The landmark fades to a ghost, so that the seat's counts can be read over it."""
     colour, pixels = SEATS[name], pixels_of(picture)
     depth = 1 - pixels[..., :3].mean(2) / 255
     from_edge = np.minimum(*(np.minimum(axis, axis.max() - axis) for axis in np.indices(depth.shape)))
-    wash(pixels, mix(colour, "#FFFBF0", 0.84), np.ones_like(depth))
-    wash(pixels, mix(colour, SEPIA, 0.25), depth * 0.26)
-    wash(pixels, colour, ramp(from_edge, 44, 0) * 0.25)
+    wash(pixels, _pale(colour), np.ones_like(depth))
+    wash(pixels, mix(_lit(colour), SEPIA, 0.25), depth * 0.26)
+    wash(pixels, _lit(colour), ramp(from_edge, 44, 0) * 0.25)
     return stacked(image_of(pixels), _frame(colour))

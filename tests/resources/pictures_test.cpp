@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/asset_loader.h"
@@ -52,6 +54,62 @@ TEST(Pictures, EveryCityAndOtherAppHasItsOwn) {
   for (const app::OtherApp& other : app::shippedSettings(kResources).moreGames) {
     EXPECT_TRUE(platform::readPictureSize(kResources / theme::moreGamesDir / (other.key + ".jpg")))
         << other.key;
+  }
+}
+
+/// A colour as the eye sorts it: hue in degrees, and strength and lightness from 0 to 1.
+struct Tint {
+  double hue = 0;
+  double chroma = 0;
+  double lightness = 0;
+};
+
+Tint tintOf(std::array<double, 3> rgb) {
+  const auto [red, green, blue] = rgb;
+  const double high = std::max({red, green, blue});
+  const double low = std::min({red, green, blue});
+  const double chroma = high - low;
+  double hue = 0;
+  if (chroma > 0) {
+    if (high == red) hue = std::fmod((green - blue) / chroma + 6, 6);
+    if (high == green) hue = (blue - red) / chroma + 2;
+    if (high == blue) hue = (red - green) / chroma + 4;
+  }
+  return {60 * hue, chroma, (high + low) / 2};
+}
+
+/// The mean colour inside the card's frame.
+std::array<double, 3> meanInside(const platform::Bitmap& card, int frame) {
+  std::array<double, 3> sum{};
+  int count = 0;
+  for (int row = frame; row < card.height - frame; ++row) {
+    for (int column = frame; column < card.width - frame; ++column) {
+      const std::uint32_t pixel = card.pixels.at(static_cast<std::size_t>(row * card.width + column));
+      for (std::size_t channel = 0; channel < 3; ++channel) {
+        sum.at(channel) += (pixel >> (16 - 8 * channel) & 0xFFU) / 255.0;
+      }
+      ++count;
+    }
+  }
+  for (double& channel : sum) channel /= count;
+  return sum;
+}
+
+TEST(Pictures, ATakenCardIsAPaleWashOfItsSeatsOwnColour) {
+  constexpr int kFrame = 14;
+  constexpr double kLightEnoughForInk = 0.74;
+  constexpr double kClearlyColoured = 0.15;
+  constexpr double kSameHue = 15;
+  const rules::RulesData& rules = rules::consts_nevix();
+  for (const rules::Seat seat : rules::kSeats) {
+    const std::string& city = rules.locations[seat].city;
+    const auto card = platform::loadBitmap(kResources / theme::bgDir / (city + "BG.jpg"));
+    ASSERT_TRUE(card) << city;
+    const Tint wash = tintOf(meanInside(*card, kFrame));
+    const double hueApart = std::abs(wash.hue - tintOf(rules.locations[seat].bgColor).hue);
+    EXPECT_GT(wash.lightness, kLightEnoughForInk) << city;
+    EXPECT_GT(wash.chroma, kClearlyColoured) << city;
+    EXPECT_LT(std::min(hueApart, 360 - hueApart), kSameHue) << city;
   }
 }
 
