@@ -14,6 +14,7 @@ Layers::Layers(const Group& view)
       cityCards(view.group()),
       fg(view.group()),
       panels(view.group()),
+      bubbles(view.group()),
       boxes(view.group()),
       flying(view.group()) {}
 

@@ -20,10 +20,11 @@ struct Layers {
   Group bgObjs;  ///< Routes and city symbols.
   Group active;  ///< Ships.
   Group cityCards;
-  Group fg;      ///< The top bar, its buttons, the chat and speech bubbles.
-  Group panels;  ///< The player card and the panels; the last to open is on top.
-  Group boxes;   ///< Help, the building card, the price list and the results.
-  Group flying;  ///< Whatever is in the air or in the player's hand.
+  Group fg;       ///< The top bar, its buttons and the chat.
+  Group panels;   ///< The player card and the panels; the last to open is on top.
+  Group bubbles;  ///< Speech bubbles, which a card or a panel over a seat's city card must not hide.
+  Group boxes;    ///< Help, the building card, the price list and the results.
+  Group flying;   ///< Whatever is in the air or in the player's hand.
 };
 
 class Display {

@@ -20,7 +20,7 @@ constexpr Millis kBubbleFade = 1500ms;
 
 /// Centred on its origin. A short text keeps to one line, so that the bubble hugs it.
 Group newBubble(const Display& display, const std::string& text) {
-  Group bubble = display.layers.fg.group().named("bubble");
+  Group bubble = display.layers.bubbles.group().named("bubble");
   ui::LabelOptions style{.size = theme::messageTextFontSize + 2, .color = theme::ColorVeryDarkGrey};
   const Text words = display.label(bubble, text, style);
   if (words.width() > kLargestBubbleText.width) {
