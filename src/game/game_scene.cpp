@@ -105,8 +105,7 @@ void GameScene::subscribe() {
   listen(events.GameCancel, [this](const auto& cancel) { departure_.onCancel(cancel.reason); });
   listen(events.GameJoin,
          [&log](const auto& join) { log.line(MsgType::CRITICAL, "onGameJoin", join.player); });
-  listen(events.GameLeave,
-         [&log](const auto& leave) { log.line(MsgType::CRITICAL, "onGameLeave", leave.player); });
+  listen(events.GameLeave, [this](const auto& leave) { seating_.onLeave(leave); });
   listen(events.GamePlayersInfo, [this](const auto& info) { seating_.onPlayersInfo(info); });
   listen(events.GameStart, [this](const auto& start) { onGameStart(start); });
   listen(events.GameData, [this](const auto& message) { onGameData(message); });

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::size_t kHost = 0;
 constexpr std::size_t kGuest = 1;
+constexpr std::size_t kOtherGuest = 2;
 
 bool isInside(const platform::NodeHandle& node, const platform::NodeHandle& outer) {
   for (platform::Group up = node.parent(); up; up = up.parent()) {
@@ -34,6 +35,30 @@ TEST(TableTalk, ASpeechBubbleShowsOverTheOpenPlayerCard) {
   ASSERT_NE(bubble, texts.end());
   ASSERT_NE(onCard, texts.end());
   EXPECT_LT(bubble, onCard) << "the bubble is drawn under the player card";
+}
+
+TEST(TableTalk, TheHostLearnsThatTheGameWaitsForALeaversCityAndEveryoneOfTheTakeOver) {
+  Party party({.mode = Mode::Local, .players = 3}, {hurried("Dido"), hurried("Hanno"), hurried("Mago")});
+  for (const std::size_t person : {kHost, kGuest, kOtherGuest})
+    party[person].core().state.showGameMsg = number(MsgType::CRITICAL);
+  party.playUntil([&] { return party.match(kGuest).gameStarted && party[kGuest].driver.sees("bidRow"); });
+  const Seat seat = *party.match(kGuest).curPlayerLocIndex;
+  party[kGuest].driver.tap("home");
+  party[kGuest].driver.tap("messageBox/OKButtonText");
+  party.wait(1s);
+
+  const app::I10l& words = party[kHost].core().i10l;
+  const std::string city = party.match(kHost).rules.locations[seat].city;
+  const std::string waits = words.text("onGameLeaveWaits", "Hanno", city, words.text("setAI"));
+  EXPECT_TRUE(party[kHost].driver.seesText(waits));
+  EXPECT_TRUE(party[kOtherGuest].driver.seesText(words.text("onGameLeave", "Hanno")));
+  EXPECT_FALSE(party[kOtherGuest].driver.seesText(waits));
+
+  party[kHost].driver.tap("setAI");
+  party.wait(1s);
+  for (const std::size_t person : {kHost, kOtherGuest}) {
+    EXPECT_TRUE(party[person].driver.seesText(words.text("onComputerTakesOver", city))) << person;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ void Seating::onPlayersInfo(const rules::PlayersInfo& info) {
   table_.display.after(kButtonChangeDelay, [this] { showButtons(); });
 }
 
+void Seating::onLeave(const gs::msg::GameLeave& leave) {
+  // A seat in play keeps its place in the ring, so every turn now stops at it until the creator taps.
+  if (leave.locIndex && inPlay_.contains(*leave.locIndex) && addsComputers()) {
+    const Display& display = table_.display;
+    table_.log.line(MsgType::CRITICAL, "onGameLeaveWaits", leave.player, display.cityName(*leave.locIndex),
+                    display.text("setAI"));
+  } else {
+    table_.log.line(MsgType::CRITICAL, "onGameLeave", leave.player);
+  }
+}
+
 void Seating::learnOwnSeat(const rules::PlayersInfo& info, const rules::SeatMap<rules::Occupant>& seated) {
   std::optional<Seat>& own = match_.curPlayerLocIndex;
   std::optional<Seat>& requested = curPlayerRequestedLocIndex_;
@@ -55,7 +66,9 @@ void Seating::learnOwnSeat(const rules::PlayersInfo& info, const rules::SeatMap<
 
 void Seating::occupy(Seat seat, const rules::Occupant& occupant) {
   match_.playersData[seat] = occupant;
-  deserted_.erase(seat);
+  if (deserted_.erase(seat) > 0 && occupant.type == rules::PlayerType::AI) {
+    table_.log.line(MsgType::CRITICAL, "onComputerTakesOver", table_.display.cityName(seat));
+  }
   CityCard& card = table_.seats.cityCards[seat];
   card.removeButton();
   card.showSeated(occupant.handle, match_.isOwn(seat));
@@ -84,9 +97,13 @@ void Seating::vacate(Seat seat) {
   }
 }
 
+bool Seating::addsComputers() const {
+  return match_.isCreator() && match_.gameParams.allowAI.value_or(false) &&
+         (match_.curPlayerLocIndex || hasStarted()) && !match_.resultReceived;
+}
+
 void Seating::showButtons() {
-  const bool addsComputers = match_.isCreator() && match_.gameParams.allowAI.value_or(false) &&
-                             (match_.curPlayerLocIndex || hasStarted()) && !match_.resultReceived;
+  const bool addsComputers = this->addsComputers();
   for (const Seat seat : rules::kSeats) {
     CityCard& card = table_.seats.cityCards[seat];
     const bool isFree = !hasStarted() && !match_.playersData.contains(seat);

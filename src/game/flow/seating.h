@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/table.h"
+#include "gs/protocol/messages.h"
 
 namespace velmora::game {
 
@@ -10,6 +11,8 @@ class Seating {
   Seating(Table& table, gs::VarkonGSClient& client);
 
   void onPlayersInfo(const rules::PlayersInfo& info);
+  /// Tells the table who left, and the creator what the game now waits for.
+  void onLeave(const gs::msg::GameLeave& leave);
   /// Clears the free cities off the board, and returns the seats in play.
   rules::Ring closeSeating();
   /// The connection was lost, and perhaps a request with it, so the player may ask again.
@@ -21,6 +24,8 @@ class Seating {
 
  private:
   bool hasStarted() const { return match_.gameStarted || !inPlay_.empty(); }
+  /// Whether this device may hand free and deserted seats to computer players.
+  bool addsComputers() const;
   void learnOwnSeat(const rules::PlayersInfo& info, const rules::SeatMap<rules::Occupant>& seated);
   void occupy(Seat seat, const rules::Occupant& occupant);
   /// A computer player gets the seat, and makes the move that it owes, if any.
