@@ -180,6 +180,7 @@ TEST(Interruption, WhenTheHostDiesEachJoinerGetsOneAlertAndReachesTheMenu) {
   for (const std::size_t joiner : {1, 2}) {
     Device& device = party[joiner];
     ASSERT_EQ(device.driver.findAll("alert").size(), 1);
+    EXPECT_EQ(device.driver.textOf("alertMessage"), device.core().i10l.text("hostGameLostText"));
     device.driver.tap("alertButton1");
     device.driver.advance(1s);
     EXPECT_EQ(device.scene(), scenes::MenuScreenName);

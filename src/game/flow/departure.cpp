@@ -80,7 +80,14 @@ void Departure::onConnectionFailure(lobby::ConnectionFailure failure, const std:
   if (leaving_ || match_.resultReceived || alerts_.showing()) return;
   const auto giveUp = [this] { gotoMenuAfter(kAfterAlert); };
   const auto rejoin = [this] { client_.rejoinGame(); };
-  alerts_.show(lobby::connectionAlert(core_.i10l, failure, detail, giveUp, rejoin));
+  platform::AlertOptions alert = lobby::connectionAlert(core_.i10l, failure, detail, giveUp, rejoin);
+  // On the local network a joiner's server is the host's device, and a socket's error says nothing to a
+  // player. "Reconnect" still serves one whose own link dropped while the host plays on.
+  const gs::GameParams& params = match_.gameParams;
+  const bool joinsOnTheLocalNetwork =
+      params.type == gs::gameType::Multi && params.multi == gs::multiType::Local && !match_.isCreator();
+  if (joinsOnTheLocalNetwork) alert.message = core_.i10l.text("hostGameLostText");
+  alerts_.show(std::move(alert));
 }
 
 void Departure::close() {
