@@ -1,5 +1,7 @@
 #include "lobby/lobby.h"
 
+#include <algorithm>
+
 #include "app/scene_names.h"
 #include "lobby/connection_alert.h"
 #include "ui/backgrounds.h"
@@ -11,6 +13,9 @@ namespace {
 
 constexpr double kChatHeight = 200;
 constexpr double kMargin = 10;
+constexpr double kLoadingBelowCentre = 288;
+/// Time for a frame to show the loading label before the game's scene is built.
+constexpr Millis kLoadingShown = 10ms;
 
 Rect chatArea(const Rect& safe) {
   return {safe.left + kMargin, safe.bottom() - kMargin - kChatHeight, safe.width - 2 * kMargin, kChatHeight};
@@ -41,6 +46,7 @@ void Lobby::onCreate(const platform::SceneParams& /*params*/) {
 }
 
 void Lobby::onExit() {
+  gameStart_.cancel();
   subscriptions_.clear();
   alerts_.dismiss();
   if (joinList_) joinList_->stopRefreshing();
@@ -54,21 +60,29 @@ void Lobby::addChat() {
                     [&chat](const platform::Metrics& metrics) { chat.setArea(chatArea(metrics.safe)); });
 }
 
+void Lobby::showLoading(ui::LoadingOptions options) {
+  options.belowCentre = kLoadingBelowCentre;
+  loading_ = ui::showLoading(core, view, options);
+  // Dark ink would not read on the chat strip, so the label stands just clear of it where they meet.
+  const double clearOfChat = chatArea(core.stage.metrics().safe).top - kMargin / 2 - loading_.height() / 2;
+  loading_.setY(std::min(loading_.y(), view.toLocal({0, clearOfChat}).y));
+  ui::pin(loading_, ui::kBottom);
+}
+
 void Lobby::connect() {
-  // It stands on the chat strip, which is dark.
-  const double y = chatArea(core.stage.metrics().safe).centre().y;
-  connecting_ = ui::showLoading(core, view,
-                                {.key = "connectToServer",
-                                 .belowCentre = y - ui::kCentre.y,
-                                 .size = theme::messageTextFontSize,
-                                 .color = theme::chatViewTextColor});
-  ui::pin(connecting_, ui::kBottom);
+  showLoading({.key = "connectToServer", .size = theme::messageTextFontSize});
   mediator_.start(core.character.getCurrGameParams());
 }
 
 void Lobby::onConnectResult(gs::connectResults result, const std::string& detail) {
-  connecting_.remove();
-  if (result == gs::connectResults::ClientConnectOK) {
+  const bool connected = result == gs::connectResults::ClientConnectOK;
+  if (gameStart_.active() && !connected) {
+    // The game's scene would not hear of this failure, so the player stays here to see it.
+    gameStart_.cancel();
+    stay();
+  }
+  if (!gameStart_.active()) loading_.remove();
+  if (connected) {
     if (chat_) chat_->activate(true, ChatType::Global);
     if (joinList_) joinList_->startRefreshing();
     return;
@@ -93,8 +107,11 @@ void Lobby::join(const gs::msg::GameListEntry& game) {
 }
 
 void Lobby::startGame() {
-  // The game's scene takes over in the same turn of the loop, so that it hears of any failure.
-  leaveAtOnce([this] { core.navigator.StartGame(scenes::lobbyScreenName); });
+  leaveAtOnce([this] {
+    showLoading({});
+    gameStart_ =
+        core.loop.after(kLoadingShown, [this] { core.navigator.StartGame(scenes::lobbyScreenName); });
+  });
 }
 
 }  // namespace velmora::lobby

@@ -9,6 +9,7 @@
 #include "lobby/create_form.h"
 #include "lobby/join_list.h"
 #include "platform/native/alert.h"
+#include "ui/notices.h"
 #include "ui/screen.h"
 
 namespace velmora::lobby {
@@ -24,6 +25,7 @@ class Lobby final : public ui::Screen {
   void onExit() override;
 
   void addChat();
+  void showLoading(ui::LoadingOptions options);
   void connect();
   void onConnectResult(gs::connectResults result, const std::string& detail);
   void join(const gs::msg::GameListEntry& game);
@@ -36,7 +38,10 @@ class Lobby final : public ui::Screen {
   std::optional<ChatView> chat_;
   std::optional<CreateForm> createForm_;
   std::optional<JoinList> joinList_;
-  ui::Text connecting_;
+  /// Connecting, or on the way to the game.
+  ui::Text loading_;
+  /// Until the game's scene takes over, a failure of the connection is the lobby's to show.
+  Timer gameStart_;
   platform::Alerts alerts_;
   Subscriptions subscriptions_;
 };

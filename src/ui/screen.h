@@ -24,6 +24,8 @@ class Screen : public platform::Scene {
   void leave(Callback go);
   void leaveAtOnce(const Callback& go);
   void leaveTo(const std::string& scene);
+  /// Takes back a way out that has not been taken yet.
+  void stay() { leaving_ = false; }
   /// Fades this overlay out, unless it is already leaving.
   void closeOverlay();
   bool isLeaving() const { return leaving_; }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/scene_names.h"
+#include "app/theme.h"
 #include "harness/routes.h"
 #include "harness/world.h"
 
@@ -100,6 +103,44 @@ TEST_F(InLobby, TheListAndTheChatStayInReachWhenTheWindowChangesShape) {
   device.driver.key(platform::Key::Enter);
   EXPECT_TRUE(device.driver.waitFor("Mago: half done", 1s));
   device.driver.tap("join");
+  device.driver.advance(1s);
+  EXPECT_EQ(device.scene(), "Act1");
+}
+
+TEST_F(InLobby, TheLoadingLabelsReadInDarkInkClearOfTheChat) {
+  world.startRemoteServer();
+  harness::createGame(world.addDevice({.nickname = "Dido"}), {.mode = Mode::Remote});
+  for (const auto& [name, action, button] : {std::tuple{"Hanno", GameStartAction::CREATE, "createNewGame"},
+                                             {"Mago", GameStartAction::JOIN, "join"}}) {
+    Device& device = world.addDevice({.nickname = name});
+    const auto expectLabel = [&](const char* key) {
+      const platform::Node label = device.driver.find(device.core().i10l.text(key));
+      ASSERT_TRUE(label) << key << " for " << name;
+      EXPECT_EQ(label.color(), theme::ColorDarkGrey) << key;
+      EXPECT_LE(label.screenBounds().bottom(), device.driver.find("chat").screenBounds().top) << key;
+    };
+    harness::openLobby(device, Mode::Remote, action);
+    expectLabel("connectToServer");
+    device.tapWhenReady(button);
+    expectLabel("loading");
+    device.driver.advance(1s);
+    EXPECT_EQ(device.scene(), "Act1") << name;
+  }
+}
+
+TEST_F(InLobby, AFailureOnTheWayToTheGameKeepsThePlayerHereToTryAgain) {
+  world.startRemoteServer();
+  Device& device = enter("Dido", Mode::Remote, GameStartAction::CREATE);
+  device.driver.tap("createNewGame");
+  device.app().gs.events.ClientError.emit("Connection reset by peer");
+  world.loop.advance(1s);
+  EXPECT_EQ(device.scene(), scenes::lobbyScreenName);
+  EXPECT_EQ(device.driver.findAll("alert").size(), 1U);
+
+  device.driver.tap("Reconnect");
+  world.loop.advance(2s);
+  device.driver.tap("createNewGame");
+  world.loop.advance(1s);
   EXPECT_EQ(device.scene(), "Act1");
 }
 
