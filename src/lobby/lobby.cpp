@@ -60,17 +60,18 @@ void Lobby::addChat() {
                     [&chat](const platform::Metrics& metrics) { chat.setArea(chatArea(metrics.safe)); });
 }
 
-void Lobby::showLoading(ui::LoadingOptions options) {
-  options.belowCentre = kLoadingBelowCentre;
-  loading_ = ui::showLoading(core, view, options);
-  // Dark ink would not read on the chat strip, so the label stands just clear of it where they meet.
-  const double clearOfChat = chatArea(core.stage.metrics().safe).top - kMargin / 2 - loading_.height() / 2;
+void Lobby::showLoading(std::string key) {
+  loading_ = ui::showLoading(
+      core, view,
+      {.key = std::move(key), .belowCentre = kLoadingBelowCentre, .size = theme::messageTextFontSize});
+  // Dark ink would not read on the chat strip, so where the label would lie on it, it sits on top of it.
+  const double clearOfChat = chatArea(core.stage.metrics().safe).top - loading_.height() / 2;
   loading_.setY(std::min(loading_.y(), view.toLocal({0, clearOfChat}).y));
   ui::pin(loading_, ui::kBottom);
 }
 
 void Lobby::connect() {
-  showLoading({.key = "connectToServer", .size = theme::messageTextFontSize});
+  showLoading("connectToServer");
   mediator_.start(core.character.getCurrGameParams());
 }
 
@@ -108,7 +109,7 @@ void Lobby::join(const gs::msg::GameListEntry& game) {
 
 void Lobby::startGame() {
   leaveAtOnce([this] {
-    showLoading({});
+    showLoading("loading");
     gameStart_ =
         core.loop.after(kLoadingShown, [this] { core.navigator.StartGame(scenes::lobbyScreenName); });
   });

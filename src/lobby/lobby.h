@@ -9,7 +9,6 @@
 #include "lobby/create_form.h"
 #include "lobby/join_list.h"
 #include "platform/native/alert.h"
-#include "ui/notices.h"
 #include "ui/screen.h"
 
 namespace velmora::lobby {
@@ -25,7 +24,7 @@ class Lobby final : public ui::Screen {
   void onExit() override;
 
   void addChat();
-  void showLoading(ui::LoadingOptions options);
+  void showLoading(std::string key);
   void connect();
   void onConnectResult(gs::connectResults result, const std::string& detail);
   void join(const gs::msg::GameListEntry& game);
