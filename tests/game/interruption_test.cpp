@@ -108,7 +108,10 @@ void expectSameBoard(Device& one, Device& other) {
 class Rejoin : public testing::TestWithParam<Moment> {};
 
 TEST_P(Rejoin, BringsTheDeviceBackInStep) {
-  Party party({.mode = Mode::Local, .players = 3}, {hurried("Dido"), hurried("Hanno")});
+  // A game in which the computer seat leaves the pirate to the guest at least once.
+  harness::DeviceOptions creator = hurried("Dido");
+  creator.seed = 2;
+  Party party({.mode = Mode::Local, .players = 3}, {creator, hurried("Hanno")});
   playUntil(party, kGuest, GetParam());
   cutAndRejoin(party, kGuest);
 

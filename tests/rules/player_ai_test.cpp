@@ -91,6 +91,21 @@ TEST_F(ComputerPlayer, WantsAFarmerEarlyASeamanWhenGoodsPileUpAndThePirateWhenRi
   EXPECT_EQ(ai.PickWorker(data, {}), std::nullopt);
 }
 
+TEST_F(ComputerPlayer, WithNoNeedPicksTheHighestKindStillOffered) {
+  struct Case {
+    WorkerCounts offered;
+    Kind picked;
+  };
+  for (const auto& [offered, picked] :
+       {Case{{{1, 0, 0, 1}}, Kind::PIRATE}, Case{{{1, 1, 0, 0}}, Kind::FARMER},
+        Case{{{1, 0, 1, 0}}, Kind::SEAMAN}, Case{{{1, 0, 0, 0}}, Kind::BUILDER}}) {
+    SCOPED_TRACE(testing::PrintToString(offered));
+    EXPECT_EQ(ai.PickWorker(data, {offered, 2}), picked);
+  }
+  build(data, "WoadPlantation", 0);
+  EXPECT_EQ(ai.PickWorker(data, {{{1, 1, 0, 1}}, 3}), Kind::FARMER);
+}
+
 TEST_F(ComputerPlayer, SetsThePirateOnTheRichestRivalsBestShip) {
   data.stock[GP::VP] = 99;
   players[Seat{3}].stock[GP::VP] = 5;

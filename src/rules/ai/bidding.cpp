@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 namespace velmora::rules {
@@ -82,16 +83,20 @@ std::optional<Kind> choosePick(const RulesData& rules, const Mind& mind, const P
   if (mind.biddedForType && offer.offers(*mind.biddedForType)) return mind.biddedForType;
 
   std::optional<Kind> best;
-  int greatestNeed = -1;
+  int greatestNeed = 0;
   for (const Kind kind : kWorkerKinds) {
-    if (!offer.offers(kind)) continue;
     const int need = freePlaces(rules, data, kind);
-    if (need > greatestNeed) {
+    if (offer.offers(kind) && need > greatestNeed) {
       best = kind;
       greatestNeed = need;
     }
   }
-  return best;
+  if (best) return best;
+  // With no place to fill, the first kind still offered from the pirate down to the builder.
+  for (const Kind kind : kWorkerKinds | std::views::reverse) {
+    if (offer.offers(kind)) return kind;
+  }
+  return std::nullopt;
 }
 
 }  // namespace velmora::rules

@@ -19,7 +19,8 @@ struct Auction {
 int chooseBid(const RulesData& rules, Mind& mind, const PlayerData& data, const Auction& auction,
               Random& random);
 
-/// The kind that it bid for, else the kind that it has most free places for.
+/// The kind that it bid for, else the kind that it has most free places for, else the pirate, the seaman,
+/// the farmer or the builder, in that order.
 std::optional<Kind> choosePick(const RulesData& rules, const Mind& mind, const PlayerData& data,
                                const WorkerOfferView& offer);
 
