@@ -70,6 +70,10 @@ PlayerData startRecord(const RulesData& rules, std::size_t seatCount, Seat home)
   return data;
 }
 
+int startSupply(const RulesData& rules, std::size_t seatCount, TileRef tile) {
+  return std::max(0, startRecord(rules, seatCount, kSeats.front()).supplyOf(tile));
+}
+
 std::vector<std::size_t> getFacilitiesByIndex(const PlayerData& data, TileRef tile) {
   std::vector<std::size_t> found;
   const auto cells = data.facilities(tile.type);

@@ -69,6 +69,10 @@ inline constexpr TileRef kSheepHerding{Kind::FARMER, 1};
 /// What the seat `home` owns at the start of a game of two to eight seats.
 PlayerData startRecord(const RulesData& rules, std::size_t seatCount, Seat home);
 
+/// How many of a tile each seat may build in a game of that many seats. For ships this depends on the
+/// number of seats, and the ship that a seat starts with is not among them.
+int startSupply(const RulesData& rules, std::size_t seatCount, TileRef tile);
+
 /// The seat's cells that hold a tile.
 std::vector<std::size_t> getFacilitiesByIndex(const PlayerData& data, TileRef tile);
 

@@ -102,6 +102,14 @@ TEST_F(Building, TheBuildingCardSellsOnlyWhatThePlayerCanPayFor) {
   EXPECT_FALSE(driver.sees("buyOKText"));
 }
 
+TEST_F(Building, TheBuildingCardCountsTheShipsThatEachSeatOfThisGameMayBuild) {
+  device.core().state.showBuildingHelp = true;
+  stage(TurnStep::Building);
+  tap("cell3_2");
+  tap("buildPanel/MediumShip");
+  EXPECT_TRUE(driver.sees("buildingCard/Supply: 2"));
+}
+
 TEST_F(Building, TheSubmitWantsATargetAndTheGoldToReachIt) {
   start.gold() = 0;
   start.ships[0].cargo[0] = GP::WOOL;

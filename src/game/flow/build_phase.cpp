@@ -62,7 +62,7 @@ void BuildPhase::onRecordChanged(BuildMove move) {
 
 void BuildPhase::onCellTapped(CellRef cell) {
   const rules::FacilitySlot& slot = match_.ownRecord()->facilities(cell.type)[cell.cell];
-  if (slot.built()) return table_.help.showFacilityHelpBox({cell.type, slot.id});
+  if (slot.built()) return showCard({cell.type, slot.id});
   if (mayBuy() && !buildPanel_) openPanel(cell);
 }
 
@@ -88,8 +88,12 @@ void BuildPhase::onTileTapped(CellRef cell, TileRef tile, Point place) {
   if (!mayBuy() || !panelOpen_) return;
   const Callback build = [this, cell, tile, place] { buy(cell, tile, place); };
   if (!display_.kit.state.showBuildingHelp) return build();
-  table_.help.showFacilityHelpBox(
-      tile, Purchase{rules::canPurchase(match_.rules, *match_.ownRecord(), tile), build});
+  showCard(tile, Purchase{rules::canPurchase(match_.rules, *match_.ownRecord(), tile), build});
+}
+
+void BuildPhase::showCard(TileRef tile, const std::optional<Purchase>& purchase) {
+  const int supply = rules::startSupply(match_.rules, match_.progress().ring().size(), tile);
+  table_.help.showFacilityHelpBox(tile, supply, purchase);
 }
 
 void BuildPhase::buy(CellRef cell, TileRef tile, Point from) {

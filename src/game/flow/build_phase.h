@@ -27,6 +27,7 @@ class BuildPhase {
   void explainPanel();
   void onTileTapped(CellRef cell, TileRef tile, Point place);
   void buy(CellRef cell, TileRef tile, Point from);
+  void showCard(TileRef tile, const std::optional<Purchase>& purchase = {});
   void closePanel();
   void refuse(const char* titleKey, std::string text) const;
 

@@ -13,7 +13,7 @@ constexpr Size kCard = kBuildingCardArea.size();
 constexpr double kTop = -kCard.height / 2;
 constexpr Rect kPicture{-280, kTop + 126, 560, 445};
 
-void addFigures(const Display& display, const Group& card, const rules::Tile& tile) {
+void addFigures(const Display& display, const Group& card, const rules::Tile& tile, int supply) {
   const auto write = [&](const std::string& name, const auto& value, Align align, double y, double share,
                          Color color = theme::fgColor) {
     const double edge = align == Align::Left ? kPicture.left : kPicture.right();
@@ -31,7 +31,7 @@ void addFigures(const Display& display, const Group& card, const rules::Tile& ti
   constexpr double kSecondRow = 106;
   write(display.text("cost"), tile.cost, Align::Left, kFirstRow, 0.3);
   write(display.workerName(tile.type), tile.places, Align::Center, kFirstRow, 0.36);
-  write(display.text("tileNum"), tile.num, Align::Right, kFirstRow, 0.3);
+  write(display.text("tileNum"), supply, Align::Right, kFirstRow, 0.3);
   write(display.text("effect"), display.text(tile.name + "Effect"), Align::Left, kSecondRow,
         tile.req ? 0.66 : 1);
   if (tile.req) {
@@ -42,13 +42,13 @@ void addFigures(const Display& display, const Group& card, const rules::Tile& ti
 
 }  // namespace
 
-void drawBuildingCard(const Display& display, const Group& card, TileRef tile,
+void drawBuildingCard(const Display& display, const Group& card, TileRef tile, int supply,
                       const std::optional<Purchase>& purchase) {
   const rules::Tile& row = display.rules.tile(tile);
   display.label(card, display.tileName(tile), {.size = theme::messageTitleFontSize - 4, .width = 290})
       .named("title")
       .setY(kTop + 36);
-  addFigures(display, card, row);
+  addFigures(display, card, row, supply);
   for (const std::string& picture : {app::illustrationId(tile), std::string("imOver")}) {
     display.kit.assets.NewImageRect(card, picture, 1, kPicture.size()).at(kPicture.centre());
   }

@@ -13,7 +13,8 @@ struct Purchase {
   Callback onApprove;
 };
 
-void drawBuildingCard(const Display& display, const Group& card, TileRef tile,
+/// `supply` is how many of the tile a seat may build in this game.
+void drawBuildingCard(const Display& display, const Group& card, TileRef tile, int supply,
                       const std::optional<Purchase>& purchase);
 
 }  // namespace velmora::game

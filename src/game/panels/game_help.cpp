@@ -53,8 +53,8 @@ void GameHelp::showHelpBox(const Help& help) {
   helpBox_.show(size, {right - size.width / 2, kTallPanelY}, help.onClose);
 }
 
-void GameHelp::showFacilityHelpBox(TileRef tile, const std::optional<Purchase>& purchase) {
-  drawBuildingCard(display_, buildingCard_.refill(), tile, purchase);
+void GameHelp::showFacilityHelpBox(TileRef tile, int supply, const std::optional<Purchase>& purchase) {
+  drawBuildingCard(display_, buildingCard_.refill(), tile, supply, purchase);
   buildingCard_.show(kBuildingCardArea.size(), kBuildingCardArea.centre());
   // Last, so that its close action finds the card showing, and opens no further box beside it.
   helpBox_.close();

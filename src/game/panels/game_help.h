@@ -24,7 +24,7 @@ class GameHelp {
   explicit GameHelp(const Display& display);
 
   void showHelpBox(const Help& help);
-  void showFacilityHelpBox(TileRef tile, const std::optional<Purchase>& purchase = {});
+  void showFacilityHelpBox(TileRef tile, int supply, const std::optional<Purchase>& purchase = {});
   bool showsBuildingCard() const { return buildingCard_.isShowing(); }
   /// Closes both boxes.
   void hideHelpBox();
