@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "../ui/toolkit.h"
 #include "base/json.h"
+#include "game/board/follow.h"
 #include "game/board/sea_routes.h"
 #include "platform/system/folders.h"
 #include "staged_turn.h"
@@ -136,6 +138,26 @@ TEST_F(CountFlight, TheTurnGoesOnWhenTheFirstPlayersCardIsClosedUnderIt) {
   driver.tap("playerCard/close");
   EXPECT_TRUE(driver.waitFor("bidRow", 2s));
   EXPECT_EQ(match().replica.find(kNeighbour)->gold(), records[kNeighbour].gold() + 1);
+}
+
+using Voyage = ui::Toolkit;
+
+TEST_F(Voyage, SailsAtTheSpeedOfItsFirstLeg) {
+  const rules::RulesData rules = rules::consts_nevix();
+  const Display display(ui::Kit(core), scene, rules);
+  const Group ship = view.group();
+  const Node hull = ship.rect({10, 10});
+  // A leg takes a third of 600 ms for every 10 units, once the ship lies at the first point.
+  follow(display, ship, hull, {{0, 0}, {10, 0}, {40, 0}}, count);
+  driver.advance(platform::kDefaultTweenTime + 400ms);
+  EXPECT_NEAR(ship.x(), 20, 1);
+  EXPECT_EQ(hull.scaleX(), -1) << "it faces east";
+  driver.advance(350ms);
+  EXPECT_EQ(calls, 0);
+  driver.advance(100ms);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(ship.position(), Point(40, 0));
+  EXPECT_EQ(hull.scaleX(), 1);
 }
 
 TEST(SeaRoutes, EveryRouteRunsFromItsOwnPortToItsTarget) {

@@ -1,20 +1,54 @@
 #include "game/board/follow.h"
 
 #include <algorithm>
+#include <chrono>
+#include <memory>
 
 namespace velmora::game {
 namespace {
 
-/// For the whole route, whatever its length: the points are evenly spaced.
+/// Shared by the legs of a route: a leg as long as the first takes this divided by the number of points.
 constexpr Millis kVoyageTime = 600ms;
 
-void placeAlong(const std::vector<Point>& points, double fraction, const Node& sprite, const Node& hull) {
-  const double travelled = fraction * static_cast<double>(points.size() - 1);
-  const std::size_t segment = std::min(static_cast<std::size_t>(travelled), points.size() - 2);
-  const Point course = points[segment + 1] - points[segment];
-  sprite.at(points[segment] + course * (travelled - static_cast<double>(segment)));
-  if (course.x != 0) hull.setScale(course.x > 0 ? -1 : 1, 1);
-}
+/// A route walked at one speed.
+class Course {
+ public:
+  explicit Course(std::vector<Point> points) : points_(std::move(points)) {
+    reached_.push_back(0);
+    for (std::size_t i = 1; i < points_.size(); ++i)
+      reached_.push_back(reached_.back() + pointDistance(points_[i - 1], points_[i]));
+  }
+
+  /// As long as the first leg takes its share of the voyage time.
+  Millis duration() const {
+    const double firstLeg =
+        reached_[1] > 0 ? reached_[1] : length() / static_cast<double>(points_.size() - 1);
+    if (firstLeg <= 0) return Millis{0};
+    const std::chrono::duration<double, std::milli> perLeg =
+        kVoyageTime / static_cast<double>(points_.size());
+    return std::chrono::round<Millis>(perLeg * (length() / firstLeg));
+  }
+
+  /// Puts the sprite where it is after that share of the length, facing the leg it sails; the last leg
+  /// keeps the facing of the one before.
+  void place(double fraction, const Node& sprite, const Node& hull) const {
+    const double travelled = std::clamp(fraction, 0.0, 1.0) * length();
+    const auto next = std::upper_bound(reached_.begin() + 1, reached_.end() - 1, travelled);
+    const auto leg = static_cast<std::size_t>(next - reached_.begin() - 1);
+    const double legLength = reached_[leg + 1] - reached_[leg];
+    const Point course = points_[leg + 1] - points_[leg];
+    const double along = legLength > 0 ? (travelled - reached_[leg]) / legLength : 1;
+    sprite.at(points_[leg] + course * along);
+    if (leg + 2 < points_.size()) hull.setScale(course.x > 0 ? -1 : 1, 1);
+  }
+
+ private:
+  double length() const { return reached_.back(); }
+
+  std::vector<Point> points_;
+  /// How far along the route each point lies.
+  std::vector<double> reached_;
+};
 
 }  // namespace
 
@@ -22,15 +56,14 @@ void follow(const Display& display, const Node& sprite, const Node& hull, std::v
             Callback onComplete) {
   if (points.size() < 2) return onComplete();
   const Point first = points.front();
-  const auto steer = [points = std::move(points), sprite, hull](double fraction) {
-    placeAlong(points, fraction, sprite, hull);
-  };
+  const auto course = std::make_shared<const Course>(std::move(points));
+  const auto steer = [course, sprite, hull](double fraction) { course->place(fraction, sprite, hull); };
   const auto arrive = [hull, onComplete = std::move(onComplete)] {
     hull.setScale(1);
     onComplete();
   };
   const Tween voyage{
-      .time = kVoyageTime, .easing = Easing::InOutSine, .onUpdate = steer, .onComplete = arrive};
+      .time = course->duration(), .easing = Easing::Linear, .onUpdate = steer, .onComplete = arrive};
   const auto setSail = [&display, sprite, voyage] { display.animate(sprite, voyage); };
   display.glide(sprite, first, {.easing = Easing::InOutQuad, .onComplete = setSail});
 }

@@ -7,8 +7,8 @@
 
 namespace velmora::game {
 
-/// Takes `sprite` to the first point, then along the rest. `hull`, which faces left, is mirrored to face its
-/// course. A path without points is over at once.
+/// Takes `sprite` to the first point, then along the rest at one speed, which the first leg sets. `hull`,
+/// which faces left, is mirrored to face its course. A path without points is over at once.
 void follow(const Display& display, const Node& sprite, const Node& hull, std::vector<Point> points,
             Callback onComplete);
 
