@@ -57,6 +57,23 @@ TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
   EXPECT_FALSE(driver.sees("cargo1") || driver.sees("pirate"));
 }
 
+TEST_F(Trade, TheCoinsOfAVoyageAllWaitBesideTheShipAndFlyOneByOne) {
+  stage(TurnStep::Traded, trade);
+  receive(rules::PostTradeResults{{5, 48}});
+  ASSERT_TRUE(driver.waitFor("coin"));
+  const Point beside = driver.centreOf("ship2_1/hull") + Point{100, -100};
+  const auto waiting = [&] {
+    return std::ranges::count_if(driver.findAll("coin"), [&](const platform::Node& coin) {
+      return pointDistance(driver.centreOf(coin), beside) < 1;
+    });
+  };
+  EXPECT_EQ(waiting(), 5) << "2 VP and 3 gold";
+  driver.advance(150ms);
+  EXPECT_EQ(waiting(), 4);
+  driver.advance(400ms);
+  EXPECT_EQ(waiting(), 0);
+}
+
 TEST_F(Trade, EndsABuildPhaseWhoseResultsWereMissedSoNoShipCanBeCaughtAtSea) {
   stage(TurnStep::Building);
   tap("playerCard/close");

@@ -104,11 +104,14 @@ int ShipSprite::unload() {
   return pieces;
 }
 
-void ShipSprite::receiveCoin(GP coin) const {
+void ShipSprite::receiveCoin(GP coin, Millis wait) const {
   const Point purse = pirate_ ? pirate_.toScreen() : view_.toScreen();
   const Image icon = display_.goodsIcon(display_.layers.flying, coin, kCoinSide).named("coin");
-  display_.play(Sound::coin);
-  display_.deliver(icon.at(view_.toScreen() + kCoinStart), purse, {.easing = Easing::InOutQuad});
+  icon.at(view_.toScreen() + kCoinStart);
+  display_.after(wait, [&display = display_, icon, purse] {
+    display.play(Sound::coin);
+    display.deliver(icon, purse, {.easing = Easing::InOutQuad});
+  });
 }
 
 }  // namespace velmora::game

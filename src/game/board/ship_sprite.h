@@ -32,8 +32,8 @@ class ShipSprite {
   void sail(std::vector<Point> route, Callback onDone);
   /// The cargo leaves piece by piece. Returns how many pieces there were.
   int unload();
-  /// A coin flies to the ship, or to the pirate when he is aboard.
-  void receiveCoin(GP coin) const;
+  /// A coin shows beside the ship at once, and after `wait` flies to it, or to the pirate when he is aboard.
+  void receiveCoin(GP coin, Millis wait) const;
 
   /// Between two pieces of cargo, and between two coins.
   static constexpr Millis kBeat = 100ms;

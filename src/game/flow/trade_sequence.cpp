@@ -48,23 +48,20 @@ std::vector<Point> TradeSequence::routeOf(ShipRef ship, Seat target) const {
 }
 
 void TradeSequence::arrive(ShipRef ship, const rules::ShipResult& result) {
-  const int pieces = table_.seats.fleet.find(ship)->unload();
+  ShipSprite& sprite = *table_.seats.fleet.find(ship);
+  const int pieces = sprite.unload();
   const int vp = coinsFor(result.vp);
   const int gold = coinsFor(result.gold);
-  rainCoins(ship, GP::VP, vp, 0ms);
-  rainCoins(ship, GP::GOLD, gold, ShipSprite::kBeat * pieces);
+  rainCoins(sprite, GP::VP, vp, 0ms);
+  rainCoins(sprite, GP::GOLD, gold, ShipSprite::kBeat * pieces);
   display_.after(ShipSprite::kBeat * (vp + gold) + kAfterLastCoin, [this, ship, result] {
     settle(ship, result);
     table_.queue.actionEnded();
   });
 }
 
-void TradeSequence::rainCoins(ShipRef ship, GP coin, int count, Millis delay) const {
-  for (int i = 1; i <= count; ++i) {
-    display_.after(delay + ShipSprite::kBeat * i, [this, ship, coin] {
-      if (const ShipSprite* sprite = table_.seats.fleet.find(ship)) sprite->receiveCoin(coin);
-    });
-  }
+void TradeSequence::rainCoins(const ShipSprite& sprite, GP coin, int count, Millis delay) {
+  for (int i = 1; i <= count; ++i) sprite.receiveCoin(coin, delay + ShipSprite::kBeat * i);
 }
 
 void TradeSequence::settle(ShipRef ship, const rules::ShipResult& result) {

@@ -20,7 +20,8 @@ class TradeSequence {
   Step sail(ShipRef ship, const rules::ShipResult& result);
   std::vector<Point> routeOf(ShipRef ship, Seat target) const;
   void arrive(ShipRef ship, const rules::ShipResult& result);
-  void rainCoins(ShipRef ship, GP coin, int count, Millis delay) const;
+  /// They all wait beside the ship, and fly to it one by one.
+  static void rainCoins(const ShipSprite& sprite, GP coin, int count, Millis delay);
   void settle(ShipRef ship, const rules::ShipResult& result);
   Step closeAccount(Seat seat);
   Step finish(const rules::PostTradeResults& message);
