@@ -128,6 +128,18 @@ TEST_F(TopBar, KeepsItsStartingValuesAndRaisesTheAlarmOnlyAtAnEndCondition) {
   EXPECT_EQ(driver.findAll("tradeTable").size(), 1);
 }
 
+TEST_F(TopBar, ThePriceListStripesEachRowByItsGoodsPosition) {
+  tap("vpBank");
+  for (const auto& [good, stripe] : {std::pair{GP::FG1, theme::selectTextBoxBackgroundColor2},
+                                     std::pair{GP::FG2, theme::selectTextBoxBackgroundColor},
+                                     std::pair{GP::WOOL, theme::selectTextBoxBackgroundColor2}}) {
+    const std::string name = device.core().i10l.item("prodName", number(good));
+    // From the name up through its cell and the row's cells to the row, whose background comes first.
+    const platform::Group row = driver.find("tradeTable/" + name).parent().parent().parent().parent();
+    EXPECT_EQ(row.children().front().color(), stripe) << name;
+  }
+}
+
 using CountFlight = StagedTurn;
 
 TEST_F(CountFlight, EndsOnTheRecordsCurrentValue) {

@@ -23,6 +23,9 @@ void addPrices(const Display& display, const Group& panel) {
     texts[rules::isFinishedGood(good) ? 2 : 1] = std::to_string(display.rules.price(good));
     display.goodsIcon(ui::addDataRow(display.kit, table, layout, texts), good, kRowHeight - 4)
         .at(44, kRowHeight / 2);
+    // Each row takes the stripe of its good's position.
+    table.setRowColor(table.rowCount() - 1, number(good) % 2 == 0 ? theme::selectTextBoxBackgroundColor
+                                                                  : theme::selectTextBoxBackgroundColor2);
   }
 }
 
