@@ -43,6 +43,18 @@ void SeatViews::redrawAll() {
   for (const Seat seat : rules::kSeats) redrawSeat(seat);
 }
 
+void SeatViews::showIdleWorkers(Seat seat) {
+  const rules::PlayerData* record = match_.replica.find(seat);
+  if (record == nullptr) return;
+  cityCards[seat].showIdleWorkers(record->idle);
+  if (PlayerCard* card = openCardOf(seat)) card->workers.redraw();
+}
+
+void SeatViews::showCargo() {
+  for (const auto& [seat, record] : match_.replica.players) fleet.redraw(seat, record);
+  if (auto* card = openCard_.attached<PlayerCard>()) card->cargo.redraw();
+}
+
 void SeatViews::openPlayerCard(Seat seat) {
   if (isOpen(seat)) return openCard_.toFront();
   closePlayerCard();

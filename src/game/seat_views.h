@@ -16,7 +16,12 @@ class SeatViews {
   Millis updateCounts(Seat seat, Flight flight = Flight::Animated);
   /// Shows the seat's whole record. A tile just bought flies in from `newTileFrom`.
   void redrawSeat(Seat seat, Flight flight = Flight::Animated, std::optional<Point> newTileFrom = {});
+  /// Only on the first turn, and when the build results replace every record: the other messages change a
+  /// few parts, and show just those.
   void redrawAll();
+  void showIdleWorkers(Seat seat);
+  /// Shows every ship's cargo: on the board, and in the ship cells of the open card.
+  void showCargo();
 
   /// Closes any other card. A free city has none, and during the trade only the own card opens.
   void openPlayerCard(Seat seat);

@@ -144,7 +144,8 @@ void replicate(Replica& replica, const GameData& message) {
 
 void beginTurn(Replica& replica, const NewTurn& message) {
   showTurn(replica.topBar, message.start);
-  adoptRecords(replica, message.players);
+  // Later turns keep the records that every device has changed alike since the build results.
+  if (message.start.turn == 1 || replica.players.empty()) adoptRecords(replica, message.players);
   for (auto& record : replica.players) record.second.payout = 0;
 }
 

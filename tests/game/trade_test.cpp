@@ -189,6 +189,22 @@ TEST_F(Voyage, SailsAtTheSpeedOfItsFirstLeg) {
   EXPECT_EQ(hull.scaleX(), 1);
 }
 
+using SeatRefresh = StagedTurn;
+
+TEST_F(SeatRefresh, AfterTheFirstTurnOnlyTheBuildResultsReplaceAndShowWholeSeats) {
+  stage(TurnStep::Produced);
+  rules::Records sent = records;
+  sent[kNeighbour].ships[1] = {.id = 2, .home = kNeighbour};
+  receive(rules::NewTurn{.start = {.turn = 3, .fptLoc = kNeighbour, .qwn = 40}, .players = sent});
+  driver.advance(3s);
+  EXPECT_FALSE(driver.sees("ship4_2"));
+  EXPECT_FALSE(match().replica.find(kNeighbour)->ships[1].built());
+
+  receive(rules::BuildResults{.players = sent});
+  driver.advance(1s);
+  EXPECT_TRUE(driver.sees("ship4_2"));
+}
+
 TEST(SeaRoutes, EveryRouteRunsFromItsOwnPortToItsTarget) {
   const SeaRoutes routes(loadFile("paths", platform::findResourceFolder().value_or("res") / "objects"));
   const rules::RulesData rules = rules::consts_nevix();

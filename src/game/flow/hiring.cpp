@@ -77,7 +77,7 @@ void Hiring::play(const rules::WorkerSelected& message) {
   rules::addPickedWorker(match_.replica, message);
   if (match_.isOwn(seat)) panel_.endPick();
   panel_.update(kind, match_.progress().offer().vals[kind], table_.seats.cityCards[seat].view().toScreen());
-  table_.seats.redrawSeat(seat);
+  table_.seats.showIdleWorkers(seat);
   table_.log.line(MsgType::IMPORTANT, "WorkerSelected", display_.cityName(seat),
                   display_.text(kKindKeys[kind]));
 }

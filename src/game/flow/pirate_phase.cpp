@@ -28,7 +28,7 @@ void PiratePhase::begin() {
 void PiratePhase::handOverToken(Seat holder) {
   end();
   rules::takeUpPirate(match_.replica, holder);
-  table_.seats.redrawSeat(holder);
+  table_.seats.showIdleWorkers(holder);
   token_ = display_.workerFigure(display_.layers.flying, Kind::PIRATE, kTokenSide).named("pirateToken");
   token_.at(table_.seats.cityCards[holder].placeOfHead(Kind::PIRATE)).setAlpha(0);
   const auto explain = [this] { table_.help.showHelpBox({.key = "piratePhase"}); };

@@ -89,7 +89,7 @@ TradeSequence::Step TradeSequence::closeAccount(Seat seat) {
 TradeSequence::Step TradeSequence::finish(const rules::PostTradeResults& message) {
   rules::clearShips(match_.replica);
   rules::endTrade(match_.replica, message);
-  table_.seats.redrawAll();
+  table_.seats.showCargo();
   table_.seats.fleet.reset();
   table_.showTopBar();
   match_.showingTradeResults = false;

@@ -60,6 +60,8 @@ void TurnHandlers::on(const rules::NewTurn& message) {
     state.writeToLog(dumpJson(rules::encodeGameData(message)));
   }
   announceTurn();
+  // Later turns bring no records, and every message since the build results has shown what it changed.
+  if (message.start.turn == 1) table_.seats.redrawAll();
   announcePhase(rules::TurnPhase::WorkerBid);
   table_.queue.addAction([this] { return passFirstPlayerToken(TokenGold::Due); });
   table_.queue.addAction([this] { return hiring_.showOffer(); });
@@ -73,6 +75,7 @@ void TurnHandlers::on(const rules::GameState& state) {
   table_.seats.fleet.reset();
   rules::restore(match_.replica, state);
   announceTurn();
+  table_.seats.redrawAll();
   table_.queue.addAction([this] { return passFirstPlayerToken(TokenGold::AlreadyPaid); });
   table_.queue.addAction([this] { return resumePhase(); });
 }
@@ -96,7 +99,6 @@ void TurnHandlers::on(const rules::BuildResults& message) {
 void TurnHandlers::announceTurn() {
   table_.log.line(MsgType::USER_MSG, "turnStarted", match_.progress().turn());
   table_.showTopBar();
-  table_.seats.redrawAll();
 }
 
 void TurnHandlers::announcePhase(rules::TurnPhase phase) {

@@ -25,7 +25,7 @@ void playUpkeep(Table& table, const rules::WorkerLimitResults& message) {
     const rules::WorkerCounts lost = rules::cutIdleWorkers(table.match.replica, seat, kept);
     for (const Kind kind : rules::kWorkerKinds)
       report(table, "lost", seat, lost[kind], table.display.workerName(kind));
-    table.seats.redrawSeat(seat);
+    table.seats.showIdleWorkers(seat);
   }
 }
 
