@@ -3,12 +3,14 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/store_ref.h"
+#include "base/json_fwd.h"
 
 namespace velmora::app {
 
@@ -51,6 +53,8 @@ struct AppState {
   std::string currentFromScene;
   /// The running game's lines, kept while `debug` is set.
   std::vector<std::string> log;
+  /// The points of the sea routes, read from their file when the first game is set up.
+  std::shared_ptr<const Json> paths;
 
   // The review prompt and the promotions.
   ReviewResponse askReviewResponse = ReviewResponse::None;

@@ -1,5 +1,7 @@
 #include "game/game_scene.h"
 
+#include <memory>
+
 #include "app/core.h"
 #include "app/scene_names.h"
 #include "base/files.h"
@@ -11,6 +13,16 @@
 #include "ui/layout.h"
 
 namespace velmora::game {
+namespace {
+
+const Json& routePoints(app::Core& core) {
+  std::shared_ptr<const Json>& paths = core.state.paths;
+  if (!paths)
+    paths = std::make_shared<const Json>(loadFile("paths", core.consts.resources / theme::objectsDir));
+  return *paths;
+}
+
+}  // namespace
 
 using lobby::ConnectionFailure;
 
@@ -20,7 +32,7 @@ GameScene::GameScene(app::Core& core, gs::varkonGSManager& client, services::Ser
       client_(client),
       services_(services),
       table_(core, *this, client),
-      routes_(loadFile("paths", core.consts.resources / theme::objectsDir)),
+      routes_(routePoints(core)),
       chart_(table_.display, routes_),
       seating_(table_, client),
       building_(table_, addButtons()),

@@ -13,7 +13,10 @@ class StagedTurn : public testing::Test {
   static constexpr Seat kNeighbour{4};
   static constexpr Seat kFar{6};
 
-  StagedTurn() {
+  StagedTurn() { startGame(); }
+
+  /// From the menu. The records are the game's first.
+  void startGame() {
     harness::createGame(device, {.players = 4});
     for (const char* button : {"card2/pick", "card4/setAI", "card6/setAI", "card8/setAI"})
       device.tapWhenReady(button);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "../ui/toolkit.h"
+#include "app/scene_names.h"
 #include "base/json.h"
 #include "game/board/follow.h"
 #include "game/board/sea_routes.h"
@@ -14,7 +15,9 @@ using rules::TurnStep;
 
 class Trade : public StagedTurn {
  protected:
-  Trade() {
+  Trade() { loadShips(); }
+
+  void loadShips() {
     for (const Seat seat : {kOwn, kNeighbour}) {
       records[seat].gold() = 0;
       records[seat].ships[0].cargo = {GP::WOOL, GP::FG2};
@@ -55,6 +58,22 @@ TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
   EXPECT_EQ(driver.textOf("pirateHaul/count"), "5/48");
   EXPECT_EQ(driver.centreOf("ship2_1/hull"), berth);
   EXPECT_FALSE(driver.sees("cargo1") || driver.sees("pirate"));
+}
+
+TEST_F(Trade, ALaterGameSailsTheRoutesThatTheFirstGameRead) {
+  driver.tap("home");
+  if (driver.sees("messageBox/OKButtonText")) driver.tap("messageBox/OKButtonText");
+  ASSERT_TRUE(driver.waitUntil([&] { return device.scene() == scenes::MenuScreenName; }));
+  const TemporaryFolder withoutRoutes;
+  const Path resources = std::exchange(device.app().consts.resources, withoutRoutes.path());
+  startGame();
+  loadShips();
+  stage(TurnStep::Traded, trade);
+  receive(rules::PostTradeResults{{5, 48}});
+  ASSERT_TRUE(driver.waitFor("coin"));
+  device.app().consts.resources = resources;
+  const rules::Location& port = match().rules.locations[kFar];
+  EXPECT_LT(pointDistance(driver.centreOf("ship2_1/hull"), {port.rx, port.ry}), 1);
 }
 
 TEST_F(Trade, TheCoinsOfAVoyageAllWaitBesideTheShipAndFlyOneByOne) {
