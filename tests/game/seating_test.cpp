@@ -2,6 +2,7 @@
 
 #include "app/scene_names.h"
 #include "party.h"
+#include "staged_turn.h"
 
 namespace velmora::game {
 namespace {
@@ -133,6 +134,43 @@ TEST(Leaving, TheBackKeyPausesTheGameUntilItsBoxIsAnswered) {
   driver.tap("messageBox/CancelButtonText");
   EXPECT_TRUE(driver.waitFor("bidPanel", 2s));
 }
+
+class HomeButton;
+
+/// A panel that the player can drag, and how it is opened.
+struct Movable {
+  const char* name;
+  std::function<void(HomeButton&)> open;
+};
+
+class HomeButton : public StagedTurn, public testing::WithParamInterface<Movable> {
+ public:
+  using StagedTurn::driver;
+  using StagedTurn::receive;
+};
+
+const Movable kMovables[]{
+    {"resultsView",
+     [](HomeButton& test) {
+       test.receive(rules::GameDone{{{"Tester", Seat{2}, 20, 3, 4}, {{}, Seat{6}, 9, 1, 0}}});
+     }},
+    {"tradeTable", [](HomeButton& test) { test.driver.tap("vpBank"); }},
+};
+
+TEST_P(HomeButton, StaysInReachOfAPlayerWhoDragsAPanelOntoIt) {
+  device.core().user.SetDeclineFullReg();
+  GetParam().open(*this);
+  driver.advance(1s);
+  const platform::Node panel = driver.find(GetParam().name);
+  ASSERT_TRUE(panel);
+  const Point grip = driver.centreOf(panel) + Point{0, 30 - panel.screenBounds().height / 2};
+  driver.drag(grip, driver.centreOf("home"));
+  tapAndWait(device, "home");
+  EXPECT_EQ(device.scene(), scenes::MenuScreenName);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HomeButton, testing::ValuesIn(kMovables),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 }  // namespace
 }  // namespace velmora::game

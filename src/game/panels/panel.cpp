@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/asset_loader.h"
+#include "game/places.h"
 #include "platform/display/stage.h"
 #include "ui/button.h"
 
@@ -18,7 +19,10 @@ constexpr double kDragSlop = 4;
 constexpr double kPlacedDistance = 10;
 constexpr double kCornerInset = 32;
 
-void pullInside(const Group& panel, const Rect& shown, const Rect& area) {
+/// Puts the panel wholly on the screen and below the top bar, so that it covers neither the home button nor
+/// its own close button.
+void pullInside(const Group& panel, const Rect& shown, const Rect& safe) {
+  const Rect area{safe.left, safe.top + kBarHeight, safe.width, safe.height - kBarHeight};
   panel.moveBy(std::max(0.0, area.left - shown.left) - std::max(0.0, shown.right() - area.right()),
                std::max(0.0, area.top - shown.top) - std::max(0.0, shown.bottom() - area.bottom()));
 }
@@ -52,16 +56,17 @@ void makeMovable(const Node& grip, const Group& panel, Callback onPlaced) {
     Point start;
     bool moving = false;
   };
-  grip.onTouch([panel, onPlaced = std::move(onPlaced), hold = std::make_shared<Hold>()](const Touch& touch) {
-    if (touch.began()) *hold = {panel.position()};
-    hold->moving = hold->moving || pointDistance(touch.start, touch.position) > kDragSlop;
-    if (hold->moving && panel) {
-      panel.at(hold->start + touch.offset());
-      pullInside(panel, Rect::centredOn(panel.toScreen(), {}), panel.stage().metrics().safe);
-    }
-    if (touch.finished() && onPlaced && std::abs(touch.offset().x) >= kPlacedDistance) onPlaced();
-    return true;
-  });
+  grip.onTouch(
+      [grip, panel, onPlaced = std::move(onPlaced), hold = std::make_shared<Hold>()](const Touch& touch) {
+        if (touch.began()) *hold = {panel.position()};
+        hold->moving = hold->moving || pointDistance(touch.start, touch.position) > kDragSlop;
+        if (hold->moving && panel) {
+          panel.at(hold->start + touch.offset());
+          pullInside(panel, grip.screenBounds(), panel.stage().metrics().safe);
+        }
+        if (touch.finished() && onPlaced && std::abs(touch.offset().x) >= kPlacedDistance) onPlaced();
+        return true;
+      });
   platform::Stage& stage = grip.stage();
   grip.keep(stage.resized.on(
       [grip, panel, &stage] { pullInside(panel, grip.screenBounds(), stage.metrics().safe); }));

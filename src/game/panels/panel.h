@@ -8,8 +8,8 @@ namespace velmora::game {
 /// Returns the paper, which keeps touches from whatever lies below.
 Shape newPanelBase(const Display& display, const Group& panel, Size size);
 void addShadow(const Group& panel, Size size);
-/// Dragging `grip` moves the panel, though never its middle off the screen, and a window that shrinks
-/// never leaves it outside. `onPlaced` tells that the player has chosen another place for it.
+/// Dragging `grip` moves the panel, though never off the screen or over the top bar, and a window that
+/// shrinks never leaves it there. `onPlaced` tells that the player has chosen another place for it.
 void makeMovable(const Node& grip, const Group& panel, Callback onPlaced = {});
 
 /// In the top left corner, named "close".
