@@ -105,8 +105,10 @@ bool Person::closeDialogs(const game::Match& match) {
 }
 
 // Finding a card again under a heap of others is more than a test player can do, so this is not done by
-// touch.
+// touch. A table that stays untidy, say with a card whose close button lies under another panel, is left
+// so after a few steps, as the game may still be played or left as it is.
 bool Person::tidyTable() {
+  constexpr int kMostTidyingSteps = 8;
   const Millis now = device_.stage.loop().now();
   if (now - lastTidied_ < kPatience) return false;
   const platform::Group table = device_.stage.sceneLayer();
@@ -115,8 +117,12 @@ bool Person::tidyTable() {
        {"bidPanel", "buildPanel", "buildingCard", "helpBox", "tradeTable", "resultsView"}) {
     table.find(panel).at(game::kOpenSea);
   }
-  if (!tap("tradeTable/close") && !tap("helpBox/close") && harness::TouchPlayer(device_).reachBoard())
+  const bool tidy =
+      !tap("tradeTable/close") && !tap("helpBox/close") && harness::TouchPlayer(device_).reachBoard();
+  if (tidy || ++tidyingSteps_ >= kMostTidyingSteps) {
     lastTidied_ = now;
+    tidyingSteps_ = 0;
+  }
   return true;
 }
 

@@ -41,6 +41,8 @@ class Person {
   /// Where the city cards were first seen.
   std::map<std::string, Point> homes_;
   Millis lastTidied_{0};
+  /// Steps spent on the tidy-up under way.
+  int tidyingSteps_ = 0;
   int reconnects_ = 0;
   bool leaving_ = false;
   bool hasSeenTheEnd_ = false;
