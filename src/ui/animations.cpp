@@ -50,6 +50,7 @@ void scaleButton(const Node& node, platform::Scene& scene, double smallest, Mill
   scene.transitions.to(node, {.scaleX = squash ? smallest : 1,
                               .scaleY = squash ? 1 : smallest,
                               .time = period,
+                              .pace = kDriftPace,
                               .onComplete = [=, &scene] { scaleButton(node, scene, smallest, period); }});
 }
 
@@ -57,6 +58,7 @@ void exposeRepeat(const Node& node, platform::Scene& scene) {
   constexpr double kBrightest = 2;
   scene.transitions.to(node, {.exposure = node.exposure() >= kBrightest ? 0 : kBrightest,
                               .time = 3000ms,
+                              .pace = kWaterPace,
                               .onComplete = [node, &scene] { exposeRepeat(node, scene); }});
 }
 

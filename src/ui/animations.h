@@ -10,6 +10,12 @@ namespace velmora::ui {
 
 enum class SceneControl { Cancel, Pause, Resume };
 
+/// How long a step of slow, endless motion may wait to be shown. The water drifts and sways by about a
+/// pixel in that time, and a pulsing button or a drifting light by a pixel or two, so that fewer frames
+/// look the same and spare the processor. Whatever else moves still gets every frame.
+inline constexpr Millis kWaterPace = 100ms;
+inline constexpr Millis kDriftPace = 66ms;
+
 /// Acts on every timer and animation that the scene has recorded. Leaving a scene cancels them by itself.
 void stopTransitionsAndTimers(platform::Scene& scene, SceneControl mode = SceneControl::Cancel);
 

@@ -1,3 +1,4 @@
+#include "platform/window/window.h"
 #include "toolkit.h"
 #include "ui/animations.h"
 #include "ui/backgrounds.h"
@@ -52,6 +53,27 @@ TEST_F(Motion, WaterDriftsThroughAPauseUntilItIsStopped) {
   stopWaterBG(water);
   driver.advance(10s);
   EXPECT_NEAR(top.fillOffset().x, 0.25, 0.01);
+}
+
+TEST_F(Motion, SlowEndlessMotionIsDrawnSeldomAndTheRestOnEveryFrame) {
+  platform::Window window(stage, {.offscreen = true});
+  const auto framesInASecond = [&] {
+    int frames = 0;
+    for (Millis time{0}; time < 1s; time += stage.framePeriod()) {
+      driver.advance(stage.framePeriod());
+      frames += window.step() ? 1 : 0;
+    }
+    return frames;
+  };
+  createWaterBG(view, true);
+  exposeRepeat(view.rect({100, 100}), scene);
+  addParticle(view, "bp_firefly_final", kCentre);
+  scaleButton(view.rect({100, 40}), scene);
+  framesInASecond();
+  EXPECT_LT(framesInASecond(), 1s / stage.framePeriod() / 3);
+
+  view.rect({10, 10}).animate({.x = 500, .time = 10s});
+  EXPECT_GE(framesInASecond(), 1s / stage.framePeriod() - 1);
 }
 
 TEST_F(Motion, BackgroundsAndCornersFollowTheWindow) {

@@ -99,7 +99,7 @@ void Animator::advance(Animation& animation, Millis now) {
   const bool arrived = elapsed >= duration;
   const double fraction = arrived ? 1 : ease(tween.easing, elapsed / duration);
   for (const auto& track : animation.tracks) *track.value = std::lerp(track.from, track.to, fraction);
-  if (!animation.tracks.empty()) animation.element.reshape();
+  if (!animation.tracks.empty()) animation.element.reshape(tween.pace);
   if (tween.onUpdate) tween.onUpdate(fraction);
 
   if (!arrived || animation.state == State::Over) return;

@@ -1,6 +1,7 @@
 /// The working parts of a stage, shared by its nodes and its window.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -34,7 +35,18 @@ struct Backstage {
   Group dialogLayer;
   Group nativeLayer;
 
+  /// Asks for the next frame, or, with a pace, for one at most that much after the last.
+  void wantFrame(Millis pace) {
+    if (pace <= Millis{0}) {
+      needsDrawing = true;
+    } else {
+      pacedDrawing = std::min(pacedDrawing.value_or(pace), pace);
+    }
+  }
+
   bool needsDrawing = true;
+  /// The shortest pace asked for since the last frame.
+  std::optional<Millis> pacedDrawing;
   bool suspended = false;
   bool exitRequested = false;
   Rect caretArea;

@@ -103,15 +103,15 @@ Hooks& Element::ensureHooks() {
   return *hooks;
 }
 
-void Element::redraw() const {
+void Element::redraw(Millis wait) const {
   for (const Element* above = parent; above; above = above->parent) {
     if (!above->isDrawn()) return;
   }
-  stage->backstage().needsDrawing = true;
+  stage->backstage().wantFrame(wait);
 }
 
-void Element::reshape() {
-  redraw();
+void Element::reshape(Millis wait) {
+  redraw(wait);
   // Nothing that depends on an unknown placement can be known, so the walk may stop at the first.
   for (Element* stale = this; stale && stale->knownPlacement; stale = stale->parent)
     stale->knownPlacement.reset();

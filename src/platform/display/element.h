@@ -24,6 +24,8 @@ struct Element;
 struct GroupContent {
   std::vector<std::shared_ptr<Element>> children;
   std::optional<Rect> clip;
+  /// See `Group::setResolution`.
+  double resolution = 1;
 };
 
 struct ImageContent {
@@ -110,9 +112,10 @@ struct Element : std::enable_shared_from_this<Element> {
 
   /// The rest is for living nodes only.
   Hooks& ensureHooks();
-  void redraw() const;
+  /// A change shows in the next frame, or else in one at most `wait` after the last.
+  void redraw(Millis wait = Millis{0}) const;
   /// To be called after any change of position, size or shape.
-  void reshape();
+  void reshape(Millis wait = Millis{0});
   void adopt(std::shared_ptr<Element> child, bool onTop = true);
   void remove(Farewell farewell);
 
@@ -133,6 +136,9 @@ struct Element : std::enable_shared_from_this<Element> {
   Color color = kWhite;
   Blend blend = Blend::Normal;
   double exposure = 0;
+  /// How long the motion that time alone brings (particles, a wobbling fill, a sprite) may wait to be
+  /// shown; zero for every frame.
+  Millis pace{0};
 
   std::string name;
   Content content;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "platform/display/backstage.h"
@@ -136,6 +137,14 @@ Group Group::setClip(std::optional<Rect> clip) const {
   if (GroupContent* content = groupOf(*this)) {
     content->clip = clip;
     element()->reshape();
+  }
+  return *this;
+}
+
+Group Group::setResolution(double share) const {
+  if (GroupContent* content = groupOf(*this)) {
+    content->resolution = std::clamp(share, 0.1, 1.0);
+    element()->redraw();
   }
   return *this;
 }

@@ -210,6 +210,10 @@ void NodeHandle::changeExposure(double stops) const {
   if (assign(element_, &Element::exposure, stops)) element_->redraw();
 }
 
+void NodeHandle::changePace(Millis pace) const {
+  assign(element_, &Element::pace, pace);
+}
+
 void NodeHandle::listenToTouch(TouchListener listener) const {
   if (Hooks* hooks = hooksOf(element_)) hooks->touch = sharedByCopies(std::move(listener));
 }

@@ -123,6 +123,7 @@ class NodeHandle {
   void changeColor(Color color) const;
   void changeBlend(Blend blend) const;
   void changeExposure(double stops) const;
+  void changePace(Millis pace) const;
   void listenToTouch(TouchListener listener) const;
   void listenToTap(Callback listener) const;
   void listenToWheel(WheelListener listener) const;
@@ -165,6 +166,9 @@ class Handle : public NodeHandle {
   Self setBlend(Blend blend) const { return changeBlend(blend), self(); }
   /// Brightens an image or a shape: each stop doubles its light.
   Self setExposure(double stops) const { return changeExposure(stops), self(); }
+  /// Lets the motion that time alone brings to the node (particles, a wobbling fill, a sprite) wait this
+  /// long between frames: for slow, endless motion, which would otherwise take every frame.
+  Self setPace(Millis pace) const { return changePace(pace), self(); }
 
   /// A touch goes to the topmost listener under it, a group's after its children's, and on downwards
   /// until one handles it. A node has one listener of each kind: a new one replaces it, `{}` ends it.

@@ -98,6 +98,9 @@ class Group : public Handle<Group> {
   Group centred() const { return setAnchor(0.5, 0.5); }
   /// Nothing is drawn or touched outside this rectangle of the group's own coordinates.
   Group setClip(std::optional<Rect> clip) const;
+  /// Draws the children into a picture of this share of the window's resolution, from 0 to 1, and
+  /// stretches it over the window: for soft layers that fill the screen, which cost the most to draw.
+  Group setResolution(double share) const;
   /// Sees every event of a touch that a descendant has, first. By returning true it takes the touch:
   /// the descendant gets `Cancelled`, no tap follows, and the rest goes to the group's `onTouch`.
   Group interceptTouch(TouchListener listener) const;

@@ -44,6 +44,8 @@ struct Tween {
   Millis time = kDefaultTweenTime;
   Millis delay{0};
   Easing easing = Easing::Linear;
+  /// How long each step may wait to be shown. Slow, endless motion needs no frame of its own.
+  Millis pace{0};
   std::string tag;
   /// Removes the node at the end, before `onComplete`.
   bool thenRemove = false;

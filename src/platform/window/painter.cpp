@@ -44,8 +44,13 @@ Rect toWholePixels(const Rect& rect) {
 void Painter::paint(Element& top, Rect area) {
   const double scale = backstage_.metrics.pixelsPerUnit;
   const Affine toPixels = Affine::scaling(scale, scale) * Affine::translation({-area.left, -area.top});
+  target_ = area.size() * scale;
   visit(top, {.toPixels = top.parent ? toPixels * top.parent->toScreen() : toPixels,
               .clip = toWholePixels(toPixels.apply(area))});
+}
+
+void Painter::sawMotionOf(const Element& element) {
+  motion_ = std::min(motion_.value_or(element.pace), std::max(Millis{0}, element.pace));
 }
 
 void Painter::visit(Element& element, const Context& outer) {
@@ -63,7 +68,34 @@ void Painter::draw(Element& /*element*/, const GroupContent& group, Context cont
     if (!clip || clip->width == 0 || clip->height == 0) return;
     context.clip = *clip;
   }
+  if (group.resolution < 1 && offscreens_) return drawOffscreen(group, context);
   for (const auto& child : group.children) visit(*child, context);
+}
+
+/// The children go into a smaller target, which is then stretched over the same part of this one.
+void Painter::drawOffscreen(const GroupContent& group, const Context& context) {
+  const double share = group.resolution;
+  const Size pixels{std::ceil(target_.width * share), std::ceil(target_.height * share)};
+  Offscreen& offscreen = offscreens_(pixels);
+  if (!offscreen.target.handle) {
+    for (const auto& child : group.children) visit(*child, context);
+    return;
+  }
+  Painter inner(backstage_, textures_, offscreen.list);
+  inner.target_ = pixels;
+  const Rect& clip = context.clip;
+  const Rect shrunk{clip.left * share, clip.top * share, clip.width * share, clip.height * share};
+  const Context within{
+      Affine::scaling(share, share) * context.toPixels, context.alpha,
+      intersect(grow(toWholePixels(shrunk), 1), {0, 0, pixels.width, pixels.height}).value_or(Rect{})};
+  for (const auto& child : group.children) inner.visit(*child, within);
+  if (inner.motion_) motion_ = std::min(motion_.value_or(*inner.motion_), *inner.motion_);
+
+  Texture shown = offscreen.target;
+  shown.texels = {shrunk.left / pixels.width, shrunk.top / pixels.height, shrunk.width / pixels.width,
+                  shrunk.height / pixels.height};
+  list_.useTexture(shown, Blend::Normal, clip);
+  Pen(list_, Affine{}, Ink::of(kWhite)).quad(clip);
 }
 
 void Painter::draw(Element& element, const ImageContent& image, const Context& context) {
@@ -73,7 +105,7 @@ void Painter::draw(Element& element, const ImageContent& image, const Context& c
 
   const auto region = image.regionAt(now_);
   if (!image.picture || !region) return;
-  sawMotion_ |= image.sequence.frames.size() > 1;
+  if (image.sequence.frames.size() > 1) sawMotionOf(element);
   if (image.border <= 0) {
     return expose(element, textureFor(image.picture, *region, element.size, context), true, context,
                   stretched);
@@ -111,7 +143,7 @@ void Painter::fillShape(Element& element, const ShapeContent& shape, const Conte
   if (!fill.tile)
     return expose(element, texture, !softEdge, context, [&](const Pen& pen) { pen.fill(outline, softEdge); });
 
-  sawMotion_ |= fill.wobble != 0;
+  if (fill.wobble != 0) sawMotionOf(element);
   const Tiling tiling{fill, *fill.tile, shape.fillOffset, std::chrono::duration<double>(now_).count()};
   expose(element, texture, true, context, [&](const Pen& pen) { pen.tile(outline, tiling); });
 }
@@ -187,7 +219,7 @@ void Painter::draw(Element& element, const EmitterContent& emitter, const Contex
   const Texture& texture =
       textureFor(emitter.picture, wholeOf(*emitter.picture), {largest, largest}, context);
   if (!texture.handle) return;
-  sawMotion_ = true;
+  sawMotionOf(element);
   list_.useTexture(texture, element.blend, context.clip);
   for (int index = 0; index < emitter.effect.count; ++index) {
     const Particle particle = emitter.effect.particleAt(index, now_);

@@ -1,6 +1,8 @@
 /// Walks the display tree once and turns what shows of it into a draw list.
 #pragma once
 
+#include <functional>
+
 #include "platform/display/backstage.h"
 #include "platform/display/element.h"
 #include "platform/window/draw_list.h"
@@ -9,15 +11,30 @@
 
 namespace velmora::platform {
 
+/// A group of lower resolution is drawn first, into a target of its own.
+struct Offscreen {
+  DrawList list;
+  Texture target;
+};
+
+/// Hands out an offscreen target of that many pixels, for this frame.
+using Offscreens = std::function<Offscreen&(Size pixels)>;
+
 class Painter {
  public:
-  Painter(Backstage& backstage, Textures& textures, DrawList& list)
-      : backstage_(backstage), textures_(textures), list_(list), now_(backstage.loop.now()) {}
+  /// Without offscreen targets, groups of lower resolution are drawn at the full one.
+  Painter(Backstage& backstage, Textures& textures, DrawList& list, Offscreens offscreens = {})
+      : backstage_(backstage),
+        textures_(textures),
+        list_(list),
+        offscreens_(std::move(offscreens)),
+        now_(backstage.loop.now()) {}
 
   /// The area of the screen is put at the top left corner of the target.
   void paint(Element& top, Rect area);
-  /// Whether something was painted that changes with time alone: particles, a sprite or a wobble.
-  bool sawMotion() const { return sawMotion_; }
+  /// Whether something was painted that changes with time alone (particles, a sprite or a wobble):
+  /// nothing, zero when the next frame should show it, or else the shortest pace of what moves.
+  std::optional<Millis> motion() const { return motion_; }
 
  private:
   /// What a node inherits.
@@ -28,7 +45,9 @@ class Painter {
   };
 
   void visit(Element& element, const Context& outer);
+  void sawMotionOf(const Element& element);
   void draw(Element& element, const GroupContent& group, Context context);
+  void drawOffscreen(const GroupContent& group, const Context& context);
   void draw(Element& element, const ImageContent& image, const Context& context);
   void draw(Element& element, const ShapeContent& shape, const Context& context);
   void draw(Element& element, const TextContent& text, const Context& context);
@@ -47,8 +66,11 @@ class Painter {
   Backstage& backstage_;
   Textures& textures_;
   DrawList& list_;
+  Offscreens offscreens_;
+  /// The target's size in pixels.
+  Size target_;
   Millis now_;
-  bool sawMotion_ = false;
+  std::optional<Millis> motion_;
 };
 
 }  // namespace velmora::platform

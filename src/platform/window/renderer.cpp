@@ -46,16 +46,35 @@ Renderer::Renderer(SDL_Window& window, Backstage& backstage, bool vsync)
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), overMode()) == 0),
       textures_(Uploader(*renderer_, premultiplied_)) {}
 
-bool Renderer::prepare() {
+std::optional<Millis> Renderer::prepare() {
   return prepare(*backstage_.root.element(), backstage_.metrics.full);
 }
 
-bool Renderer::prepare(Element& top, Rect area) {
+std::optional<Millis> Renderer::prepare(Element& top, Rect area) {
   textures_.age(backstage_.loop.now());
   list_.clear();
-  Painter painter(backstage_, textures_, list_);
+  offscreensUsed_ = 0;
+  Painter painter(backstage_, textures_, list_,
+                  [this](Size pixels) -> Offscreen& { return offscreen(pixels); });
   painter.paint(top, area);
-  return painter.sawMotion();
+  return painter.motion();
+}
+
+Offscreen& Renderer::offscreen(Size pixels) {
+  if (offscreensUsed_ == offscreens_.size()) offscreens_.emplace_back();
+  Offscreen& offscreen = offscreens_[offscreensUsed_++];
+  offscreen.list.clear();
+  // Without blend modes for colours already multiplied by their alpha, the layer would not add up.
+  if (!premultiplied_) return offscreen;
+  if (offscreen.target.handle && offscreen.target.pixels == pixels) return offscreen;
+  offscreen.target = {};
+  const auto whole = [](double length) { return std::max(1, static_cast<int>(length)); };
+  SDL_Texture* target = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          whole(pixels.width), whole(pixels.height));
+  if (!target) return offscreen;
+  SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
+  offscreen.target = {.handle = std::shared_ptr<SDL_Texture>(target, SDL_DestroyTexture), .pixels = pixels};
+  return offscreen;
 }
 
 void Renderer::present() {
@@ -88,10 +107,24 @@ std::optional<Bitmap> Renderer::capture(Element& top, Rect area) {
 }
 
 void Renderer::submit() {
+  SDL_Texture* destination = SDL_GetRenderTarget(renderer_.get());
+  for (std::size_t i = 0; i < offscreensUsed_; ++i) {
+    Offscreen& offscreen = offscreens_[i];
+    if (!offscreen.target.handle || SDL_SetRenderTarget(renderer_.get(), offscreen.target.handle.get()) != 0)
+      continue;
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
+    SDL_RenderClear(renderer_.get());
+    submit(offscreen.list);
+  }
+  SDL_SetRenderTarget(renderer_.get(), destination);
   SDL_SetRenderDrawColor(renderer_.get(), kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
   SDL_RenderClear(renderer_.get());
-  for (const DrawList::Run& run : list_.runs()) {
-    const std::span<Vertex> vertices = list_.verticesOf(run);
+  submit(list_);
+}
+
+void Renderer::submit(DrawList& list) {
+  for (const DrawList::Run& run : list.runs()) {
+    const std::span<Vertex> vertices = list.verticesOf(run);
     if (vertices.empty()) continue;
     if (!premultiplied_) straighten(vertices);
     apply(run.material);

@@ -3,12 +3,14 @@
 
 #include <SDL.h>
 
+#include <deque>
 #include <optional>
 #include <string>
 
 #include "platform/display/backstage.h"
 #include "platform/display/owned.h"
 #include "platform/window/draw_list.h"
+#include "platform/window/painter.h"
 #include "platform/window/textures.h"
 
 namespace velmora::platform {
@@ -17,8 +19,8 @@ class Renderer {
  public:
   Renderer(SDL_Window& window, Backstage& backstage, bool vsync);
 
-  /// Makes the next frame's triangles. True when some of it moves with time alone.
-  bool prepare();
+  /// Makes the next frame's triangles. Says what of it moves with time alone, as `Painter::motion`.
+  std::optional<Millis> prepare();
   /// Shows the prepared frame.
   void present();
   void finish();
@@ -28,8 +30,10 @@ class Renderer {
   std::string name() const;
 
  private:
-  bool prepare(Element& top, Rect area);
+  std::optional<Millis> prepare(Element& top, Rect area);
+  Offscreen& offscreen(Size pixels);
   void submit();
+  void submit(DrawList& list);
   void apply(const Material& material);
   SDL_BlendMode blendModeOf(const Material& material) const;
 
@@ -38,6 +42,9 @@ class Renderer {
   bool premultiplied_;
   Textures textures_;
   DrawList list_;
+  /// Their targets are kept from frame to frame. The first `offscreensUsed_` belong to this one.
+  std::deque<Offscreen> offscreens_;
+  std::size_t offscreensUsed_ = 0;
 };
 
 }  // namespace velmora::platform

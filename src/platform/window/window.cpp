@@ -109,14 +109,19 @@ class Window::Impl {
   void draw() {
     lastDraw_ = backstage_.loop.now();
     backstage_.needsDrawing = false;
-    if (!renderer_.prepare()) {
+    backstage_.pacedDrawing.reset();
+    const std::optional<Millis> motion = renderer_.prepare();
+    if (!motion) {
       motion_.cancel();
-    } else if (!motion_.active()) {
+    } else {
+      motionPace_ = *motion;
       // On the animations' own clock, so that the two never ask for a frame each.
-      motion_ = stage_.onFrame([this](Millis) {
-        backstage_.needsDrawing = true;
-        if (stage_.isSuspended()) motion_.cancel();
-      });
+      if (!motion_.active()) {
+        motion_ = stage_.onFrame([this](Millis) {
+          backstage_.wantFrame(motionPace_);
+          if (stage_.isSuspended()) motion_.cancel();
+        });
+      }
     }
     renderer_.present();
     if (*lastDraw_ - lastTrim_ < kHeapTrimPeriod) return;
@@ -125,11 +130,15 @@ class Window::Impl {
   }
 
  private:
-  bool wantsDrawing() const { return backstage_.needsDrawing && !stage_.isSuspended(); }
+  bool wantsDrawing() const {
+    return (backstage_.needsDrawing || backstage_.pacedDrawing) && !stage_.isSuspended();
+  }
 
-  /// A mouse reports far more often than a screen can show.
+  /// A mouse reports far more often than a screen can show, and slow motion needs fewer frames still.
   Millis timeToNextDraw() const {
-    return lastDraw_ ? *lastDraw_ + stage_.framePeriod() * 3 / 4 - backstage_.loop.now() : 0ms;
+    if (!lastDraw_) return 0ms;
+    const Millis gap = backstage_.needsDrawing ? stage_.framePeriod() * 3 / 4 : *backstage_.pacedDrawing;
+    return *lastDraw_ + gap - backstage_.loop.now();
   }
 
   void sleep() const {
@@ -166,6 +175,7 @@ class Window::Impl {
   std::optional<Millis> lastDraw_;
   Millis lastTrim_{};
   Subscription motion_;
+  Millis motionPace_{0};
 };
 
 Window::Window(Stage& stage, const WindowOptions& options) : impl_(std::make_unique<Impl>(stage, options)) {}

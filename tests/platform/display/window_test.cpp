@@ -134,6 +134,17 @@ TEST_F(WindowTest, PicturesStayRightWhenTheSharedPageOverflowsAndStartsAfresh) {
   }
 }
 
+TEST_F(WindowTest, AGroupOfLowerResolutionIsStretchedOverItsOwnPlace) {
+  const Group soft = layer.group().setResolution(0.5);
+  soft.rectAt({0, 0, 100, 40}, {.fill = {1, 0, 0}});
+  soft.rectAt({100, 0, 100, 40}, {.fill = {0, 0, 1}}).setAlpha(0.5);
+  shoot();
+  EXPECT_THAT(pixelAt(50, 20), IsAbout(kRed));
+  EXPECT_THAT(pixelAt(150, 20), IsAbout(0x000080U));
+  EXPECT_THAT(pixelAt(250, 20), IsAbout(0U));
+  EXPECT_THAT(pixelAt(50, 60), IsAbout(0U));
+}
+
 TEST_F(WindowTest, AGroupIsSavedAloneAndCutToTheScreen) {
   const Group group = layer.group().at(0, 100);
   group.rect({200, 60}, {.fill = {0, 0, 1}});
