@@ -57,6 +57,7 @@ std::optional<Millis> Renderer::prepare(Element& top, Rect area) {
   Painter painter(backstage_, textures_, list_,
                   [this](Size pixels) -> Offscreen& { return offscreen(pixels); });
   painter.paint(top, area);
+  textures_.releaseSheets();
   return painter.motion();
 }
 

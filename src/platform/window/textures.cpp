@@ -10,6 +10,9 @@ namespace {
 
 constexpr Millis kTextureIdleLimit = 30s;
 constexpr Millis kSheetIdleLimit = 3s;
+/// Only so much of the decoded sheets outlasts the frame that cut them: a large one is soon decoded again,
+/// and would otherwise stack up with others to the highest memory of a game.
+constexpr std::size_t kSheetBytesKept = std::size_t{2} << 20U;
 /// Keeps a screen that fills the page by itself from redoing it on every frame.
 constexpr Millis kPageLifeAtLeast = 60s;
 
@@ -104,6 +107,22 @@ void Textures::age(Millis now) {
   now_ = now;
   makeRoom(Zone::Lasting);
   makeRoom(Zone::Passing);
+}
+
+void Textures::releaseSheets() {
+  std::vector<decltype(sheets_)::iterator> newestFirst;
+  for (auto sheet = sheets_.begin(); sheet != sheets_.end(); ++sheet) newestFirst.push_back(sheet);
+  std::ranges::sort(newestFirst, std::greater(), [](const auto& sheet) { return sheet->second.lastUse; });
+  std::size_t kept = 0;
+  for (const auto& sheet : newestFirst) {
+    const auto& bitmap = sheet->second.value;
+    const std::size_t bytes = bitmap ? bitmap->pixels.size() * sizeof(std::uint32_t) : 0;
+    if (kept + bytes > kSheetBytesKept) {
+      sheets_.erase(sheet);
+    } else {
+      kept += bytes;
+    }
+  }
 }
 
 /// Room on the page is won back by starting a zone afresh with what is still drawn.

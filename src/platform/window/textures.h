@@ -31,6 +31,8 @@ class Textures {
 
   /// To be called before each frame. Frees what no node has any more or has long not been drawn.
   void age(Millis now);
+  /// To be called after each frame: lets go of the larger decoded sheets, of which it has cut what it needs.
+  void releaseSheets();
 
  private:
   struct Key {
