@@ -9,6 +9,7 @@
 # it little, as it counts only this process's time.
 set -euo pipefail
 bin=$(dirname "$(readlink -f "$0")")/../../build/bin
+"$(dirname "$(readlink -f "$0")")"/../install_packages.sh measure
 seconds=${1:-30}
 runs=${2:-3}
 work=$(mktemp -d)
