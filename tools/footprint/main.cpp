@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
+#include <thread>
 
 #include "harness/routes.h"
 #include "harness/touch_player.h"
@@ -16,6 +18,28 @@ namespace {
 
 /// Often enough for every picture and text that stays a moment to reach the renderer.
 constexpr Millis kDrawingPeriod = 2500ms;
+
+/// Reads the resident memory far more often than a frame is drawn, so that no short high point is missed.
+class PeakWatch {
+ public:
+  PeakWatch()
+      : thread_([this](const std::stop_token& stop) {
+          while (!stop.stop_requested()) {
+            const double now = residentMegabytes();
+            double seen = most_.load();
+            while (now > seen && !most_.compare_exchange_weak(seen, now)) {
+            }
+            std::this_thread::sleep_for(5ms);
+          }
+        }) {}
+
+  /// The most held since the last call.
+  double takePeak() { return most_.exchange(residentMegabytes()); }
+
+ private:
+  std::atomic<double> most_{0};
+  std::jthread thread_;
+};
 
 void playOneGame(harness::Device& device) {
   harness::createGame(device, {.players = 8});
@@ -41,19 +65,19 @@ void measure(int games) {
   app::Music music(realTime, *audio, device.core().state, device.core().consts.resources);
   music.init();
 
-  double most = 0;
+  PeakWatch watch;
   const Timer drawing = world.loop.every(kDrawingPeriod, [&] {
     window.draw();
     window.finishFrame();
-    most = std::max(most, residentMegabytes());
   });
   for (int game = 1; game <= games; ++game) {
-    most = 0;
+    watch.takePeak();
     music.stopGameBackground();
     music.playGameBackground();
     playOneGame(device);
     device.driver.advance(5s);
-    fmt::print("game {}: at most {:.1f} MB, and {:.1f} MB after it\n", game, most, residentMegabytes());
+    fmt::print("game {}: at most {:.1f} MB, and {:.1f} MB after it\n", game, watch.takePeak(),
+               residentMegabytes());
     std::fflush(stdout);
   }
 }
