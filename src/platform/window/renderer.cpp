@@ -52,13 +52,19 @@ std::optional<Millis> Renderer::prepare() {
 
 std::optional<Millis> Renderer::prepare(Element& top, Rect area) {
   textures_.age(backstage_.loop.now());
-  list_.clear();
-  offscreensUsed_ = 0;
-  Painter painter(backstage_, textures_, list_,
-                  [this](Size pixels) -> Offscreen& { return offscreen(pixels); });
-  painter.paint(top, area);
+  const auto paint = [&] {
+    list_.clear();
+    offscreensUsed_ = 0;
+    Painter painter(backstage_, textures_, list_,
+                    [this](Size pixels) -> Offscreen& { return offscreen(pixels); });
+    painter.paint(top, area);
+    return painter.motion();
+  };
+  auto motion = paint();
+  // Pictures drawn for the first time are made all at once, and then the frame is painted with them.
+  if (textures_.makeWanted()) motion = paint();
   textures_.releaseSheets();
-  return painter.motion();
+  return motion;
 }
 
 Offscreen& Renderer::offscreen(Size pixels) {

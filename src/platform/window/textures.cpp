@@ -45,13 +45,44 @@ const Value& Textures::fetch(std::map<Key, Entry<Value>>& cache, const std::shar
   return entry.value;
 }
 
+Textures::Key Textures::keyOf(Rect region, int level) {
+  return {.detail = static_cast<double>(level),
+          .left = region.left,
+          .top = region.top,
+          .width = region.width,
+          .height = region.height};
+}
+
 const Texture& Textures::picture(const std::shared_ptr<const PictureSource>& source, Rect region, int level) {
-  const Key key{.detail = static_cast<double>(level),
-                .left = region.left,
-                .top = region.top,
-                .width = region.width,
-                .height = region.height};
-  return fetch(textures_, source, key, [&] {
+  static const Texture kNotYet;
+  Key key = keyOf(region, level);
+  key.owner = source.get();
+  const auto made = textures_.find(key);
+  if (made == textures_.end() || made->second.owner.expired()) {
+    wanted_.push_back({.source = source, .region = region, .level = level});
+    return kNotYet;
+  }
+  made->second.lastUse = now_;
+  return made->second.value;
+}
+
+bool Textures::makeWanted() {
+  if (wanted_.empty()) return false;
+  // Frames of one sheet come together, and each sheet is let go before the next is decoded.
+  const auto sheetOf = [](const Wanted& wanted) { return std::pair(wanted.source.get(), wanted.level < 0); };
+  std::ranges::stable_sort(wanted_, std::less(), sheetOf);
+  for (auto wanted = wanted_.begin(); wanted != wanted_.end(); ++wanted) {
+    make(*wanted);
+    if (std::next(wanted) == wanted_.end() || sheetOf(*std::next(wanted)) != sheetOf(*wanted))
+      releaseSheets();
+  }
+  wanted_.clear();
+  return true;
+}
+
+void Textures::make(const Wanted& wanted) {
+  const auto& [source, region, level] = wanted;
+  fetch(textures_, source, keyOf(region, level), [&] {
     auto bitmap = cut(source, region, level < 0);
     if (!bitmap) return Texture();
     for (int i = 0; i < level; ++i) bitmap = halve(*bitmap);

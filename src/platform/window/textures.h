@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "platform/display/picture_library.h"
 #include "platform/display/typesetter.h"
@@ -18,8 +19,12 @@ class Textures {
   explicit Textures(Uploader uploader) : uploader_(std::move(uploader)) {}
 
   /// Level 0 is the plain file, -1 its "@2x" twin, and each level above 0 halves the one before. A
-  /// frame is cut out first, so that its neighbours never bleed into it.
+  /// frame is cut out first, so that its neighbours never bleed into it. One not yet made is only noted,
+  /// and has no handle until `makeWanted`.
   const Texture& picture(const std::shared_ptr<const PictureSource>& source, Rect region, int level);
+  /// Makes the pictures asked for since the last call, one sheet at a time, so that a frame which opens
+  /// many new ones never holds more than one large sheet decoded. Says whether there were any.
+  bool makeWanted();
   const Texture& text(Typesetter& typesetter, const std::shared_ptr<const TextBlock>& block,
                       double pixelsPerUnit);
   const Texture& bitmap(const std::shared_ptr<const Bitmap>& bitmap);
@@ -57,6 +62,14 @@ class Textures {
   template <class Value, class Owner, class Make>
   const Value& fetch(std::map<Key, Entry<Value>>& cache, const std::shared_ptr<Owner>& owner, Key key,
                      const Make& make);
+  struct Wanted {
+    std::shared_ptr<const PictureSource> source;
+    Rect region;
+    int level = 0;
+  };
+
+  static Key keyOf(Rect region, int level);
+  void make(const Wanted& wanted);
   std::optional<Bitmap> cut(const std::shared_ptr<const PictureSource>& source, Rect region, bool dense);
   void makeRoom(Zone zone);
 
@@ -68,6 +81,7 @@ class Textures {
   /// Keeps a sheet's frames on the page while no node shows one, or each panel would decode it again.
   std::set<std::shared_ptr<const PictureSource>> cutSources_;
   std::map<Key, Entry<Texture>> textures_;
+  std::vector<Wanted> wanted_;
   /// Decoded sheets, kept for a moment since more of their frames usually follow.
   std::map<Key, Entry<std::optional<Bitmap>>> sheets_;
 };
