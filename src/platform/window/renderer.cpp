@@ -97,19 +97,19 @@ void Renderer::finish() {
 }
 
 std::optional<Bitmap> Renderer::capture(Element& top, Rect area) {
-  const SDL_Rect size = toSdl(Rect::centredOn({}, area.size() * backstage_.metrics.pixelsPerUnit));
-  const Owned<SDL_Texture, SDL_DestroyTexture> target(
-      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.w, size.h));
-  if (!target || SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) return std::nullopt;
+  const Size output = outputSize();
+  SDL_Rect size = toSdl(Rect::centredOn({}, area.size() * backstage_.metrics.pixelsPerUnit));
+  size = {0, 0, std::min(size.w, static_cast<int>(output.width)),
+          std::min(size.h, static_cast<int>(output.height))};
+  if (size.w <= 0 || size.h <= 0) return std::nullopt;
+  // Drawn in the corner of the back buffer, which the next frame clears before it is shown. A target of
+  // its own would outlive the capture, as the renderer keeps a framebuffer, and its texture, for each size.
   prepare(top, area);
   submit();
-
   Bitmap bitmap{size.w, size.h, std::vector<std::uint32_t>(static_cast<std::size_t>(size.w) * size.h)};
-  const bool read =
-      SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                           size.w * static_cast<int>(sizeof(std::uint32_t))) == 0;
-  SDL_SetRenderTarget(renderer_.get(), nullptr);
-  if (!read) return std::nullopt;
+  if (SDL_RenderReadPixels(renderer_.get(), &size, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                           size.w * static_cast<int>(sizeof(std::uint32_t))) != 0)
+    return std::nullopt;
   return bitmap;
 }
 
