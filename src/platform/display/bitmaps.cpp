@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <sstream>
 
@@ -16,9 +18,16 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kPixelBytes = sizeof(std::uint32_t);
 constexpr int kJpegQuality = 90;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 Bitmap blankBitmap(int width, int height) {
   return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
+}
+
+void premultiply(Bitmap& bitmap) {
+  const int pitch = bitmap.width * kPixelBytes;
+  SDL_PremultiplyAlpha(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch,
+                       SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), pitch);
 }
 
 std::optional<Bitmap> loadBestBitmap(const Path& file, bool dense) {
@@ -64,6 +73,39 @@ std::uint32_t meanOf(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uin
   return ((low + kRounding) >> 2U & kEveryOther) | ((high + kRounding) >> 2U & kEveryOther) << 8U;
 }
 
+/// Straight into the bitmap: by way of a surface, a large sheet would be held twice over on the way.
+std::optional<Bitmap> decodePng(const std::string& bytes) {
+  constexpr auto kArgb = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  const bool opaque = (image.format & PNG_FORMAT_FLAG_ALPHA) == 0;
+  image.format = kArgb;
+  Bitmap bitmap = blankBitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+  const int pitch = bitmap.width * kPixelBytes;
+  if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), pitch, nullptr) == 0) return std::nullopt;
+  if (!opaque) premultiply(bitmap);
+  return bitmap;
+}
+
+std::optional<Bitmap> decodeOther(const std::string& bytes) {
+  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+  if (!surface) return std::nullopt;
+  const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+  // Only a surface can turn a palette or a colour key into alpha.
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get())) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!surface) return std::nullopt;
+  }
+  Bitmap bitmap = blankBitmap(surface->w, surface->h);
+  if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * kPixelBytes) != 0)
+    return std::nullopt;
+  surface.reset();
+  if (!opaque) premultiply(bitmap);
+  return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> loadBitmap(const Path& file) {
@@ -71,18 +113,9 @@ std::optional<Bitmap> loadBitmap(const Path& file) {
 }
 
 std::optional<Bitmap> decodeBitmap(const std::string& bytes) {
-  if (std::istringstream in(bytes); !readPictureSize(in)) return std::nullopt;
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
-  if (!surface) return std::nullopt;
-  const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
-  surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-  if (!surface) return std::nullopt;
-
-  Bitmap bitmap = blankBitmap(surface->w, surface->h);
-  const auto copy = opaque ? SDL_ConvertPixels : SDL_PremultiplyAlpha;
-  copy(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-       SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * kPixelBytes);
-  return bitmap;
+  std::istringstream in(bytes);
+  if (!readPictureSize(in)) return std::nullopt;
+  return bytes.starts_with(kPngSignature) ? decodePng(bytes) : decodeOther(bytes);
 }
 
 std::optional<Bitmap> loadBitmap(const PictureSource& source, bool dense) {
