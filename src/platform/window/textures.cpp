@@ -13,8 +13,13 @@ constexpr Millis kSheetIdleLimit = 3s;
 /// Only so much of the decoded sheets outlasts the frame that cut them: a large one is soon decoded again,
 /// and would otherwise stack up with others to the highest memory of a game.
 constexpr std::size_t kSheetBytesKept = std::size_t{2} << 20U;
-/// Keeps a screen that fills the page by itself from redoing it on every frame.
-constexpr Millis kPageLifeAtLeast = 60s;
+/// Keeps a screen that fills a zone of the page by itself from redoing it on every frame. Texts start their
+/// zone afresh soon, as each one that finds no room gets a texture of its own, and the graphics driver keeps
+/// some memory back for every texture that it has drawn and freed (tens of megabytes for thousands of them).
+/// Pictures wait longer, since starting afresh means decoding their sheets again.
+Millis pageLifeAtLeast(Zone zone) {
+  return zone == Zone::Passing ? 5s : 60s;
+}
 
 Bitmap drawRing(double radius, double holeRadius) {
   const int side = 2 * static_cast<int>(std::ceil(radius)) + 2;
@@ -158,7 +163,7 @@ void Textures::releaseSheets() {
 
 /// Room on the page is won back by starting a zone afresh with what is still drawn.
 void Textures::makeRoom(Zone zone) {
-  if (!uploader_.overflowed(zone) || now_ - cleared_[zone] < kPageLifeAtLeast) return;
+  if (!uploader_.overflowed(zone) || now_ - cleared_[zone] < pageLifeAtLeast(zone)) return;
   std::erase_if(textures_, [&](const auto& item) { return uploader_.isIn(zone, item.second.value); });
   uploader_.clear(zone);
   cleared_[zone] = now_;
