@@ -60,6 +60,37 @@ TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
   EXPECT_FALSE(driver.sees("cargo1") || driver.sees("pirate"));
 }
 
+/// Whether `lower` is drawn before `upper`, and so passes under it where they meet.
+bool drawnUnder(const platform::Node& lower, const platform::Node& upper) {
+  const auto lineage = [](platform::Node node) {
+    std::vector<platform::Node> line;
+    for (; node; node = node.parent()) line.insert(line.begin(), node);
+    return line;
+  };
+  const std::vector<platform::Node> low = lineage(lower);
+  const std::vector<platform::Node> up = lineage(upper);
+  const auto [branch, other] = std::ranges::mismatch(low, up);
+  if (branch == low.begin() || branch == low.end() || other == up.end()) return false;
+  const std::vector<platform::Node> siblings = platform::asGroup(branch[-1]).children();
+  return std::ranges::find(siblings, *branch) < std::ranges::find(siblings, *other);
+}
+
+TEST_F(Trade, AShipSailsAndDocksUnderTheCityCardsAndTheLog) {
+  stage(TurnStep::Traded, trade);
+  const platform::Node ship = driver.find("ship2_1");
+  const Point berth = ship.position();
+  receive(rules::PostTradeResults{{5, 48}});
+  const auto under = [&](const char* moment) {
+    for (const char* cover : {"card2", "card4", "card6", "chat"}) {
+      EXPECT_TRUE(drawnUnder(ship, driver.find(cover))) << moment << ", " << cover;
+    }
+  };
+  ASSERT_TRUE(driver.waitUntil([&] { return ship.position() != berth; }));
+  under("at sea");
+  ASSERT_TRUE(driver.waitFor("coin"));
+  under("in port");
+}
+
 TEST_F(Trade, ALaterGameSailsTheRoutesThatTheFirstGameRead) {
   driver.tap("home");
   if (driver.sees("messageBox/OKButtonText")) driver.tap("messageBox/OKButtonText");
