@@ -17,6 +17,7 @@ class Counter {
   /// Shows the value only from `least` on.
   void setFrom(int least, int value) const;
   void setColor(Color color);
+  const Text& label() const { return label_; }
 
  private:
   const ui::Kit* kit_ = nullptr;

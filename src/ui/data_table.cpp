@@ -1,5 +1,7 @@
 #include "ui/data_table.h"
 
+#include <algorithm>
+
 #include "ui/label.h"
 
 namespace velmora::ui {
@@ -7,18 +9,25 @@ namespace {
 
 constexpr double kCellMargin = 4;
 
+/// A column that reaches past the end of the row stops short of it, so that its text keeps clear of the
+/// table's frame.
+Column withinRow(Column column, double rowWidth) {
+  column.width = std::min(column.width, rowWidth - kCellMargin - column.left);
+  return column;
+}
+
 double textX(const Column& column) {
   if (column.align == Align::Center) return column.left + column.width / 2;
   return column.align == Align::Left ? column.left : column.left + column.width;
 }
 
-Group writeCells(const Kit& kit, Group row, const RowLayout& layout, const std::vector<std::string>& texts,
-                 Color color) {
+Group writeCells(const Kit& kit, const platform::TableView& table, Group row, const RowLayout& layout,
+                 const std::vector<std::string>& texts, Color color) {
   constexpr const char* kCells = "cells";
   row.find(kCells).remove();
   const Group cells = row.group().named(kCells);
   for (std::size_t i = 0; i < layout.columns.size() && i < texts.size(); ++i) {
-    const Column& column = layout.columns[i];
+    const Column column = withinRow(layout.columns[i], table.width());
     const Group cell =
         cells.group().setClip(Rect{column.left - kCellMargin, 0, column.width + kCellMargin, layout.height});
     newLabel(kit, cell, texts[i],
@@ -41,7 +50,7 @@ Group addHeaderRow(const Kit& kit, const platform::TableView& table, const RowLa
                                      .color = theme::introGoColor,
                                      .lineColor = theme::headerColor,
                                      .isCategory = true});
-  return writeCells(kit, row, layout, texts, theme::textBoxTextColor);
+  return writeCells(kit, table, row, layout, texts, theme::textBoxTextColor);
 }
 
 Group addDataRow(const Kit& kit, const platform::TableView& table, const RowLayout& layout,
@@ -54,7 +63,7 @@ Group refillDataRow(const Kit& kit, const platform::TableView& table, std::size_
                     const RowLayout& layout, const std::vector<std::string>& texts) {
   table.setRowColor(
       index, index % 2 == 1 ? theme::selectTextBoxBackgroundColor : theme::selectTextBoxBackgroundColor2);
-  return writeCells(kit, table.row(index), layout, texts, theme::darkBlueColor);
+  return writeCells(kit, table, table.row(index), layout, texts, theme::darkBlueColor);
 }
 
 }  // namespace velmora::ui

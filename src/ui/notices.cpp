@@ -8,7 +8,8 @@ namespace velmora::ui {
 namespace {
 
 constexpr double kNoticeWidth = 512;
-constexpr double kTextWidth = 460;
+/// Clear of the frame's border and of the ornaments in its corners.
+constexpr double kTextWidth = 440;
 constexpr double kPadding = 20;
 constexpr double kHighestText = 160;
 constexpr double kBorderScale = 0.6;

@@ -5,6 +5,7 @@
 #include "base/json.h"
 #include "game/board/follow.h"
 #include "game/board/sea_routes.h"
+#include "platform/display/affine.h"
 #include "platform/system/folders.h"
 #include "staged_turn.h"
 
@@ -58,6 +59,37 @@ TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
   EXPECT_EQ(driver.textOf("pirateHaul/count"), "5/48");
   EXPECT_EQ(driver.centreOf("ship2_1/hull"), berth);
   EXPECT_FALSE(driver.sees("cargo1") || driver.sees("pirate"));
+}
+
+/// Whether `lower` is drawn before `upper`, and so passes under it where they meet.
+bool drawnUnder(const platform::Node& lower, const platform::Node& upper) {
+  const auto lineage = [](platform::Node node) {
+    std::vector<platform::Node> line;
+    for (; node; node = node.parent()) line.insert(line.begin(), node);
+    return line;
+  };
+  const std::vector<platform::Node> low = lineage(lower);
+  const std::vector<platform::Node> up = lineage(upper);
+  const auto [branch, other] = std::ranges::mismatch(low, up);
+  if (branch == low.begin() || branch == low.end() || other == up.end()) return false;
+  const std::vector<platform::Node> siblings = platform::asGroup(branch[-1]).children();
+  return std::ranges::find(siblings, *branch) < std::ranges::find(siblings, *other);
+}
+
+TEST_F(Trade, AShipSailsAndDocksUnderTheCityCardsAndTheLog) {
+  stage(TurnStep::Traded, trade);
+  const platform::Node ship = driver.find("ship2_1");
+  const Point berth = ship.position();
+  receive(rules::PostTradeResults{{5, 48}});
+  const auto under = [&](const char* moment) {
+    for (const char* cover : {"card2", "card4", "card6", "chat"}) {
+      EXPECT_TRUE(drawnUnder(ship, driver.find(cover))) << moment << ", " << cover;
+    }
+  };
+  ASSERT_TRUE(driver.waitUntil([&] { return ship.position() != berth; }));
+  under("at sea");
+  ASSERT_TRUE(driver.waitFor("coin"));
+  under("in port");
 }
 
 TEST_F(Trade, ALaterGameSailsTheRoutesThatTheFirstGameRead) {
@@ -156,6 +188,43 @@ TEST_F(TopBar, ThePriceListStripesEachRowByItsGoodsPosition) {
     // From the name up through its cell and the row's cells to the row, whose background comes first.
     const platform::Group row = driver.find("tradeTable/" + name).parent().parent().parent().parent();
     EXPECT_EQ(row.children().front().color(), stripe) << name;
+  }
+}
+
+using CardFace = StagedTurn;
+
+TEST_F(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApart) {
+  struct Case {
+    int gold;
+    rules::WorkerCounts idle;
+  };
+  for (const auto& [gold, idle] : {Case{13, {{1, 0, 0, 1}}}, Case{22, {{2, 1, 2, 0}}},
+                                   Case{104, {{2, 0, 0, 3}}}, Case{9, {{1, 1, 1, 1}}}}) {
+    records[kOwn].gold() = gold;
+    records[kOwn].idle = idle;
+    stage(TurnStep::Bidding);
+    struct Box {
+      std::string name;
+      Rect area;
+      std::string head;
+    };
+    std::vector<Box> boxes{{"count1", driver.find("card2/count1").screenBounds(), {}}};
+    for (const Kind kind : rules::kWorkerKinds) {
+      const std::string head = numbered("head", number(kind));
+      if (idle[kind] > 0) boxes.push_back({head, driver.find("card2/" + head).screenBounds(), {}});
+      const std::string count = numbered("idle", number(kind));
+      if (idle[kind] > 1) boxes.push_back({count, driver.find("card2/" + count).screenBounds(), head});
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& first = boxes[i];
+        const Box& later = boxes[j];
+        const double overlap = platform::intersect(first.area, later.area).value_or(Rect{}).width;
+        // A count, which comes after its head, may reach into the clear edge of the head's picture.
+        const double allowed = later.head == first.name ? later.area.width / 2 : 0;
+        EXPECT_LE(overlap, allowed) << gold << " gold: " << later.name << " on " << first.name;
+      }
+    }
   }
 }
 

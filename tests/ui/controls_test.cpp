@@ -3,6 +3,7 @@
 #include "toolkit.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
+#include "ui/data_table.h"
 #include "ui/input_text.h"
 #include "ui/label.h"
 #include "ui/scrolling_view.h"
@@ -93,6 +94,16 @@ TEST_F(Controls, LabelsFitTheirBoxInAnyScript) {
        {"WWWWWWWWWWWWWWWWWWWW", "地中海の商人になって布を織り船で運ぼう", "Торговцы Средиземного моря"}) {
     EXPECT_LE(newLabel(core, view, text, {.size = 48, .width = 300}).width(), 302) << text;
     EXPECT_LE(newLabel(core, view, text, {.size = 48, .width = 200, .wrapHeight = 90}).height(), 90) << text;
+  }
+}
+
+TEST_F(Controls, ATableCutsAColumnThatReachesPastItsEndSoThatTheTextStaysClearOfTheFrame) {
+  constexpr Rect kArea{0, 0, 300, 200};
+  const auto table = platform::TableView::create(view.group().at(kCentre), {.area = kArea});
+  const RowLayout layout{.columns = {{0, 180, Align::Left}, {180, 140}}};
+  for (const auto& add : {addHeaderRow, addDataRow}) add(core, table, layout, {"Name", "WWWWWWWWWWWW"});
+  for (const Node& cell : driver.findAll("WWWWWWWWWWWW")) {
+    EXPECT_LE(cell.screenBounds().right(), table.toScreen({kArea.right(), 0}).x - 4);
   }
 }
 

@@ -72,6 +72,18 @@ TEST_F(Messages, NoticesGoByThemselves) {
   EXPECT_FALSE(framed);
 }
 
+TEST_F(Messages, ANoticesLongestLineStaysClearOfTheOrnamentsInTheFramesCorners) {
+  // The frame's border, with an ornament in each corner, is this wide at a notice's scale.
+  constexpr double kBorder = 24;
+  const std::string title = "Добро пожаловать, Ганнибал Мореплаватель!";
+  notify(core, {.title = title});
+  driver.advance(600ms);
+  const Rect frame = driver.find("notice").screenBounds();
+  const Rect text = driver.find(title).screenBounds();
+  EXPECT_GT(text.left - frame.left, kBorder + 4);
+  EXPECT_GT(frame.right() - text.right(), kBorder + 4);
+}
+
 TEST_F(Messages, SecondLoadingLabelReplacesTheFirst) {
   showLoading(core, view);
   showLoading(core, view, {.key = "Casting off"});

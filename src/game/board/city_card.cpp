@@ -12,6 +12,11 @@ constexpr double kPlaqueY = -86;
 constexpr Size kPlaque{CityCard::kSide - 8, 22};
 constexpr Color kPlaqueColor = theme::darkerBlueColor.withAlpha(0.9);
 constexpr double kIconSide = 22;
+constexpr double kHeadSide = 24;
+/// Wide enough for one digit, and narrowed to fit a second.
+constexpr double kBadgeWidth = 9;
+/// A head's picture is clear round the face, so its count may come this far into it.
+constexpr double kFaceMargin = 2;
 constexpr double kGoldRowY = -30;
 constexpr double kAbsentAlpha = 0.35;
 
@@ -117,17 +122,39 @@ void CityCard::addGoods() {
   }
 }
 
-/// From right to left, beside the gold.
 void CityCard::addHeads() {
-  constexpr double kHeadSide = 26;
-  constexpr Point kToCount{9, 10};
-  Point place{54, kGoldRowY};
   for (const Kind kind : rules::kWorkerKinds) {
-    const Image head = display_.icon(face_, "manHead", number(kind), kHeadSide).at(place);
-    pplGrid_[kind] = {head.named(numbered("head", number(kind))),
-                      Counter(display_, face_, numbered("idle", number(kind)), place + kToCount,
-                              digits(13, 16, theme::darkRedColor))};
-    place.x -= kIconSide;
+    pplGrid_[kind] = {
+        display_.icon(face_, "manHead", number(kind), kHeadSide).named(numbered("head", number(kind))),
+        Counter(display_, face_, numbered("idle", number(kind)), {},
+                digits(13, kBadgeWidth, theme::darkRedColor, Align::Left))};
+  }
+}
+
+/// From the card's right edge leftwards, builder first: the heads that show, each with its count to its
+/// right. The heads close up rather than run into the gold.
+void CityCard::layOutHeads() const {
+  constexpr double kRight = 65;
+  constexpr double kGap = 1;
+  constexpr double kBadgeDrop = 5;
+  const auto widthOf = [&](Kind kind) {
+    const double badge = idle_[kind] > 1 ? pplGrid_[kind].count.label().width() - kFaceMargin : 0;
+    return kHeadSide + badge + kGap;
+  };
+  double needed = 0;
+  for (const Kind kind : rules::kWorkerKinds) {
+    if (idle_[kind] > 0) needed += widthOf(kind);
+  }
+  const double room = kRight - productLine_[GP::GOLD].count.label().bounds().right() - kGap;
+  const double closeUp = needed > room ? room / needed : 1;
+  double right = kRight;
+  for (const Kind kind : rules::kWorkerKinds) {
+    if (idle_[kind] == 0) continue;
+    const double left = right - widthOf(kind) * closeUp;
+    const Cell& cell = pplGrid_[kind];
+    cell.icon.at(left + kHeadSide / 2, kGoldRowY);
+    cell.count.label().at(left + kHeadSide - kFaceMargin, kGoldRowY + kBadgeDrop);
+    right = left;
   }
 }
 
@@ -150,13 +177,16 @@ void CityCard::showStock(const rules::Stock& stock) const {
     cell.count.setFrom(position == GP::GOLD ? -rules::kMaxCount : 1, stock[position]);
     if (rules::isGood(position)) cell.icon.setAlpha(stock[position] > 0 ? 1 : kAbsentAlpha);
   }
+  layOutHeads();
 }
 
-void CityCard::showIdleWorkers(const rules::WorkerCounts& idle) const {
+void CityCard::showIdleWorkers(const rules::WorkerCounts& idle) {
+  idle_ = idle;
   for (const Kind kind : rules::kWorkerKinds) {
     pplGrid_[kind].icon.setVisible(idle[kind] > 0);
     pplGrid_[kind].count.setFrom(2, idle[kind]);
   }
+  layOutHeads();
 }
 
 }  // namespace velmora::game

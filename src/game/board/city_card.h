@@ -25,7 +25,7 @@ class CityCard {
   void removeButton();
 
   void showStock(const rules::Stock& stock) const;
-  void showIdleWorkers(const rules::WorkerCounts& idle) const;
+  void showIdleWorkers(const rules::WorkerCounts& idle);
   /// On the screen.
   Point placeOfHead(Kind kind) const { return pplGrid_[kind].icon.toScreen(); }
 
@@ -41,6 +41,7 @@ class CityCard {
   void addPurse();
   void addGoods();
   void addHeads();
+  void layOutHeads() const;
 
   const Display& display_;
   Seat seat_;
@@ -53,6 +54,7 @@ class CityCard {
   Node pickButton_;
   rules::GoodsTable<Cell> productLine_;
   rules::Table<Kind, Cell, rules::kWorkerKinds.size()> pplGrid_;
+  rules::WorkerCounts idle_{};
 };
 
 }  // namespace velmora::game

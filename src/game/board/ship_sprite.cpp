@@ -85,8 +85,8 @@ void ShipSprite::takePirateAboard() {
 
 void ShipSprite::sail(std::vector<Point> route, Callback onDone) {
   hasSailed_ = true;
-  // Over the city cards and the chat, which hide parts of the coast.
-  display_.layers.fg.insert(view_);
+  // Back from the player's hand if need be, and over the other ships; the cards and the log stay on top.
+  display_.layers.active.insert(view_);
   follow(display_, view_, hull_, std::move(route), std::move(onDone));
 }
 
