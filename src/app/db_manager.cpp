@@ -75,6 +75,19 @@ Json writePromos(const std::map<std::string, PromoRecord>& promos) {
   return value;
 }
 
+/// Whether writing `saved` over `stored` leaves out a value that is neither null nor false, or gives it
+/// another type: a value that could not be read.
+bool losesAValue(const Json& stored, const Json& saved) {
+  if (!isSet(stored)) return false;
+  if (stored.is_number()) return !saved.is_number();
+  if (stored.type() != saved.type()) return true;
+  if (!stored.is_object()) return false;
+  for (const auto& entry : stored.items()) {
+    if (losesAValue(entry.value(), member(saved, entry.key()))) return true;
+  }
+  return false;
+}
+
 void printTable(const Json& table, int indent = 0) {
   for (const auto& entry : table.items()) {
     const bool nested = entry.value().is_structured();
@@ -95,19 +108,31 @@ DBManager::DBManager(const Path& documents, AppState& state, Character& characte
 DBManager::~DBManager() = default;
 
 void DBManager::loadGame() {
-  *db_ = readObjectOrSetAside(file_);
+  damagedCopy_.reset();
+  *db_ = readObjectOrSetAside(file_, &damagedCopy_);
   loadState();
   character_.Load(*this);
   user_.Load(*this);
+
+  // What the next save would write tells whether a value had to be dropped, before it is lost.
+  const Json asStored = *db_;
+  storeAll();
+  if (losesAValue(asStored, std::exchange(*db_, asStored))) damagedCopy_ = keepDamagedCopy(file_);
   if (state_.debug) printTable(withoutSecrets());
 }
 
 void DBManager::saveGame() {
   if (db_->is_null()) return;
+  storeAll();
+  const Written written = writeFile(file_, dumpJson(*db_));
+  if (!written && !std::exchange(unsaved_, true)) saveFailed.emit(written.error);
+  if (written) unsaved_ = false;
+}
+
+void DBManager::storeAll() {
   saveState();
   character_.Save(*this);
   user_.Save(*this);
-  writeFile(file_, dumpJson(*db_));
 }
 
 void DBManager::store(const std::string& key, Json value) {

@@ -3,11 +3,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "app/app_state.h"
 #include "base/json_fwd.h"
+#include "base/signal.h"
 
 namespace velmora::app {
 
@@ -19,10 +22,17 @@ class DBManager {
   DBManager(const std::filesystem::path& documents, AppState& state, Character& character, User& user);
   ~DBManager();
 
-  /// A value of the wrong type takes its default. A damaged file is kept aside, and all starts afresh.
+  /// A value of the wrong type takes its default, and a copy of the file is kept. A damaged file is kept
+  /// aside, and all starts afresh.
   void loadGame();
-  /// Does nothing before the first load. Keys that other versions wrote are kept.
+  /// Does nothing before the first load. Keys that other versions wrote are kept. What could not be written
+  /// stays in memory for the next save.
   void saveGame();
+
+  /// Where the last load set the file, or a copy of it, aside because something in it was damaged.
+  const std::optional<std::filesystem::path>& damagedCopy() const { return damagedCopy_; }
+  /// Heard with the system's reason when a save fails, and not again until one has succeeded.
+  Signal<std::error_code> saveFailed;
 
   /// In memory only, until the next save. Null removes the key.
   void store(const std::string& key, Json value);
@@ -35,6 +45,8 @@ class DBManager {
 
  private:
   void loadState();
+  /// Puts the settings and the records into the database, all that a save writes.
+  void storeAll();
   void saveState();
 
   std::filesystem::path file_;
@@ -43,6 +55,8 @@ class DBManager {
   User& user_;
   /// Null until loaded.
   std::unique_ptr<Json> db_;
+  std::optional<std::filesystem::path> damagedCopy_;
+  bool unsaved_ = false;
 };
 
 }  // namespace velmora::app

@@ -62,19 +62,35 @@ void removeUnfinishedWrites(const Path& file) {
     std::filesystem::remove(leftover, ignored);
 }
 
-/// Renames the file after the time it was written, beside the copies set aside before, a few at most.
-void setAside(const Path& file) {
+/// A name after the time the file was written, beside the copies set aside before.
+Path damagedCopyName(const Path& file) {
   const Path named = Path(file) += std::string(kSetAside).append(writtenAt(file));
   Path copy = named;
   for (int repeat = 2; isFile(copy); ++repeat) copy = Path(named) += fmt::format("-{}", repeat);
-  std::error_code ignored;
-  std::filesystem::rename(file, copy, ignored);
+  return copy;
+}
 
+void keepFewDamagedCopies(const Path& file) {
+  std::error_code ignored;
   std::vector<Path> copies = siblingsMarked(file, kSetAside);
   while (copies.size() > kDamagedCopiesKept) {
     std::filesystem::remove(copies[1], ignored);
     copies.erase(copies.begin() + 1);
   }
+}
+
+/// Renames the file beside the copies set aside before, a few at most.
+std::optional<Path> setAside(const Path& file) {
+  const Path copy = damagedCopyName(file);
+  std::error_code failed;
+  std::filesystem::rename(file, copy, failed);
+  keepFewDamagedCopies(file);
+  if (failed) return std::nullopt;
+  return copy;
+}
+
+std::error_code lastError() {
+  return {errno, std::generic_category()};
 }
 
 }  // namespace
@@ -93,18 +109,20 @@ std::optional<std::string> readFile(const Path& file) {
   return std::move(content).str();
 }
 
-bool writeFile(const Path& file, std::string_view content) {
+Written writeFile(const Path& file, std::string_view content) {
   std::error_code ignored;
   std::filesystem::create_directories(file.parent_path(), ignored);
 
   std::string temporary = file.string().append(kUnfinishedWrite).append("XXXXXX");
   const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) return false;
-  const bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
-  const bool closed = ::close(descriptor) == 0;
-  if (written && closed && ::rename(temporary.c_str(), file.c_str()) == 0) return true;
+  if (descriptor < 0) return {lastError()};
+  std::error_code error;
+  if (!writeAll(descriptor, content) || ::fsync(descriptor) != 0) error = lastError();
+  if (::close(descriptor) != 0 && !error) error = lastError();
+  if (!error && ::rename(temporary.c_str(), file.c_str()) == 0) return {};
+  if (!error) error = lastError();
   ::unlink(temporary.c_str());
-  return false;
+  return {error};
 }
 
 bool isPlainFileName(std::string_view name) {
@@ -126,12 +144,21 @@ Json loadFile(std::string_view name, const Path& folder) {
   return parseJson(text.value_or("")).value_or(Json::object());
 }
 
-Json readObjectOrSetAside(const Path& file) {
+Json readObjectOrSetAside(const Path& file, std::optional<Path>* setAsideTo) {
   removeUnfinishedWrites(file);
   if (!isFile(file)) return Json::object();
   if (auto object = parseJsonObject(readFile(file).value_or(""))) return std::move(*object);
-  setAside(file);
+  const auto copy = setAside(file);
+  if (setAsideTo != nullptr) *setAsideTo = copy;
   return Json::object();
+}
+
+std::optional<Path> keepDamagedCopy(const Path& file) {
+  const Path copy = damagedCopyName(file);
+  const auto content = readFile(file);
+  if (!content || !writeFile(copy, *content)) return std::nullopt;
+  keepFewDamagedCopies(file);
+  return copy;
 }
 
 void saveLogToFile(const std::vector<std::string>& entries, std::string_view name, const Path& folder) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "base/json_fwd.h"
@@ -16,9 +17,15 @@ using Path = std::filesystem::path;
 bool isFile(const Path& file);
 std::optional<std::string> readFile(const Path& file);
 
+/// How a write ended: true when the file was written, or else the system's reason.
+struct Written {
+  std::error_code error;
+  explicit operator bool() const { return !error; }
+};
+
 /// Replaces the file all at once or not at all, by a temporary file and a rename, making its folder
 /// if need be. Only its owner can read it.
-bool writeFile(const Path& file, std::string_view content);
+Written writeFile(const Path& file, std::string_view content);
 
 /// True for a name that stays in its folder: letters, digits, "_", "-" and "." but no leading ".".
 bool isPlainFileName(std::string_view name);
@@ -29,8 +36,11 @@ void saveToFile(const Json& table, std::string_view name, const Path& folder);
 Json loadFile(std::string_view name, const Path& folder);
 /// The JSON object in the file, or an empty one. A damaged file is renamed after the time it was written, so
 /// that no save destroys it, and the copies set aside are kept, a few at most. The temporary files of writes
-/// that were cut short are removed.
-Json readObjectOrSetAside(const Path& file);
+/// that were cut short are removed. `setAside` learns where the damaged file went.
+Json readObjectOrSetAside(const Path& file, std::optional<Path>* setAside = nullptr);
+/// Copies the file beside the damaged ones that were set aside, for a file that could be read only in part.
+/// Nothing when the copy could not be made.
+std::optional<Path> keepDamagedCopy(const Path& file);
 /// Writes `name`.txt in the folder, an entry a line. A failure is silent.
 void saveLogToFile(const std::vector<std::string>& entries, std::string_view name, const Path& folder);
 

@@ -10,7 +10,7 @@
 namespace velmora::shell {
 
 Session::Session(app::Core& core, services::Services& services)
-    : core_(core), services_(services), timers_(core.loop) {
+    : core_(core), services_(services), storageAlerts_(core), timers_(core.loop) {
   applyLanguage();
 }
 
@@ -18,6 +18,7 @@ void Session::initData(Callback onReady) {
   services_.analytics.init();
   core_.db.loadGame();
   applyLanguage();
+  storageAlerts_.tellOfDamage();
   core_.music.init();
   timers_.after(100ms, [this, onReady = std::move(onReady)] { refreshSession(onReady); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core.h"
+#include "shell/storage_alerts.h"
 
 namespace velmora::services {
 struct Services;
@@ -26,6 +27,7 @@ class Session {
 
   app::Core& core_;
   services::Services& services_;
+  StorageAlerts storageAlerts_;
   Timers timers_;
 };
 

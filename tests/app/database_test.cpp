@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core_fixture.h"
+#include "fakes/small_disk.h"
 
 namespace velmora::app {
 namespace {
@@ -54,6 +55,55 @@ TEST_F(Database, EveryDamagedFileIsKeptAside) {
   std::vector<std::string> kept;
   for (const Path& file : keptAside) kept.push_back(readFile(file).value());
   EXPECT_EQ(kept, damaged);
+}
+
+TEST_F(Database, WhateverHadToBeDroppedIsKeptInACopy) {
+  const std::string deep = std::string(40, '[') + std::string(40, ']');
+  const std::string wrongTypes = R"({"userName": 7, "characterStats": {"xp": "lots", "win": 3}})";
+  const std::pair<std::string, std::string> damaged[] = {{"truncated", R"({"userName": "Di)"},
+                                                         {"random", "\x93\x01q\xff{"},
+                                                         {"nested", R"({"a": )" + deep + "}"},
+                                                         {"of the wrong types", wrongTypes}};
+  for (const auto& [kind, text] : damaged) {
+    launch(text);
+    const auto& copy = core->db.damagedCopy();
+    ASSERT_TRUE(copy) << kind;
+    EXPECT_EQ(readFile(*copy), text) << kind;
+  }
+  EXPECT_EQ(core->character.GetStats().win, 3);
+
+  launch(R"({"userName": "Dido", "showHelp": false, "userReg": false, "revnotimer": false, "other": [1]})");
+  savedFile();
+  launch();
+  EXPECT_FALSE(core->db.damagedCopy()) << "what the app wrote itself";
+}
+
+TEST_F(Database, AFailedSaveIsToldOnceAndWhatItHeldIsWrittenNextTime) {
+  launch();
+  fakes::SmallDisk disk(documents.path());
+  if (!disk.mounted()) GTEST_SKIP() << "It mounts a small disk: run it as root or under tools/isolated.sh.";
+  std::vector<std::error_code> told;
+  const Subscription listening =
+      core->db.saveFailed.on([&told](const std::error_code& reason) { told.push_back(reason); });
+  const auto win = [this] {
+    core->character.New({.playerNum = 2});
+    core->character.UpdateGameResults(1, 20);
+  };
+
+  disk.fill();
+  win();
+  core->db.saveGame();
+  core->db.saveGame();
+  EXPECT_FALSE(isFile(dbFile()));
+  disk.clear();
+  EXPECT_EQ(savedFile()["characterStats"]["xp"], 20);
+
+  disk.makeReadOnly();
+  win();
+  core->db.saveGame();
+  EXPECT_EQ(told, (std::vector{make_error_code(std::errc::no_space_on_device),
+                               make_error_code(std::errc::read_only_file_system)}));
+  EXPECT_EQ(loadFile("nevixDB", documents.path())["characterStats"]["xp"], 20);
 }
 
 TEST_F(Database, NothingIsSavedBeforeTheLoad) {

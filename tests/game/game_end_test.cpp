@@ -1,3 +1,5 @@
+#include "base/json.h"
+#include "fakes/small_disk.h"
 #include "staged_turn.h"
 
 namespace velmora::game {
@@ -18,6 +20,35 @@ TEST_F(Results, AShareWithoutItsServiceIsSeenToFail) {
     EXPECT_EQ(driver.textOf("notice"), device.core().i10l.text(failure));
     driver.advance(5s);
   }
+}
+
+TEST_F(Results, AFullDiskKeepsTheLastPictureWholeAndTheResultUntilThereIsRoom) {
+  const Path picture = device.documents() / app::Consts::gameEndCaptureName;
+  const std::string lastGames = readFile(device.stage.resolve("res/bgs/AlexandriaBG.jpg")).value();
+  const TemporaryFolder elsewhere;
+  ASSERT_TRUE(driver.screenshot(elsewhere.path() / "window.png")) << "the board is captured from a window";
+  fakes::SmallDisk disk(device.documents());
+  if (!disk.mounted()) GTEST_SKIP() << "It mounts a small disk: run it as root or under tools/isolated.sh.";
+  app::Core& core = device.core();
+  core.db.saveGame();
+  writeFile(picture, lastGames);
+  disk.fill();
+
+  receive(rules::GameDone{.list = {{.name = "Tester", .locIndex = kOwn, .vp = 14}, {.locIndex = kFar}}});
+  driver.waitFor("resultsView");
+  EXPECT_EQ(readFile(picture), lastGames);
+  ASSERT_EQ(driver.findAll("messageBox").size(), 1U);
+  EXPECT_TRUE(driver.seesText(core.i10l.text("progressNotSavedTitle")));
+  EXPECT_TRUE(driver.seesText(core.i10l.text("progressNotSavedDiskFull", device.documents().string())));
+  tap("messageBox/OKButtonText");
+  core.db.saveGame();
+  EXPECT_FALSE(driver.sees("messageBox")) << "told once";
+
+  disk.clear();
+  core.db.saveGame();
+  const Json stats = loadFile("nevixDB", device.documents())["characterStats"];
+  EXPECT_EQ(stats["xp"], 14);
+  EXPECT_EQ(stats["win"], 1);
 }
 
 }  // namespace

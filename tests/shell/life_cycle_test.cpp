@@ -26,6 +26,13 @@ struct Life : testing::Test {
   }
 
   static Json saved(const Device& device) { return loadFile("nevixDB", device.documents()); }
+  /// The copy of a damaged database.
+  static Path setAsideIn(const Device& device) {
+    for (const auto& entry : std::filesystem::directory_iterator(device.documents())) {
+      if (entry.path().filename().string().starts_with("nevixDB.json.damaged-")) return entry.path();
+    }
+    return {};
+  }
 
   harness::World world;
 };
@@ -41,6 +48,27 @@ TEST_F(Life, OnlyALongAbsenceOutsideAnyActionCountsAsAPlay) {
   goAway(device, 101s);
   EXPECT_EQ(device.core().user.playCount(), 2);
   EXPECT_EQ(device.audio.playingOn(1), "BouncyCastle");
+}
+
+TEST_F(Life, DamagedDataIsToldFirstWithWhereItWasSetAside) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"userName": "Di)", "story"},
+      {R"({"userName": ["Dido"], "isFirstTime": false})", "askUserNickname"}};
+  for (const auto& [damaged, next] : cases) {
+    Device& device = world.addDevice({.nickname = std::nullopt});
+    writeFile(device.documents() / "nevixDB.json", damaged);
+    world.loop.advance(3s);
+    ASSERT_EQ(device.driver.findAll("messageBox").size(), 1U) << damaged;
+    const app::Core& core = device.core();
+    EXPECT_TRUE(device.driver.seesText(core.i10l.text("savedDataDamagedTitle")));
+    const Path setAside = setAsideIn(device);
+    EXPECT_EQ(readFile(setAside), damaged);
+    EXPECT_TRUE(device.driver.seesText(core.i10l.text("savedDataDamagedText", setAside.string())));
+    device.tapWhenReady("messageBox/OKButtonText");
+    world.loop.advance(3s);
+    EXPECT_FALSE(device.driver.sees("messageBox"));
+    EXPECT_TRUE(device.driver.sees(next)) << device.driver.describe();
+  }
 }
 
 TEST_F(Life, AReturnDuringTheSplashLeavesTheAccountAlone) {

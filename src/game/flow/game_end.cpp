@@ -24,7 +24,12 @@ void GameEnd::play(const rules::GameDone& message) {
   }
   table_.seats.cityCards.hideFirstPlayerToken();
   recordResult(ranking);
-  core_.stage.saveJpeg(table_.display.scene.view, core_.consts.documents / app::Consts::gameEndCaptureName);
+  // The result is kept now, while the player is there to hear that it could not be.
+  core_.db.saveGame();
+  const bool captured = core_.stage.saveJpeg(table_.display.scene.view,
+                                             core_.consts.documents / app::Consts::gameEndCaptureName);
+  // Without this game's picture a share goes without one, rather than with the last game's.
+  picture_ = captured ? app::Consts::gameEndCaptureName : "";
   resultsDelay_ = core_.loop.after(kResultsDelay, [this, ranking] { showResults(ranking); });
 }
 
@@ -52,12 +57,11 @@ void GameEnd::showResults(const std::vector<rules::RankingEntry>& ranking) const
                {.title = core_.i10l.text(titleKey), .text = story, .place = ui::NoticePlace::AboveCentre});
   };
   const auto onFacebook = [this, story, tell] {
-    tell(services_.socialHandler.fbPostHandler(core_.i10l.text("inviteTitle"), story,
-                                               app::Consts::gameEndCaptureName),
+    tell(services_.socialHandler.fbPostHandler(core_.i10l.text("inviteTitle"), story, picture_),
          "inviteTitle");
   };
   const auto onTwitter = [this, story, tell] {
-    tell(services_.socialHandler.twitterPostHandler(story, app::Consts::gameEndCaptureName), "twitter");
+    tell(services_.socialHandler.twitterPostHandler(story, picture_), "twitter");
   };
   showResultsPanel(table_.display, ranking, table_.match.curPlayerLocIndex,
                    Sharing{story, onFacebook, onTwitter});

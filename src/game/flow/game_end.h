@@ -26,6 +26,8 @@ class GameEnd {
   services::Services& services_;
   /// Runs also while the game is paused.
   Timer resultsDelay_;
+  /// The file of the board's picture, or nothing when it could not be saved.
+  std::string picture_;
 };
 
 }  // namespace velmora::game

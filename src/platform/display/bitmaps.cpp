@@ -15,6 +15,7 @@ namespace velmora::platform {
 namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+using Stream = Owned<SDL_RWops, SDL_FreeRW>;
 
 constexpr int kPixelBytes = sizeof(std::uint32_t);
 constexpr int kJpegQuality = 90;
@@ -106,6 +107,43 @@ std::optional<Bitmap> decodeOther(const std::string& bytes) {
   return bitmap;
 }
 
+std::string& textOf(SDL_RWops* stream) {
+  return *static_cast<std::string*>(stream->hidden.unknown.data1);
+}
+
+/// A stream that appends all that is written to it to the text.
+Stream streamInto(std::string& bytes) {
+  Stream stream(SDL_AllocRW());
+  if (!stream) return stream;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->size = [](SDL_RWops* /*context*/) -> Sint64 { return -1; };
+  // The encoders only ask where they are.
+  stream->seek = [](SDL_RWops* context, Sint64 offset, int whence) -> Sint64 {
+    if (offset != 0 || whence == RW_SEEK_SET) return -1;
+    return static_cast<Sint64>(textOf(context).size());
+  };
+  stream->read = [](SDL_RWops* /*context*/, void* /*data*/, size_t /*size*/, size_t /*count*/) -> size_t {
+    return 0;
+  };
+  stream->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+    textOf(context).append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* /*context*/) { return 0; };
+  return stream;
+}
+
+std::optional<std::string> encode(SDL_Surface* surface, PictureFormat format) {
+  std::string bytes;
+  const Stream stream = streamInto(bytes);
+  if (!stream) return std::nullopt;
+  const int failed = format == PictureFormat::Png ? IMG_SavePNG_RW(surface, stream.get(), 0)
+                                                  : IMG_SaveJPG_RW(surface, stream.get(), 0, kJpegQuality);
+  if (failed != 0) return std::nullopt;
+  return bytes;
+}
+
 }  // namespace
 
 std::optional<Bitmap> loadBitmap(const Path& file) {
@@ -132,10 +170,9 @@ bool saveBitmap(const Bitmap& bitmap, PictureFormat format, const Path& file) {
   if (!surface) return false;
   SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
                     bitmap.width * kPixelBytes, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch);
-  std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
-  if (format == PictureFormat::Png) return IMG_SavePNG(surface.get(), file.c_str()) == 0;
-  return IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) == 0;
+  // Written whole or not at all, so that a full disk leaves the last good picture as it was.
+  const auto bytes = encode(surface.get(), format);
+  return bytes && writeFile(file, *bytes);
 }
 
 Bitmap crop(const Bitmap& bitmap, Rect region) {

@@ -1,5 +1,6 @@
 #include "platform/window/window.h"
 
+#include "fakes/small_disk.h"
 #include "platform/display/bitmaps.h"
 #include "stage_fixture.h"
 
@@ -153,6 +154,20 @@ TEST_F(WindowTest, AGroupIsSavedAloneAndCutToTheScreen) {
   shot = loadBitmap(folder.path() / "group.jpg").value();
   EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(100, 60));
   EXPECT_THAT(pixelAt(90, 50), IsAbout(kBlue));
+}
+
+TEST_F(WindowTest, APictureThatFindsNoRoomLeavesTheOldOneWhole) {
+  const Group group = layer.group();
+  group.rect({200, 60}, {.fill = {0, 0, 1}});
+  const Path file = folder.path() / "group.jpg";
+  fakes::SmallDisk disk(folder.path());
+  if (!disk.mounted()) GTEST_SKIP() << "It mounts a small disk: run it as root or under tools/isolated.sh.";
+  ASSERT_TRUE(stage.saveJpeg(group, file));
+  const auto old = readFile(file);
+  group.rect({200, 60}, {.fill = {1, 0, 0}});
+  disk.fill();
+  EXPECT_FALSE(stage.saveJpeg(group, file));
+  EXPECT_EQ(readFile(file), old);
 }
 
 }  // namespace
