@@ -81,7 +81,10 @@ class Window::Impl {
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
-  ~Impl() { backstage_.capture = nullptr; }
+  ~Impl() {
+    backstage_.capture = nullptr;
+    backstage_.windowDraws = false;
+  }
 
   Renderer& renderer() { return renderer_; }
 
@@ -95,6 +98,7 @@ class Window::Impl {
   }
 
   bool step() {
+    backstage_.windowDraws = true;
     for (SDL_Event event; !stage_.exitRequested() && SDL_PollEvent(&event) != 0;) {
       backstage_.loop.dispatch([&] { handle(event); });
     }
@@ -124,6 +128,7 @@ class Window::Impl {
       }
     }
     renderer_.present();
+    backstage_.drawn.emit();
     if (*lastDraw_ - lastTrim_ < kHeapTrimPeriod) return;
     lastTrim_ = *lastDraw_;
     trimHeap();
