@@ -98,12 +98,6 @@ Image AssetLoader::NewSprite(const Group& parent, std::string_view id, platform:
   return NewImage(parent, id).play(std::move(sequence));
 }
 
-platform::Sheet AssetLoader::GetImageSheet(std::string_view id, bool mask) const {
-  platform::Sheet sheet = getAssetById(id).sheet;
-  if (mask) sheet.picture.file.insert(sheet.picture.file.rfind('.'), "Mask");
-  return sheet;
-}
-
 const AssetLoader::Asset& AssetLoader::getAssetById(std::string_view id) const {
   const auto row = catalogue_.find(id);
   if (row == catalogue_.end()) throw std::invalid_argument(fmt::format("no image is called \"{}\"", id));

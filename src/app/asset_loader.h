@@ -33,8 +33,6 @@ class AssetLoader {
   /// Runs through frames of the whole sheet that holds the id.
   platform::Image NewSprite(const platform::Group& parent, std::string_view id,
                             platform::Sequence sequence) const;
-  /// With `mask`, the sheet's twin, whose file name ends in "Mask".
-  platform::Sheet GetImageSheet(std::string_view id, bool mask = false) const;
 
   /// Throws std::invalid_argument for an id that the catalogue lacks, as do all the above.
   const Asset& getAssetById(std::string_view id) const;

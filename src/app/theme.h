@@ -46,7 +46,6 @@ inline constexpr const char* Button4ImageName = "buttonTemplate4";
 inline constexpr const char* Button4OverImageName = "buttonTemplateOver4";
 inline constexpr const char* RoundButtonImageName = "roundButton";
 inline constexpr const char* RoundButtonOverImageName = "roundButtonOver";
-inline constexpr const char* RoundButtonSelectedImageName = "roundButtonSelect";
 inline constexpr const char* RectButtonImageName = "rectButton";
 
 // Folders within the resource folder.

@@ -111,14 +111,6 @@ void ChatView::activate(bool on, ChatType type) {
   }
 }
 
-void ChatView::minimize() {
-  if (!isMinimized_) slide(true);
-}
-
-void ChatView::expand() {
-  if (isMinimized_) slide(false);
-}
-
 void ChatView::addScrollArea() {
   const double width = options_.area.width;
   const Rect lines{0, kRuleHeight, width, options_.area.height - kFieldHeight - 2 * kRuleHeight};

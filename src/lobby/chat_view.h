@@ -44,8 +44,6 @@ class ChatView {
   /// Moves the panel. At another size it is built afresh, with its latest lines and what is being typed.
   void setArea(Rect area);
 
-  void minimize();
-  void expand();
   bool isMinimized() const { return isMinimized_; }
 
   /// The panel's slot, which stays put while the panel slides.

@@ -14,8 +14,6 @@ namespace {
 constexpr double kChatHeight = 200;
 constexpr double kMargin = 10;
 constexpr double kLoadingBelowCentre = 288;
-/// Time for a frame to show the loading label before the game's scene is built.
-constexpr Millis kLoadingShown = 10ms;
 
 Rect chatArea(const Rect& safe) {
   return {safe.left + kMargin, safe.bottom() - kMargin - kChatHeight, safe.width - 2 * kMargin, kChatHeight};
@@ -110,8 +108,8 @@ void Lobby::join(const gs::msg::GameListEntry& game) {
 void Lobby::startGame() {
   leaveAtOnce([this] {
     showLoading("loading");
-    gameStart_ =
-        core.loop.after(kLoadingShown, [this] { core.navigator.StartGame(scenes::lobbyScreenName); });
+    // Building the game's scene takes a while, which the label tells of only once it is on the screen.
+    gameStart_ = core.stage.afterDrawing([this] { core.navigator.StartGame(scenes::lobbyScreenName); });
   });
 }
 

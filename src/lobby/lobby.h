@@ -40,7 +40,7 @@ class Lobby final : public ui::Screen {
   /// Connecting, or on the way to the game.
   ui::Text loading_;
   /// Until the game's scene takes over, a failure of the connection is the lobby's to show.
-  Timer gameStart_;
+  Subscription gameStart_;
   platform::Alerts alerts_;
   Subscriptions subscriptions_;
 };

@@ -22,7 +22,7 @@ constexpr Rect kTable{0, 0, 680, 460};
 constexpr std::size_t kHeaderRows = 1;
 
 ui::RowLayout rowLayout(double fontSize) {
-  return {.columns = {{24, 180, ui::Align::Left}, {204, 120}, {324, 120}, {444, 120}, {564, 120}},
+  return {.columns = ui::columnsFrom(24, {{180, ui::Align::Left}, {120}, {120}, {120}, {120}}),
           .fontSize = fontSize};
 }
 

@@ -3,60 +3,12 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
-#include "gs/net/asio_network.h"
-#include "platform/audio/mixer_audio.h"
-#include "platform/net/curl_http.h"
-#include "platform/system/desktop_launcher.h"
 #include "platform/system/folders.h"
-#include "platform/window/window.h"
-#include "shell/app.h"
-#include "shell/window_size.h"
-
-namespace velmora::shell {
-namespace {
-
-struct Options {
-  std::string dataDir = platform::defaultDocumentsFolder();
-  std::string settingsFile;
-  std::string window = "1280x720";
-  std::uint64_t seed = std::random_device()();
-};
-
-app::Consts loadConsts(const Options& options) {
-  const auto resources = platform::findResourceFolder();
-  if (!resources) throw std::runtime_error("the res folder is missing");
-  app::Settings settings = app::shippedSettings(*resources);
-  if (!options.settingsFile.empty()) app::overlaySettingsFile(settings, options.settingsFile);
-
-  const Path documents = std::filesystem::absolute(options.dataDir);
-  std::filesystem::create_directories(documents);
-  return {std::move(settings), platform::detectDevice(documents), *resources, documents};
-}
-
-void play(const Options& options) {
-  const auto windowSize = parseWindowSize(options.window);
-  if (!windowSize) throw std::runtime_error(fmt::format("--window: {}", kWindowSizeHint));
-  const app::Consts consts = loadConsts(options);
-
-  EventLoop loop(EventLoop::Clock::Real);
-  platform::Stage stage(loop, consts.resources, *windowSize);
-  platform::Window window(stage, {.icon = "icon.png"});
-  const auto audio = platform::makeMixerAudio(loop);
-  const auto http = platform::makeCurlHttp(loop);
-  const auto network = gs::makeAsioNetwork(consts.routeProbeAddress);
-  platform::DesktopLauncher launcher;
-
-  App app({stage, *audio, launcher, *http, *network, gs::printLine}, consts, options.seed);
-  loop.setErrorHandler([&app](const std::exception& error) { app.lifeCycle.onUnhandledError(error); });
-  window.run();
-  app.services.finishSending(loop);
-}
-
-}  // namespace
-}  // namespace velmora::shell
+#include "shell/desktop.h"
 
 int main(int argc, char** argv) {
-  velmora::shell::Options options;
+  velmora::shell::DesktopOptions options{.dataDir = velmora::platform::defaultDocumentsFolder(),
+                                         .seed = std::random_device()()};
   CLI::App command("Velmora: a trading board game for two to eight merchants.", "velmora");
   command.set_version_flag("--version",
                            fmt::format("Velmora {} (build {})", velmora::app::Consts::gameVersion,
@@ -69,7 +21,7 @@ int main(int argc, char** argv) {
   command.add_option("--seed", options.seed, "Makes the game's chance repeatable")->type_name("N");
   try {
     command.parse(argc, argv);
-    velmora::shell::play(options);
+    velmora::shell::playOnDesktop(options);
   } catch (const CLI::Success& request) {
     return command.exit(request);
   } catch (const std::exception& error) {

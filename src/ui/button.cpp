@@ -41,18 +41,9 @@ struct ButtonParts {
     shrinkToFit(label.at((left + right) / 2, y), {right - left, 0});
   }
 
-  /// The picture exists only while it is on: hidden, it would still count towards the button's size.
-  void setHighlight(bool on) {
-    highlight.remove();
-    if (on) highlight = picture(view, options.highlight, options.scale);
-    highlight.toBack();
-    showLook();
-  }
-
   void showLook() const {
     const bool down = pressed && over;
-    normal.setVisible(!down && !highlight);
-    highlight.setVisible(!down);
+    normal.setVisible(!down);
     over.setVisible(down);
     face.setY(down ? kPressedDepth : 0);
   }
@@ -88,7 +79,6 @@ struct ButtonParts {
   Group view;
   Image normal;
   Image over;
-  Image highlight;
   Group face;
   Image icon;
   Text label;
@@ -105,11 +95,6 @@ void usePicturesUnlessNamed(ButtonOptions& options, const char* image, const cha
 Image Button::icon() const {
   const auto* parts = attached<ButtonParts>();
   return parts != nullptr ? parts->icon : Image();
-}
-
-Button Button::Highlight(bool on) const {
-  if (auto* parts = attached<ButtonParts>()) parts->setHighlight(on);
-  return *this;
 }
 
 Button Button::Enable(bool on) const {
@@ -151,7 +136,6 @@ Button newLargeButton(const Kit& kit, const Group& parent, const std::string& ke
 Button newTextImageButton(const Kit& kit, const Group& parent, const std::string& key,
                           const std::string& icon, Callback onRelease, ButtonOptions options) {
   options.overlay = icon;
-  options.highlight = theme::RoundButtonSelectedImageName;
   options.id = icon;
   return newLargeButton(kit, parent, key, std::move(onRelease), std::move(options));
 }

@@ -10,9 +10,8 @@ namespace velmora::ui {
 
 /// Pictures are catalogue ids; an empty one is left out.
 struct ButtonOptions {
-  std::string image;  ///< The normal look, which gives the button its size.
-  std::string over;   ///< The pressed look.
-  std::string highlight;
+  std::string image;    ///< The normal look, which gives the button its size.
+  std::string over;     ///< The pressed look.
   std::string overlay;  ///< The icon.
   std::string text;     ///< Already translated. It is made smaller when it would not fit.
   const char* font = theme::headerFontName;
@@ -38,7 +37,6 @@ class Button : public platform::Handle<Button> {
   std::string id() const { return name(); }
   Image icon() const;
   Button Show(bool on) const { return setVisible(on); }
-  Button Highlight(bool on) const;
   /// A disabled button is dimmed and deaf.
   Button Enable(bool on) const;
   Button setText(std::string text) const;

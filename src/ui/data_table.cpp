@@ -44,6 +44,15 @@ Group writeCells(const Kit& kit, const platform::TableView& table, Group row, co
 
 }  // namespace
 
+std::vector<Column> columnsFrom(double left, const std::vector<ColumnWidth>& widths) {
+  std::vector<Column> columns;
+  for (const ColumnWidth& column : widths) {
+    columns.push_back({.left = left, .width = column.width, .align = column.align});
+    left += column.width;
+  }
+  return columns;
+}
+
 Group addHeaderRow(const Kit& kit, const platform::TableView& table, const RowLayout& layout,
                    const std::vector<std::string>& texts) {
   const Group row = table.insertRow({.height = layout.height,

@@ -15,6 +15,14 @@ struct Column {
   Align align = Align::Center;
 };
 
+struct ColumnWidth {
+  double width = 0;
+  Align align = Align::Center;
+};
+
+/// Columns side by side with no gap, the first from `left`: widening one moves those after it.
+std::vector<Column> columnsFrom(double left, const std::vector<ColumnWidth>& widths);
+
 struct RowLayout {
   std::vector<Column> columns;
   double height = 50;

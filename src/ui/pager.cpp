@@ -78,11 +78,6 @@ Group Pager::addPage() const {
   return parts != nullptr ? parts->addPage() : Group();
 }
 
-int Pager::currentPage() const {
-  const auto* parts = attached<PagerParts>();
-  return parts != nullptr ? parts->current : 0;
-}
-
 void Pager::showPage(int number) const {
   if (auto* parts = attached<PagerParts>()) parts->show(number);
 }

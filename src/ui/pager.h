@@ -12,8 +12,6 @@ class Pager : public platform::Handle<Pager> {
 
   /// Its origin comes to rest at the screen's centre.
   Group addPage() const;
-  /// Of the page that is showing; 0 until the first has slid in.
-  int currentPage() const;
   void showPage(int number) const;
   Group dots() const;
 

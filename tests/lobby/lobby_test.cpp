@@ -6,6 +6,7 @@
 #include "app/theme.h"
 #include "harness/routes.h"
 #include "harness/world.h"
+#include "platform/window/window.h"
 
 namespace velmora::lobby {
 namespace {
@@ -126,6 +127,23 @@ TEST_F(InLobby, TheLoadingLabelsReadInDarkInkClearOfTheChat) {
     device.driver.advance(1s);
     EXPECT_EQ(device.scene(), "Act1") << name;
   }
+}
+
+TEST_F(InLobby, TheGameTakesOverOnlyOnceTheWindowHasDrawnTheLoadingLabel) {
+  Device& device = enter("Dido", Mode::Single, GameStartAction::CREATE);
+  platform::Window window(device.stage, {.offscreen = true});
+  const std::string loading = device.core().i10l.text("loading");
+  // Just drawn, so that the next frame is as far off as a window ever makes it.
+  window.step();
+  device.driver.tap("createNewGame");
+  bool labelDrawn = false;
+  for (Millis waited = 0ms; waited < 1s && device.scene() == scenes::lobbyScreenName; waited += 1ms) {
+    const bool labelShows = device.driver.sees(loading);
+    if (window.step() && labelShows) labelDrawn = true;
+    world.loop.advance(1ms);
+  }
+  EXPECT_TRUE(labelDrawn);
+  EXPECT_EQ(device.scene(), "Act1");
 }
 
 TEST_F(InLobby, AFailureOnTheWayToTheGameKeepsThePlayerHereToTryAgain) {

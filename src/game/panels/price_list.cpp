@@ -14,7 +14,8 @@ constexpr Rect kTable{-452, -250, 460, 548};
 constexpr double kRowHeight = 42;
 
 void addPrices(const Display& display, const Group& panel) {
-  const ui::RowLayout layout{.columns = {{84, 200, Align::Left}, {284, 80}, {364, 80}}, .height = kRowHeight};
+  const ui::RowLayout layout{.columns = ui::columnsFrom(84, {{200, Align::Left}, {80}, {80}}),
+                             .height = kRowHeight};
   const auto table = platform::TableView::create(panel, {.area = kTable, .locked = true});
   ui::addHeaderRow(display.kit, table, layout,
                    {display.text("product"), display.goodsName(GP::GOLD), display.goodsName(GP::VP)});

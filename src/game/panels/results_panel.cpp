@@ -25,7 +25,7 @@ constexpr Millis kFade = 300ms;
 
 void addRanking(const Display& display, const Group& panel, Rect area,
                 const std::vector<rules::RankingEntry>& ranking, std::optional<Seat> own) {
-  ui::RowLayout layout{.columns = {{72, 172, Align::Left}, {244, 80}, {324, 80}, {404, 120}},
+  ui::RowLayout layout{.columns = ui::columnsFrom(72, {{172, Align::Left}, {80}, {80}, {120}}),
                        .height = kHeaderHeight,
                        .fontSize = theme::messageTextFontSize + 2};
   const auto table = platform::TableView::create(panel, {.area = area, .locked = true}).named("ranking");

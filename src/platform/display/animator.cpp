@@ -56,6 +56,11 @@ Subscription Animator::onFrame(std::function<void(Millis)> listener) {
   return frame_.on(std::move(listener));
 }
 
+Subscription Animator::onNextFrame(std::function<void(Millis)> listener) {
+  wake();
+  return frame_.once(std::move(listener));
+}
+
 void Animator::wake() {
   if (clock_.active()) return;
   lastFrame_ = now();

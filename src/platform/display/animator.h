@@ -42,6 +42,7 @@ class Animator {
 
   Transition start(Element& element, Tween tween);
   Subscription onFrame(std::function<void(Millis)> listener);
+  Subscription onNextFrame(std::function<void(Millis)> listener);
   /// Makes sure that there is a next frame.
   void wake();
 

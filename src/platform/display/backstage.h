@@ -44,6 +44,10 @@ struct Backstage {
     }
   }
 
+  /// Set while a window steps the stage, and so tells of each frame that it has drawn.
+  bool windowDraws = false;
+  Signal<> drawn;
+
   bool needsDrawing = true;
   /// The shortest pace asked for since the last frame.
   std::optional<Millis> pacedDrawing;

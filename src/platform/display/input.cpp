@@ -106,13 +106,6 @@ void Input::moveFocus(Finger& finger, const Node& node) {
   tell(*loser, &Hooks::touch, cancelled);
 }
 
-void Input::setFocus(const NodeHandle& node, const Touch& touch) {
-  const auto down = fingers_.find(touch.id);
-  if (down == fingers_.end()) return;
-  const auto finger = down->second;
-  moveFocus(*finger, node);
-}
-
 void Input::cancelTouches() {
   const auto down = fingers_;
   for (const auto& [id, finger] : down) touch(Touch::Phase::Cancelled, finger->last.position, id);

@@ -28,7 +28,6 @@ class Input {
   /// Everything that input at the point can reach, in the order in which it is offered.
   std::vector<Node> nodesAt(Point position) const;
 
-  void setFocus(const NodeHandle& node, const Touch& touch);
   void setKeyboardOwner(const NodeHandle& node);
   const Node& keyboardOwner() const { return keyboardOwner_; }
   /// True while the keyboard's owner takes text.

@@ -143,10 +143,6 @@ void NodeHandle::onRemoved(Callback callback) const {
   if (Hooks* hooks = hooksOf(element_)) hooks->removed.push_back(std::move(callback));
 }
 
-void NodeHandle::takeFocus(const Touch& touch) const {
-  if (alive()) stage().input().setFocus(*this, touch);
-}
-
 void NodeHandle::takeKeyboard(KeyboardListener listener) const {
   if (alive()) stage().input().setKeyboardOwner(*this);
   if (Hooks* hooks = hooksOf(element_)) hooks->keyboard = std::move(listener);

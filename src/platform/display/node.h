@@ -97,9 +97,6 @@ class NodeHandle {
     return state ? state->get() : nullptr;
   }
 
-  /// Sends the rest of the touch here, and cancels it for the node that had it. A node that handles
-  /// a touch's beginning has its focus without asking.
-  void takeFocus(const Touch& touch) const;
   /// Makes this node the owner of the keyboard until `Stage::releaseKeyboard` or its removal.
   void takeKeyboard(KeyboardListener listener) const;
   bool hasKeyboard() const;

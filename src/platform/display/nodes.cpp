@@ -100,14 +100,6 @@ Image Image::setBorder(double border, double scale, Middle middle) const {
   return *this;
 }
 
-Shape Shape::setStroke(Color color, double width) const {
-  if (auto* shape = edit<ShapeContent>(*this)) {
-    shape->stroke = color;
-    shape->strokeWidth = width;
-  }
-  return *this;
-}
-
 Shape Shape::setFill(const ImageFill& fill) const {
   if (auto* shape = edit<ShapeContent>(*this)) {
     shape->fill = fill;
@@ -119,11 +111,6 @@ Shape Shape::setFill(const ImageFill& fill) const {
 Point Shape::fillOffset() const {
   const auto* shape = read<ShapeContent>(*this);
   return shape ? shape->fillOffset : Point();
-}
-
-Shape Shape::setFillOffset(Point offset) const {
-  if (auto* shape = edit<ShapeContent>(*this)) shape->fillOffset = offset;
-  return *this;
 }
 
 std::string Text::text() const {

@@ -34,11 +34,9 @@ class Shape : public Handle<Shape> {
  public:
   using Handle::Handle;
 
-  Shape setStroke(Color color, double width) const;
   Shape setFill(const ImageFill& fill) const;
   /// Of a tiled fill, in tiles.
   Point fillOffset() const;
-  Shape setFillOffset(Point offset) const;
 };
 
 /// Plain text, never markup. It is laid out only when it has changed and its size is needed.

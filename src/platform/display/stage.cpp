@@ -78,6 +78,13 @@ Subscription Stage::onFrame(std::function<void(Millis)> listener) {
   return backstage_->animator.onFrame(std::move(listener));
 }
 
+Subscription Stage::afterDrawing(Callback drawn) {
+  Backstage& backstage = *backstage_;
+  backstage.wantFrame(0ms);
+  if (backstage.windowDraws) return backstage.drawn.once(std::move(drawn));
+  return backstage.animator.onNextFrame([drawn = std::move(drawn)](Millis) { drawn(); });
+}
+
 void Stage::setLanguage(std::string tag) {
   backstage_->typesetter.setLanguage(std::move(tag));
 }

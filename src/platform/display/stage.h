@@ -45,6 +45,9 @@ class Stage {
   Millis framePeriod() const;
   /// Calls back on every frame with the time since the last. Frames run only while something needs them.
   [[nodiscard]] Subscription onFrame(std::function<void(Millis elapsed)> listener);
+  /// Calls back once what the stage shows now is on the screen: after the next frame that the window draws,
+  /// or, where no window is stepped, after the next frame of the clock.
+  [[nodiscard]] Subscription afterDrawing(Callback drawn);
 
   /// A language tag such as "ja" or "zh-Hant", which picks the fallback fonts of new texts.
   void setLanguage(std::string tag);

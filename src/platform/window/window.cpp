@@ -81,20 +81,25 @@ class Window::Impl {
   }
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
-  ~Impl() { backstage_.capture = nullptr; }
+  ~Impl() {
+    backstage_.capture = nullptr;
+    backstage_.windowDraws = false;
+  }
 
   Renderer& renderer() { return renderer_; }
+  Millis now() const { return backstage_.loop.now(); }
+  bool exitRequested() const { return stage_.exitRequested(); }
 
-  void run() {
-    // The first picture does not wait for the work that the first timers do.
-    draw();
-    while (!stage_.exitRequested()) {
+  void run(std::optional<Millis> end) {
+    const auto running = [&] { return !stage_.exitRequested() && (!end || backstage_.loop.now() < *end); };
+    while (running()) {
       step();
-      if (!stage_.exitRequested()) sleep();
+      if (running()) sleep(end);
     }
   }
 
   bool step() {
+    backstage_.windowDraws = true;
     for (SDL_Event event; !stage_.exitRequested() && SDL_PollEvent(&event) != 0;) {
       backstage_.loop.dispatch([&] { handle(event); });
     }
@@ -124,6 +129,7 @@ class Window::Impl {
       }
     }
     renderer_.present();
+    backstage_.drawn.emit();
     if (*lastDraw_ - lastTrim_ < kHeapTrimPeriod) return;
     lastTrim_ = *lastDraw_;
     trimHeap();
@@ -141,8 +147,9 @@ class Window::Impl {
     return *lastDraw_ + gap - backstage_.loop.now();
   }
 
-  void sleep() const {
+  void sleep(std::optional<Millis> end) const {
     Millis time = std::min(kLongestSleep, backstage_.loop.timeToNextTimer().value_or(kLongestSleep));
+    if (end) time = std::min(time, *end - backstage_.loop.now());
     if (wantsDrawing()) time = std::min(time, timeToNextDraw());
     if (time > 0ms) SDL_WaitEventTimeout(nullptr, static_cast<int>(time.count()));
   }
@@ -183,7 +190,14 @@ Window::Window(Stage& stage, const WindowOptions& options) : impl_(std::make_uni
 Window::~Window() = default;
 
 void Window::run() {
-  impl_->run();
+  // The first picture does not wait for the work that the first timers do.
+  impl_->draw();
+  impl_->run(std::nullopt);
+}
+
+bool Window::runFor(Millis span) {
+  impl_->run(impl_->now() + span);
+  return !impl_->exitRequested();
 }
 
 bool Window::step() {

@@ -28,6 +28,8 @@ class Window {
   /// Runs the stage's loop in real time, sleeping whenever it can, until an exit is requested: by the
   /// app, by closing the window or by SIGTERM. Minimising suspends the stage.
   void run();
+  /// As `run` does, for this long at most. False once an exit has been requested.
+  bool runFor(Millis span);
 
   /// Handles the waiting events and timers, then draws if anything changed. True when it drew.
   bool step();

@@ -60,6 +60,30 @@ TEST_F(WindowTest, DrawsOnlyWhenSomethingThatShowsHasChanged) {
   EXPECT_FALSE(drawsNext());
 }
 
+TEST_F(WindowTest, CallsBackOnceTheNextFrameIsOnTheScreen) {
+  const auto drawsAfter = [this](Millis time) {
+    loop.advance(time);
+    return window.step();
+  };
+  EXPECT_TRUE(drawsAfter(20ms));
+  stage.setSuspended(true);
+  const Subscription drawn = stage.afterDrawing(note("drawn"));
+  EXPECT_FALSE(drawsAfter(100ms));
+  EXPECT_THAT(takeLog(), IsEmpty());
+
+  stage.setSuspended(false);
+  EXPECT_TRUE(drawsAfter(20ms));
+  EXPECT_THAT(takeLog(), ElementsAre("drawn"));
+  layer.rect({10, 10});
+  EXPECT_TRUE(drawsAfter(20ms));
+  EXPECT_THAT(takeLog(), IsEmpty());
+
+  // Nothing has changed, yet the caller waits for a frame.
+  const Subscription again = stage.afterDrawing(note("again"));
+  EXPECT_TRUE(drawsAfter(20ms));
+  EXPECT_THAT(takeLog(), ElementsAre("again"));
+}
+
 TEST_F(WindowTest, BlendsTintsExposesAndClips) {
   const std::string grey = picture("grey.png", kGrey, kGrey);
   layer.group().setAlpha(0.5).rectAt({0, 0, 40, 40}, {.fill = {1, 0, 0}});
