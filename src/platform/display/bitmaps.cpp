@@ -18,7 +18,6 @@ using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr int kPixelBytes = sizeof(std::uint32_t);
 constexpr int kJpegQuality = 90;
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 Bitmap blankBitmap(int width, int height) {
   return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
