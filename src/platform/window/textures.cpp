@@ -151,7 +151,7 @@ const Texture& Textures::target(std::size_t place, Size pixels) {
   const Size held = entry.value.pixels;
   if (entry.value.handle && held.width >= pixels.width && held.height >= pixels.height) return entry.value;
   const auto grown = [&](double wanted, double had) {
-    return std::max(had, std::ceil(wanted / kStep) * kStep);
+    return std::max({had, kStep, std::ceil(wanted / kStep) * kStep});
   };
   entry.value = {};
   entry.value = uploader_.target({grown(pixels.width, held.width), grown(pixels.height, held.height)});

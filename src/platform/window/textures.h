@@ -46,8 +46,8 @@ class Textures {
   const Texture& ring(double radius, double holeRadius);
   /// Plain white on the shared page, so that a small shape needs no change of texture.
   const Texture& white();
-  /// The render target in that place of the frame, at least that many pixels large. Null when the
-  /// renderer has none.
+  /// The render target in that place of the frame, at least that many pixels large. It has no handle when
+  /// the renderer cannot draw into one.
   const Texture& target(std::size_t place, Size pixels);
 
   /// To be called before each frame.
