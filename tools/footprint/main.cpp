@@ -127,7 +127,9 @@ void measureResizes(int count) {
                      std::round(std::lerp(kSmallest.height, kLargest.height, share))});
   }
   sizes.push_back(platform::kDefaultWindowSize);
-  for (int round = 1; round <= 2; ++round) {
+  // A second round shows whether anything is still kept for each size.
+  constexpr int kRounds = 2;
+  for (int round = 1; round <= kRounds; ++round) {
     resizeThrough(device, window, sizes);
     const double after = settle(device, window);
     fmt::print("after {} sizes and back, round {}: {:.1f} MB, {:+.1f} MB\n", count, round, after,
@@ -148,6 +150,9 @@ int main(int argc, char** argv) {
                      "Instead, drags an eight-seat board's window through this many sizes from 800 x 600 to "
                      "2150 x 1350 and back to where it began, twice");
   CLI11_PARSE(command, argc, argv);
-  if (resizes > 0) return velmora::footprint::measureResizes(resizes), 0;
-  velmora::footprint::measure(games);
+  if (resizes > 0) {
+    velmora::footprint::measureResizes(resizes);
+  } else {
+    velmora::footprint::measure(games);
+  }
 }
