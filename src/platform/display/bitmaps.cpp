@@ -19,7 +19,6 @@ using Stream = Owned<SDL_RWops, SDL_FreeRW>;
 
 constexpr int kPixelBytes = sizeof(std::uint32_t);
 constexpr int kJpegQuality = 90;
-constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 Bitmap blankBitmap(int width, int height) {
   return {width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * height)};
@@ -89,21 +88,18 @@ std::optional<Bitmap> decodePng(const std::string& bytes) {
   return bitmap;
 }
 
-std::optional<Bitmap> decodeOther(const std::string& bytes) {
-  Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+/// Only as a JPEG: guessing its kind, the image library would hand a file that merely starts like one to
+/// readers of many other kinds, which a downloaded picture has no business reaching.
+std::optional<Bitmap> decodeJpeg(const std::string& bytes) {
+  const Owned<SDL_RWops, SDL_RWclose> in(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
+  if (!in) return std::nullopt;
+  const Surface surface(IMG_LoadJPG_RW(in.get()));
   if (!surface) return std::nullopt;
-  const bool opaque = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
-  // Only a surface can turn a palette or a colour key into alpha.
-  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get())) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!surface) return std::nullopt;
-  }
   Bitmap bitmap = blankBitmap(surface->w, surface->h);
   if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.width * kPixelBytes) != 0)
     return std::nullopt;
-  surface.reset();
-  if (!opaque) premultiply(bitmap);
+  if (surface->format->format != SDL_PIXELFORMAT_RGB24) premultiply(bitmap);
   return bitmap;
 }
 
@@ -153,7 +149,7 @@ std::optional<Bitmap> loadBitmap(const Path& file) {
 std::optional<Bitmap> decodeBitmap(const std::string& bytes) {
   std::istringstream in(bytes);
   if (!readPictureSize(in)) return std::nullopt;
-  return bytes.starts_with(kPngSignature) ? decodePng(bytes) : decodeOther(bytes);
+  return bytes.starts_with(kPngSignature) ? decodePng(bytes) : decodeJpeg(bytes);
 }
 
 std::optional<Bitmap> loadBitmap(const PictureSource& source, bool dense) {

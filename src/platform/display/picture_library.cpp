@@ -1,6 +1,7 @@
 #include "platform/display/picture_library.h"
 
 #include <fstream>
+#include <string>
 #include <string_view>
 
 namespace velmora::platform {
@@ -49,12 +50,14 @@ std::optional<Size> readPictureSize(const Path& file) {
 }
 
 std::optional<Size> readPictureSize(std::istream& in) {
-  constexpr std::uint32_t kPngStart = 0x8950;
-  constexpr std::uint32_t kJpegStart = 0xFFD8;
-  const std::uint32_t start = readBigEndian(in, 2);
+  constexpr std::string_view kJpegStart = "\xFF\xD8";
+  std::string start(kPngSignature.size(), '\0');
+  in.read(start.data(), std::ssize(start));
+  in.clear();
+  in.seekg(2);
   Size size;
-  if (start == kPngStart) size = readPngSize(in);
-  if (start == kJpegStart) size = readJpegSize(in);
+  if (start == kPngSignature) size = readPngSize(in);
+  if (start.starts_with(kJpegStart)) size = readJpegSize(in);
   const auto sane = [](double side) { return side >= 1 && side <= kMaxPictureSide; };
   if (!in || !sane(size.width) || !sane(size.height)) return std::nullopt;
   return size;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "base/files.h"
 #include "platform/display/paint.h"
@@ -39,6 +40,9 @@ class PictureLibrary {
   std::map<std::string, std::weak_ptr<const PictureSource>> open_;
   std::set<std::string> missing_;
 };
+
+/// The first bytes of every PNG file.
+inline constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 
 /// From the header of a PNG or JPEG file. Nothing for any other file, or for a size beyond reason.
 std::optional<Size> readPictureSize(const Path& file);

@@ -85,15 +85,17 @@ void Painter::drawOffscreen(const GroupContent& group, const Context& context) {
   inner.target_ = pixels;
   const Rect& clip = context.clip;
   const Rect shrunk{clip.left * share, clip.top * share, clip.width * share, clip.height * share};
-  const Context within{
-      Affine::scaling(share, share) * context.toPixels, context.alpha,
-      intersect(grow(toWholePixels(shrunk), 1), {0, 0, pixels.width, pixels.height}).value_or(Rect{})};
+  const Context within{Affine::scaling(share, share) * context.toPixels, context.alpha,
+                       intersect(grow(toWholePixels(shrunk), 1),
+                                 {0, 0, offscreen.target.pixels.width, offscreen.target.pixels.height})
+                           .value_or(Rect{})};
   for (const auto& child : group.children) inner.visit(*child, within);
   if (inner.motion_) motion_ = std::min(motion_.value_or(*inner.motion_), *inner.motion_);
 
   Texture shown = offscreen.target;
-  shown.texels = {shrunk.left / pixels.width, shrunk.top / pixels.height, shrunk.width / pixels.width,
-                  shrunk.height / pixels.height};
+  const Size held = shown.pixels;
+  shown.texels = {shrunk.left / held.width, shrunk.top / held.height, shrunk.width / held.width,
+                  shrunk.height / held.height};
   list_.useTexture(shown, Blend::Normal, clip);
   Pen(list_, Affine{}, Ink::of(kWhite)).quad(clip);
 }
@@ -107,11 +109,13 @@ void Painter::draw(Element& element, const ImageContent& image, const Context& c
   if (!image.picture || !region) return;
   if (image.sequence.frames.size() > 1) sawMotionOf(element);
   if (image.border <= 0) {
-    return expose(element, textureFor(image.picture, *region, element.size, context), true, context,
-                  stretched);
+    if (const Texture* texture = textureFor(image.picture, *region, element.size, context))
+      expose(element, *texture, true, context, stretched);
+    return;
   }
-  const Texture& texture = textureFor(image.picture, *region, region->size() * image.borderScale, context);
-  expose(element, texture, true, context, [&](const Pen& pen) {
+  const Texture* texture = textureFor(image.picture, *region, region->size() * image.borderScale, context);
+  if (!texture) return;
+  expose(element, *texture, true, context, [&](const Pen& pen) {
     pen.nineSlice(area, image.border * image.borderScale,
                   {image.border / region->width, image.border / region->height}, image.middle);
   });
@@ -138,14 +142,16 @@ void Painter::fillShape(Element& element, const ShapeContent& shape, const Conte
 
   const ImageFill& fill = *shape.fill;
   const bool softEdge = needsSoftEdge(outline, context.toPixels);
-  const Texture& texture =
+  const Texture* texture =
       textureFor(shape.picture, wholeOf(*shape.picture), fill.tile.value_or(element.size), context);
+  if (!texture) return;
   if (!fill.tile)
-    return expose(element, texture, !softEdge, context, [&](const Pen& pen) { pen.fill(outline, softEdge); });
+    return expose(element, *texture, !softEdge, context,
+                  [&](const Pen& pen) { pen.fill(outline, softEdge); });
 
   if (fill.wobble != 0) sawMotionOf(element);
   const Tiling tiling{fill, *fill.tile, shape.fillOffset, std::chrono::duration<double>(now_).count()};
-  expose(element, texture, true, context, [&](const Pen& pen) { pen.tile(outline, tiling); });
+  expose(element, *texture, true, context, [&](const Pen& pen) { pen.tile(outline, tiling); });
 }
 
 void Painter::fillPlainly(const Element& element, const Outline& outline, const Context& context) {
@@ -216,11 +222,11 @@ void Painter::draw(Element& element, const TextContent& /*text*/, const Context&
 void Painter::draw(Element& element, const EmitterContent& emitter, const Context& context) {
   if (!emitter.picture) return;
   const double largest = emitter.effect.size.high;
-  const Texture& texture =
+  const Texture* texture =
       textureFor(emitter.picture, wholeOf(*emitter.picture), {largest, largest}, context);
-  if (!texture.handle) return;
+  if (!texture || !texture->handle) return;
   sawMotionOf(element);
-  list_.useTexture(texture, element.blend, context.clip);
+  list_.useTexture(*texture, element.blend, context.clip);
   for (int index = 0; index < emitter.effect.count; ++index) {
     const Particle particle = emitter.effect.particleAt(index, now_);
     Pen(list_, context.toPixels, Ink::of(faded(element.color, context.alpha * particle.alpha)))
@@ -229,7 +235,7 @@ void Painter::draw(Element& element, const EmitterContent& emitter, const Contex
 }
 
 /// The renderer has no mipmaps, and a picture drawn far below its size would sparkle without them.
-const Texture& Painter::textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region,
+const Texture* Painter::textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region,
                                    Size shown, const Context& context) {
   constexpr double kTolerableEnlargement = 1.1;
   constexpr int kCoarsestLevel = 4;

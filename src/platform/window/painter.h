@@ -57,7 +57,8 @@ class Painter {
                     const Context& context);
   void fillPlainly(const Element& element, const Outline& outline, const Context& context);
 
-  const Texture& textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region, Size shown,
+  /// Null while the picture is not made yet.
+  const Texture* textureFor(const std::shared_ptr<const PictureSource>& picture, Rect region, Size shown,
                             const Context& context);
   template <class Mesh>
   void expose(const Element& element, const Texture& texture, bool solid, const Context& context,

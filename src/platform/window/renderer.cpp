@@ -51,6 +51,8 @@ std::optional<Millis> Renderer::prepare() {
 }
 
 std::optional<Millis> Renderer::prepare(Element& top, Rect area) {
+  // The budget decides how long a target lives, so no frame holds on to one.
+  for (Offscreen& offscreen : offscreens_) offscreen.target = {};
   textures_.age(backstage_.loop.now());
   const auto paint = [&] {
     list_.clear();
@@ -63,24 +65,14 @@ std::optional<Millis> Renderer::prepare(Element& top, Rect area) {
   auto motion = paint();
   // Pictures drawn for the first time are made all at once, and then the frame is painted with them.
   if (textures_.makeWanted()) motion = paint();
-  textures_.releaseSheets();
   return motion;
 }
 
 Offscreen& Renderer::offscreen(Size pixels) {
   if (offscreensUsed_ == offscreens_.size()) offscreens_.emplace_back();
-  Offscreen& offscreen = offscreens_[offscreensUsed_++];
+  Offscreen& offscreen = offscreens_[offscreensUsed_];
   offscreen.list.clear();
-  // Without blend modes for colours already multiplied by their alpha, the layer would not add up.
-  if (!premultiplied_) return offscreen;
-  if (offscreen.target.handle && offscreen.target.pixels == pixels) return offscreen;
-  offscreen.target = {};
-  const auto whole = [](double length) { return std::max(1, static_cast<int>(length)); };
-  SDL_Texture* target = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          whole(pixels.width), whole(pixels.height));
-  if (!target) return offscreen;
-  SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
-  offscreen.target = {.handle = std::shared_ptr<SDL_Texture>(target, SDL_DestroyTexture), .pixels = pixels};
+  offscreen.target = textures_.target(offscreensUsed_++, pixels);
   return offscreen;
 }
 

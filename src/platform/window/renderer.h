@@ -42,7 +42,7 @@ class Renderer {
   bool premultiplied_;
   Textures textures_;
   DrawList list_;
-  /// Their targets are kept from frame to frame. The first `offscreensUsed_` belong to this one.
+  /// The first `offscreensUsed_` belong to this frame.
   std::deque<Offscreen> offscreens_;
   std::size_t offscreensUsed_ = 0;
 };

@@ -21,6 +21,7 @@ std::optional<Rect> ShelfPacker::place(Size size) {
   }
   const Rect room{shelf->width, shelf->top, size.width, size.height};
   shelf->width += size.width;
+  filled_ += size.width * size.height;
   return room;
 }
 

@@ -14,12 +14,18 @@ class ShelfPacker {
 
   /// Nothing when the page is too full, or the size taller than any shelf.
   std::optional<Rect> place(Size size);
-  void clear() { shelves_.clear(); }
+  void clear() {
+    shelves_.clear();
+    filled_ = 0;
+  }
+  /// The area of what has been placed.
+  double filled() const { return filled_; }
 
  private:
   Size page_;
   /// Top to bottom, each as wide as it is filled.
   std::vector<Rect> shelves_;
+  double filled_ = 0;
 };
 
 }  // namespace velmora::platform

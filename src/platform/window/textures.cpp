@@ -8,17 +8,21 @@
 namespace velmora::platform {
 namespace {
 
-constexpr Millis kTextureIdleLimit = 30s;
-constexpr Millis kSheetIdleLimit = 3s;
-/// Only so much of the decoded sheets outlasts the frame that cut them: a large one is soon decoded again,
-/// and would otherwise stack up with others to the highest memory of a game.
-constexpr std::size_t kSheetBytesKept = std::size_t{2} << 20U;
-/// Keeps a screen that fills a zone of the page by itself from redoing it on every frame. Texts start their
-/// zone afresh soon, as each one that finds no room gets a texture of its own, and the graphics driver keeps
-/// some memory back for every texture that it has drawn and freed (tens of megabytes for thousands of them).
-/// Pictures wait longer, since starting afresh means decoding their sheets again.
-Millis pageLifeAtLeast(Zone zone) {
-  return zone == Zone::Passing ? 5s : 60s;
+/// A zone of the page that has filled up starts afresh with what is still drawn. For texts, when the last
+/// frame drew less than half of what fills it (rims apart), as after the window has changed its size and
+/// every text is drawn anew, that is at once. Otherwise it waits this long after it last did, or a screen
+/// that fills the zone by itself would redo it on every frame. Meanwhile each newcomer gets a texture of its
+/// own, and the graphics driver keeps some memory back for every texture that it has drawn and freed (tens of
+/// megabytes for thousands of them). Texts come and go by the thousand, so their zone waits little; pictures
+/// wait longer, as starting afresh decodes their sheets again.
+Millis zoneLife(Zone zone) {
+  constexpr Millis kPassingZoneLife = 5s;
+  constexpr Millis kLastingZoneLife = 60s;
+  return zone == Zone::Passing ? kPassingZoneLife : kLastingZoneLife;
+}
+
+bool isDense(int level) {
+  return level < 0;
 }
 
 Bitmap drawRing(double radius, double holeRadius) {
@@ -40,75 +44,82 @@ Bitmap drawRing(double radius, double holeRadius) {
 
 }  // namespace
 
-template <class Value, class Owner, class Make>
-const Value& Textures::fetch(std::map<Key, Entry<Value>>& cache, const std::shared_ptr<Owner>& owner, Key key,
-                             const Make& make) {
-  key.owner = owner.get();
+Textures::Textures(Uploader uploader, std::size_t budget, Decoder decode)
+    : uploader_(std::move(uploader)), budget_(budget), decode_(std::move(decode)) {
+  if (!decode_) {
+    decode_ = [](const PictureSource& source, bool dense) { return loadBitmap(source, dense); };
+  }
+}
+
+template <class Key, class Value, class Make>
+const Value& Textures::fetch(Cache<Key, Value>& cache, const Key& key,
+                             const std::shared_ptr<const void>& owner, const Make& make) {
   Entry<Value>& entry = cache[key];
-  if (entry.owner.expired()) entry = {.owner = owner, .value = make()};
+  if (entry.owner.expired()) {
+    entry = {.owner = owner, .value = make()};
+    entry.bytes = bytesOf(entry.value);
+  }
   entry.lastUse = now_;
   return entry.value;
 }
 
-Textures::Key Textures::keyOf(Rect region, int level) {
-  return {.detail = static_cast<double>(level),
-          .left = region.left,
-          .top = region.top,
-          .width = region.width,
-          .height = region.height};
+std::size_t Textures::bytesOf(const std::optional<Sheet>& sheet) {
+  return sheet ? sheet->bitmap.pixels.size() * sizeof(std::uint32_t) : 0;
 }
 
-const Texture& Textures::picture(const std::shared_ptr<const PictureSource>& source, Rect region, int level) {
-  static const Texture kNotYet;
-  Key key = keyOf(region, level);
-  key.owner = source.get();
-  const auto made = textures_.find(key);
-  if (made == textures_.end() || made->second.owner.expired()) {
+const Texture* Textures::picture(const std::shared_ptr<const PictureSource>& source, Rect region, int level) {
+  const auto made = pictures_.find({source.get(), region, level});
+  if (made == pictures_.end() || made->second.owner.expired()) {
     wanted_.push_back({.source = source, .region = region, .level = level});
-    return kNotYet;
+    return nullptr;
   }
   made->second.lastUse = now_;
-  return made->second.value;
+  return &made->second.value;
 }
 
 bool Textures::makeWanted() {
   if (wanted_.empty()) return false;
-  // Frames of one sheet come together, and each sheet is let go before the next is decoded.
-  const auto sheetOf = [](const Wanted& wanted) { return std::pair(wanted.source.get(), wanted.level < 0); };
+  // Frames of one sheet come together, so that each sheet is decoded once.
+  const auto sheetOf = [](const Wanted& wanted) {
+    return std::pair(wanted.source.get(), isDense(wanted.level));
+  };
   std::ranges::stable_sort(wanted_, std::less(), sheetOf);
-  for (auto wanted = wanted_.begin(); wanted != wanted_.end(); ++wanted) {
-    make(*wanted);
-    if (std::next(wanted) == wanted_.end() || sheetOf(*std::next(wanted)) != sheetOf(*wanted))
-      releaseSheets();
-  }
+  for (const Wanted& wanted : wanted_) make(wanted);
   wanted_.clear();
   return true;
 }
 
 void Textures::make(const Wanted& wanted) {
-  const auto& [source, region, level] = wanted;
-  fetch(textures_, source, keyOf(region, level), [&] {
-    auto bitmap = cut(source, region, level < 0);
+  const PictureKey key{wanted.source.get(), wanted.region, wanted.level};
+  fetch(pictures_, key, wanted.source, [&] {
+    auto bitmap = cut(wanted.source, wanted.region, isDense(wanted.level));
     if (!bitmap) return Texture();
-    for (int i = 0; i < level; ++i) bitmap = halve(*bitmap);
+    for (int i = 0; i < wanted.level; ++i) bitmap = halve(*bitmap);
     return uploader_.upload(std::move(*bitmap));
   });
 }
 
 std::optional<Bitmap> Textures::cut(const std::shared_ptr<const PictureSource>& source, Rect region,
                                     bool dense) {
-  const auto load = [&] { return loadBitmap(*source, dense); };
-  if (region.size() == source->size) return load();
+  const SheetKey key{source.get(), dense};
+  // A large sheet decoded beside another would add up to the highest memory of a game.
+  if (!sheets_.contains(key)) sheets_.clear();
+  if (region.size() == source->size) return decode_(*source, dense);
   cutSources_.insert(source);
-  const auto& sheet = fetch(sheets_, source, {.detail = dense ? 2.0 : 1.0}, load);
+  const auto& sheet = fetch(sheets_, key, source, [&]() -> std::optional<Sheet> {
+    auto bitmap = decode_(*source, dense);
+    if (!bitmap) return std::nullopt;
+    const double density = bitmap->width / source->size.width;
+    return Sheet{std::move(*bitmap), density};
+  });
   if (!sheet) return std::nullopt;
-  const double density = sheet->width / source->size.width;
-  return crop(*sheet, Rect::centredOn(region.centre() * density, region.size() * density));
+  return crop(sheet->bitmap,
+              Rect::centredOn(region.centre() * sheet->density, region.size() * sheet->density));
 }
 
 const Texture& Textures::text(Typesetter& typesetter, const std::shared_ptr<const TextBlock>& block,
                               double pixelsPerUnit) {
-  return fetch(textures_, block, {.detail = pixelsPerUnit}, [&] {
+  return fetch(texts_, TextKey{block.get(), pixelsPerUnit}, block, [&] {
     TextBitmap text = typesetter.rasterise(*block, pixelsPerUnit);
     Texture texture = uploader_.upload(std::move(text.bitmap), Zone::Passing);
     texture.offset = text.offset;
@@ -117,56 +128,98 @@ const Texture& Textures::text(Typesetter& typesetter, const std::shared_ptr<cons
 }
 
 const Texture& Textures::bitmap(const std::shared_ptr<const Bitmap>& bitmap) {
-  return fetch(textures_, bitmap, {}, [&] { return uploader_.upload(*bitmap); });
+  return fetch(bitmaps_, bitmap.get(), bitmap, [&] { return uploader_.upload(*bitmap); });
 }
 
 const Texture& Textures::ring(double radius, double holeRadius) {
-  return fetch(textures_, self_, {.detail = radius, .width = holeRadius},
+  return fetch(rings_, RingKey{radius, holeRadius}, self_,
                [&] { return uploader_.upload(drawRing(radius, holeRadius), Zone::Passing); });
 }
 
 const Texture& Textures::white() {
-  return fetch(textures_, self_, {}, [&] { return uploader_.upload({1, 1, {0xFFFFFFFF}}); });
+  if (!white_) white_ = uploader_.upload({1, 1, {0xFFFFFFFF}});
+  return *white_;
+}
+
+/// The renderer keeps a framebuffer for each size of target that it has ever drawn into, and with it the
+/// last texture drawn there, however long ago that was freed. So a target only grows, and in steps: a
+/// window dragged through hundreds of sizes would otherwise leave hundreds of them behind.
+const Texture& Textures::target(std::size_t place, Size pixels) {
+  constexpr double kStep = 256;
+  Entry<Texture>& entry = targets_[place];
+  entry.lastUse = now_;
+  const Size held = entry.value.pixels;
+  if (entry.value.handle && held.width >= pixels.width && held.height >= pixels.height) return entry.value;
+  const auto grown = [&](double wanted, double had) {
+    return std::max({had, kStep, std::ceil(wanted / kStep) * kStep});
+  };
+  entry.value = {};
+  entry.value = uploader_.target({grown(pixels.width, held.width), grown(pixels.height, held.height)});
+  entry.owner = self_;
+  entry.bytes = bytesOf(entry.value);
+  return entry.value;
 }
 
 void Textures::age(Millis now) {
-  // Idleness is counted up to the last frame: a screen that stood still has not stopped using its own.
-  const auto isStale = [this](const auto& entry, Millis limit) {
-    return entry.owner.expired() || now_ - entry.lastUse > limit;
-  };
-  std::erase_if(textures_, [&](const auto& item) {
-    // Dropping an idle picture from the page would free nothing.
-    const bool costsNothing = uploader_.isIn(Zone::Lasting, item.second.value);
-    return isStale(item.second, costsNothing ? Millis::max() : kTextureIdleLimit);
-  });
-  std::erase_if(sheets_, [&](const auto& item) { return isStale(item.second, kSheetIdleLimit); });
+  keepWithinBudget();
+  makeRoom(Zone::Lasting, now);
+  makeRoom(Zone::Passing, now);
   now_ = now;
-  makeRoom(Zone::Lasting);
-  makeRoom(Zone::Passing);
 }
 
-void Textures::releaseSheets() {
-  std::vector<decltype(sheets_)::iterator> newestFirst;
-  for (auto sheet = sheets_.begin(); sheet != sheets_.end(); ++sheet) newestFirst.push_back(sheet);
-  std::ranges::sort(newestFirst, std::greater(), [](const auto& sheet) { return sheet->second.lastUse; });
-  std::size_t kept = 0;
-  for (const auto& sheet : newestFirst) {
-    const auto& bitmap = sheet->second.value;
-    const std::size_t bytes = bitmap ? bitmap->pixels.size() * sizeof(std::uint32_t) : 0;
-    if (kept + bytes > kSheetBytesKept) {
-      sheets_.erase(sheet);
-    } else {
-      kept += bytes;
+/// The one place that decides what goes. Idleness is counted up to the last frame: a screen that stood
+/// still has not stopped using its own.
+void Textures::keepWithinBudget() {
+  struct Held {
+    Millis lastUse;
+    std::size_t bytes;
+    std::function<void()> drop;
+  };
+  std::vector<Held> idle;
+  std::size_t total = 0;
+  forEachCache(*this, [&](auto& cache) {
+    std::erase_if(cache, [](const auto& item) { return item.second.owner.expired(); });
+    for (auto item = cache.begin(); item != cache.end(); ++item) {
+      const auto& entry = item->second;
+      total += entry.bytes;
+      if (entry.bytes > 0 && entry.lastUse < now_)
+        idle.push_back({entry.lastUse, entry.bytes, [&cache, item] { cache.erase(item); }});
     }
+  });
+  std::ranges::sort(idle, std::less(), &Held::lastUse);
+  for (const Held& held : idle) {
+    if (total <= budget_) break;
+    total -= held.bytes;
+    held.drop();
   }
 }
 
-/// Room on the page is won back by starting a zone afresh with what is still drawn.
-void Textures::makeRoom(Zone zone) {
-  if (!uploader_.overflowed(zone) || now_ - cleared_[zone] < pageLifeAtLeast(zone)) return;
-  std::erase_if(textures_, [&](const auto& item) { return uploader_.isIn(zone, item.second.value); });
+std::size_t Textures::bytesHeld() const {
+  std::size_t total = 0;
+  forEachCache(*this, [&](const auto& cache) {
+    for (const auto& item : cache) total += item.second.bytes;
+  });
+  return total;
+}
+
+void Textures::makeRoom(Zone zone, Millis now) {
+  if (!uploader_.overflowed(zone)) return;
+  double drawn = 0;
+  forEachTextureCache(*this, [&](const auto& cache) {
+    for (const auto& item : cache) {
+      const auto& entry = item.second;
+      if (entry.lastUse == now_ && uploader_.isIn(zone, entry.value))
+        drawn += entry.value.pixels.width * entry.value.pixels.height;
+    }
+  });
+  const bool mostlyStale = zone == Zone::Passing && drawn < uploader_.filled(zone) / 2;
+  if (!mostlyStale && now - cleared_[zone] < zoneLife(zone)) return;
+  forEachTextureCache(*this, [&](auto& cache) {
+    std::erase_if(cache, [&](const auto& item) { return uploader_.isIn(zone, item.second.value); });
+  });
+  if (white_ && uploader_.isIn(zone, *white_)) white_.reset();
   uploader_.clear(zone);
-  cleared_[zone] = now_;
+  cleared_[zone] = now;
 }
 
 }  // namespace velmora::platform

@@ -1,6 +1,8 @@
-/// Turns pictures and texts into textures when they are first drawn, and frees them when unused.
+/// Turns pictures, texts and shapes into textures when they are first drawn, and holds them under one
+/// budget of bytes.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,16 +16,27 @@
 
 namespace velmora::platform {
 
+/// Reads a picture's pixels with its backdrop and mask, from its "@2x" files where it is to be dense.
+using Decoder = std::function<std::optional<Bitmap>(const PictureSource& source, bool dense)>;
+
+/// What no node has any more goes before each frame. The rest is held while the textures of their own, the
+/// decoded sheets and the render targets add up to no more than the budget; beyond it, what was drawn least
+/// recently goes first, and what the last frame drew stays. What lies on the shared page costs nothing, as
+/// the page is made once; its zones start afresh instead, when they are full.
 class Textures {
  public:
-  explicit Textures(Uploader uploader) : uploader_(std::move(uploader)) {}
+  /// A little above what an eight-seat board draws, so that a panel opened again is seldom decoded anew, but
+  /// little that no frame draws adds to the highest memory of a game.
+  static constexpr std::size_t kBudget = std::size_t{12} << 20U;
+
+  explicit Textures(Uploader uploader, std::size_t budget = kBudget, Decoder decode = {});
 
   /// Level 0 is the plain file, -1 its "@2x" twin, and each level above 0 halves the one before. A
-  /// frame is cut out first, so that its neighbours never bleed into it. One not yet made is only noted,
-  /// and has no handle until `makeWanted`.
-  const Texture& picture(const std::shared_ptr<const PictureSource>& source, Rect region, int level);
+  /// frame is cut out first, so that its neighbours never bleed into it. One drawn for the first time is
+  /// only noted, and is null until `makeWanted` has made it.
+  const Texture* picture(const std::shared_ptr<const PictureSource>& source, Rect region, int level);
   /// Makes the pictures asked for since the last call, one sheet at a time, so that a frame which opens
-  /// many new ones never holds more than one large sheet decoded. Says whether there were any.
+  /// many new ones never holds two sheets decoded. Says whether there were any.
   bool makeWanted();
   const Texture& text(Typesetter& typesetter, const std::shared_ptr<const TextBlock>& block,
                       double pixelsPerUnit);
@@ -33,57 +46,109 @@ class Textures {
   const Texture& ring(double radius, double holeRadius);
   /// Plain white on the shared page, so that a small shape needs no change of texture.
   const Texture& white();
+  /// The render target in that place of the frame, at least that many pixels large. It has no handle when
+  /// the renderer cannot draw into one.
+  const Texture& target(std::size_t place, Size pixels);
 
-  /// To be called before each frame. Frees what no node has any more or has long not been drawn.
+  /// To be called before each frame.
   void age(Millis now);
-  /// To be called after each frame: lets go of the larger decoded sheets, of which it has cut what it needs.
-  void releaseSheets();
+  /// What the budget counts.
+  std::size_t bytesHeld() const;
 
  private:
-  struct Key {
-    auto fields() const { return std::tie(owner, detail, left, top, width, height); }
-    bool operator<(const Key& other) const { return fields() < other.fields(); }
+  struct PictureKey {
+    auto fields() const {
+      return std::tie(source, region.left, region.top, region.width, region.height, level);
+    }
+    bool operator<(const PictureKey& other) const { return fields() < other.fields(); }
 
-    const void* owner = nullptr;
-    double detail = 0;
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
+    const PictureSource* source = nullptr;
+    Rect region;
+    int level = 0;
+  };
+  struct SheetKey {
+    auto operator<=>(const SheetKey&) const = default;
+
+    const PictureSource* source = nullptr;
+    bool dense = false;
+  };
+  struct TextKey {
+    auto operator<=>(const TextKey&) const = default;
+
+    const TextBlock* block = nullptr;
+    double pixelsPerUnit = 0;
+  };
+  struct RingKey {
+    auto operator<=>(const RingKey&) const = default;
+
+    double radius = 0;
+    double holeRadius = 0;
+  };
+
+  /// A whole picture decoded, of which frames are cut.
+  struct Sheet {
+    Bitmap bitmap;
+    /// Its pixels to a unit of the picture's size.
+    double density = 1;
   };
 
   template <class Value>
   struct Entry {
     std::weak_ptr<const void> owner;
     Millis lastUse{0};
+    std::size_t bytes = 0;
     Value value;
   };
+  template <class Key, class Value>
+  using Cache = std::map<Key, Entry<Value>>;
 
-  template <class Value, class Owner, class Make>
-  const Value& fetch(std::map<Key, Entry<Value>>& cache, const std::shared_ptr<Owner>& owner, Key key,
-                     const Make& make);
   struct Wanted {
     std::shared_ptr<const PictureSource> source;
     Rect region;
     int level = 0;
   };
 
-  static Key keyOf(Rect region, int level);
+  template <class Key, class Value, class Make>
+  const Value& fetch(Cache<Key, Value>& cache, const Key& key, const std::shared_ptr<const void>& owner,
+                     const Make& make);
+  std::size_t bytesOf(const Texture& texture) const { return uploader_.bytesOf(texture); }
+  static std::size_t bytesOf(const std::optional<Sheet>& sheet);
   void make(const Wanted& wanted);
   std::optional<Bitmap> cut(const std::shared_ptr<const PictureSource>& source, Rect region, bool dense);
-  void makeRoom(Zone zone);
+  void keepWithinBudget();
+  template <class Self, class Visit>
+  static void forEachTextureCache(Self& self, const Visit& visit) {
+    visit(self.pictures_);
+    visit(self.texts_);
+    visit(self.bitmaps_);
+    visit(self.rings_);
+    visit(self.targets_);
+  }
+  template <class Self, class Visit>
+  static void forEachCache(Self& self, const Visit& visit) {
+    forEachTextureCache(self, visit);
+    visit(self.sheets_);
+  }
+  void makeRoom(Zone zone, Millis now);
 
   Uploader uploader_;
+  std::size_t budget_;
+  Decoder decode_;
   std::map<Zone, Millis> cleared_;
   Millis now_{0};
-  /// Stands as the owner of the textures that no node has.
+  /// Stands as the owner of what no node has.
   std::shared_ptr<const bool> self_ = std::make_shared<bool>();
+  std::vector<Wanted> wanted_;
   /// Keeps a sheet's frames on the page while no node shows one, or each panel would decode it again.
   std::set<std::shared_ptr<const PictureSource>> cutSources_;
-  std::map<Key, Entry<Texture>> textures_;
-  std::vector<Wanted> wanted_;
-  /// Decoded sheets, kept for a moment since more of their frames usually follow.
-  std::map<Key, Entry<std::optional<Bitmap>>> sheets_;
+  Cache<PictureKey, Texture> pictures_;
+  Cache<TextKey, Texture> texts_;
+  Cache<const Bitmap*, Texture> bitmaps_;
+  Cache<RingKey, Texture> rings_;
+  std::optional<Texture> white_;
+  /// Decoded sheets, as more of their frames usually follow. One at a time.
+  Cache<SheetKey, std::optional<Sheet>> sheets_;
+  Cache<std::size_t, Texture> targets_;
 };
 
 }  // namespace velmora::platform

@@ -57,7 +57,7 @@ void write(SDL_Texture& texture, const Bitmap& bitmap, Point corner) {
 Uploader::Uploader(SDL_Renderer& renderer, bool premultiplied)
     : renderer_(renderer),
       premultiplied_(premultiplied),
-      page_(createTexture(kPage)),
+      page_(createTexture(kPage, SDL_TEXTUREACCESS_STATIC)),
       rooms_{Room{0, ShelfPacker({kPage.width, kPassingTop})},
              Room{kPassingTop, ShelfPacker({kPage.width, kPage.height - kPassingTop})}} {}
 
@@ -69,7 +69,7 @@ Texture Uploader::upload(Bitmap bitmap, Zone zone) {
     if (auto texture = uploadToPage(bitmap, zone)) return *texture;
     roomOf(zone).overflowed = true;
   }
-  const auto handle = createTexture(sizeOf(bitmap));
+  const auto handle = createTexture(sizeOf(bitmap), SDL_TEXTUREACCESS_STATIC);
   if (handle) write(*handle, bitmap, {});
   return {.handle = handle, .pixels = sizeOf(bitmap), .opaque = isOpaque(bitmap)};
 }
@@ -84,6 +84,17 @@ std::optional<Texture> Uploader::uploadToPage(const Bitmap& bitmap, Zone zone) {
   return Texture{.handle = page_, .texels = toTexels.apply(grow(*room, -1)), .pixels = sizeOf(bitmap)};
 }
 
+Texture Uploader::target(Size pixels) {
+  // Without blend modes for colours already multiplied by their alpha, what is drawn there would not add up.
+  if (!premultiplied_) return {};
+  return {.handle = createTexture(pixels, SDL_TEXTUREACCESS_TARGET), .pixels = pixels};
+}
+
+std::size_t Uploader::bytesOf(const Texture& texture) const {
+  if (!texture.handle || texture.handle == page_) return 0;
+  return static_cast<std::size_t>(texture.pixels.width * texture.pixels.height) * sizeof(std::uint32_t);
+}
+
 bool Uploader::isIn(Zone zone, const Texture& texture) const {
   return texture.handle == page_ &&
          (texture.texels.top * kPage.height < kPassingTop) == (zone == Zone::Lasting);
@@ -94,8 +105,8 @@ void Uploader::clear(Zone zone) {
   roomOf(zone).overflowed = false;
 }
 
-std::shared_ptr<SDL_Texture> Uploader::createTexture(Size pixels) const {
-  SDL_Texture* texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+std::shared_ptr<SDL_Texture> Uploader::createTexture(Size pixels, int access) const {
+  SDL_Texture* texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, access,
                                            static_cast<int>(pixels.width), static_cast<int>(pixels.height));
   if (!texture) return nullptr;
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

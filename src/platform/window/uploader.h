@@ -23,10 +23,16 @@ class Uploader {
   Uploader(SDL_Renderer& renderer, bool premultiplied);
 
   Texture upload(Bitmap bitmap, Zone zone = Zone::Lasting);
+  /// A texture to draw into, or none when the renderer cannot blend what it draws there.
+  Texture target(Size pixels);
+  /// What it takes of the renderer's memory besides the page.
+  std::size_t bytesOf(const Texture& texture) const;
 
   bool isIn(Zone zone, const Texture& texture) const;
   /// Whether a small bitmap has found no room, and got a texture of its own.
   bool overflowed(Zone zone) const { return rooms_[static_cast<std::size_t>(zone)].overflowed; }
+  /// The area of what has been put there, in pixels.
+  double filled(Zone zone) const { return rooms_[static_cast<std::size_t>(zone)].packer.filled(); }
   /// Every texture in that zone must have been dropped.
   void clear(Zone zone);
 
@@ -39,7 +45,7 @@ class Uploader {
 
   Room& roomOf(Zone zone) { return rooms_[static_cast<std::size_t>(zone)]; }
   std::optional<Texture> uploadToPage(const Bitmap& bitmap, Zone zone);
-  std::shared_ptr<SDL_Texture> createTexture(Size pixels) const;
+  std::shared_ptr<SDL_Texture> createTexture(Size pixels, int access) const;
 
   SDL_Renderer& renderer_;
   bool premultiplied_;
