@@ -120,6 +120,11 @@ TEST(PushedRules, ThatCannotBePlayedChangeNothing) {
   const std::vector<std::pair<std::string, const char*>> faults = {
       {"/locations/0/city", "\"../Kreta\""},
       {"/locations", "[]"},
+      {"/locations/0/x", "-4000"},
+      {"/locations/3/y", "743"},
+      {"/locations/6/rx", "1100"},
+      {"/locations/7/ry", "-1"},
+      {"/startGold", "36"},
       {"/tiles/2/0/effect", "7"},
       {"/tiles/0/3/gp", "null"},
       {"/tiles/0/6/req/id", "7"},
