@@ -43,6 +43,8 @@ void Character::submitQuit() {
 }
 
 Character::Achieved Character::UpdateGameResults(int position, int score) {
+  // Victory points are never below 0, so a game adds to the experience and never takes from it.
+  score = std::max(score, 0);
   currGame_.score = score;
   currGame_.position = position;
   currGame_.hasEnded = true;

@@ -32,6 +32,8 @@ class ClientOwner {
 
   /// Merges the rules data that a server has pushed. Only a table for which it returns true is saved.
   virtual bool updateMetaData(const Json& table) = 0;
+  /// Takes back every table merged since the saved one: the build's rules data and the saved table remain.
+  virtual void forgetMetaData() = 0;
   /// A native alert with one button. The three texts are string keys.
   virtual void showAlert(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey) = 0;
 };

@@ -26,7 +26,14 @@ void varkonGSManager::connectStandAloneMode(InAppServer server, std::string key)
   connectTo(std::move(server), std::move(key));
 }
 
+void varkonGSManager::disconnect() {
+  VarkonGSClient::disconnect();
+  forgetHostsMetaData();
+}
+
 void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key) {
+  forgetHostsMetaData();
+  keepsMetaData_ = isRemoteServer(server);
   connect({.server = std::move(server),
            .handle = owner_.handle(),
            .data = owner_.playerData(),
@@ -38,8 +45,23 @@ void varkonGSManager::showDefaultAlert(std::string_view titleKey) {
   if (!screensWithAlerts_.hasListeners()) owner_.showAlert(titleKey, "noNetworkText", "OKButtonText");
 }
 
+bool varkonGSManager::isRemoteServer(const std::variant<Endpoint, InAppServer>& server) const {
+  const ConnectionSettings settings = owner_.connectionSettings();
+  const auto* endpoint = std::get_if<Endpoint>(&server);
+  return endpoint && *endpoint == Endpoint{settings.gameServerURL, settings.gameServerRemotePort};
+}
+
 void varkonGSManager::onMetaDataUpdate(const Json& table) {
-  if (owner_.updateMetaData(table)) saveToFile(table, savedGameMetaFileName, documentsFolder_);
+  if (!owner_.updateMetaData(table)) return;
+  if (keepsMetaData_) {
+    saveToFile(table, savedGameMetaFileName, documentsFolder_);
+  } else {
+    holdsHostsMetaData_ = true;
+  }
+}
+
+void varkonGSManager::forgetHostsMetaData() {
+  if (std::exchange(holdsHostsMetaData_, false)) owner_.forgetMetaData();
 }
 
 }  // namespace velmora::gs

@@ -21,6 +21,8 @@ class varkonGSManager : public VarkonGSClient {
   /// Searches, for as long as it takes, and connects to the host it finds.
   void connectToLocalServer(Port port, const std::string& key);
   void connectStandAloneMode(InAppServer server, std::string key);
+  /// Also takes back the rules data that the host of the games pushed, unless it is the remote server.
+  void disconnect();
 
   /// A screen that shows its own alert for ClientError and ClientTimeout keeps this while it is up.
   [[nodiscard]] Subscription suppressDefaultAlerts() {
@@ -30,10 +32,16 @@ class varkonGSManager : public VarkonGSClient {
  private:
   void connectTo(std::variant<Endpoint, InAppServer> server, std::string key);
   void showDefaultAlert(std::string_view titleKey);
+  bool isRemoteServer(const std::variant<Endpoint, InAppServer>& server) const;
   void onMetaDataUpdate(const Json& table);
+  void forgetHostsMetaData();
 
   ClientOwner& owner_;
   Path documentsFolder_;
+  /// Only what the configured remote server pushes is kept in the file. Any other host's rules data serve the
+  /// games on that host alone, so that no host on the local network can change or block the next games'.
+  bool keepsMetaData_ = false;
+  bool holdsHostsMetaData_ = false;
   Signal<> screensWithAlerts_;
   Subscriptions subscriptions_;
 };

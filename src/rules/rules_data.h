@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
 #include "rules/types.h"
 
 namespace velmora::rules {
+
+/// The board on which `locations` place the cities, in content units from its top left corner.
+inline constexpr Size kBoard{1024, 742};
 
 /// The field of a seat's record that a tile's workers change.
 enum class DP : std::uint8_t {
@@ -54,8 +58,8 @@ using TileLists = FacilityTable<std::vector<Tile>>;
 struct Location {
   std::string city;                 ///< Safe to use in a file name.
   std::array<double, 3> bgColor{};  ///< Red, green and blue from 0 to 1.
-  double x = 0, y = 0;              ///< The centre of the city card.
-  double rx = 0, ry = 0;            ///< The city's symbol on the map.
+  double x = 0, y = 0;              ///< The centre of the city card, on the board.
+  double rx = 0, ry = 0;            ///< The city's symbol on the map, on the board.
   bool operator==(const Location&) const = default;
 };
 

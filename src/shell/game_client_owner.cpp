@@ -40,6 +40,10 @@ bool GameClientOwner::updateMetaData(const Json& table) {
   return shell::updateMetaData(core_, table);
 }
 
+void GameClientOwner::forgetMetaData() {
+  shell::forgetPushedMetaData(core_);
+}
+
 void GameClientOwner::showAlert(std::string_view titleKey, std::string_view textKey,
                                 std::string_view buttonKey) {
   const app::I10l& i10l = core_.i10l;

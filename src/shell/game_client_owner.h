@@ -14,6 +14,7 @@ class GameClientOwner final : public gs::ClientOwner {
   gs::PlayerRecord playerData() const override;
   gs::ConnectionSettings connectionSettings() const override;
   bool updateMetaData(const Json& table) override;
+  void forgetMetaData() override;
   void showAlert(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey) override;
 
  private:

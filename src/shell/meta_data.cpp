@@ -1,6 +1,11 @@
 #include "shell/meta_data.h"
 
+#include <filesystem>
+#include <string>
+
+#include "base/files.h"
 #include "base/json.h"
+#include "gs/varkon_gs_manager.h"
 #include "rules/codec/rules_data_json.h"
 #include "ui/message_box.h"
 
@@ -17,6 +22,10 @@ void promptForUpdate(app::Core& core) {
       .named(kName);
 }
 
+Json savedTable(const app::Core& core) {
+  return loadFile(gs::savedGameMetaFileName, core.consts.documents);
+}
+
 }  // namespace
 
 bool updateMetaData(app::Core& core, const Json& meta) {
@@ -24,6 +33,18 @@ bool updateMetaData(app::Core& core, const Json& meta) {
   const int clientMinBuild = asInt(member(meta, "clientMinBuild")).value_or(core.consts.rules.clientMinBuild);
   if (clientMinBuild > app::Consts::buildNum) promptForUpdate(core);
   return merged;
+}
+
+void takeSavedMetaData(app::Core& core) {
+  if (updateMetaData(core, savedTable(core))) return;
+  std::error_code ignored;
+  std::filesystem::remove(core.consts.documents / (std::string(gs::savedGameMetaFileName) + ".json"),
+                          ignored);
+}
+
+void forgetPushedMetaData(app::Core& core) {
+  core.consts.rules = rules::consts_nevix();
+  rules::mergeRulesData(core.consts.rules, savedTable(core));
 }
 
 }  // namespace velmora::shell

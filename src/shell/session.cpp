@@ -2,7 +2,6 @@
 
 #include "app/scene_names.h"
 #include "base/json.h"
-#include "gs/varkon_gs_manager.h"
 #include "services/services.h"
 #include "shell/meta_data.h"
 #include "ui/notices.h"
@@ -38,7 +37,7 @@ void Session::applyLanguage() {
 
 void Session::onConfigured() {
   core_.user.SilentLogin([this](const Json& answer) { onUserLoginCB(answer); });
-  updateMetaData(core_, loadFile(gs::savedGameMetaFileName, core_.consts.documents));
+  takeSavedMetaData(core_);
   services_.socialHandler.init();
 
   core_.state.promoShownToUser = isReviewDue();

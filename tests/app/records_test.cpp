@@ -23,6 +23,15 @@ TEST_F(Records, AWinIsCountedAndPushedWithItsGroup) {
             Json::parse(R"({"xp": 70, "play": 0, "playGroup4": 2, "objectId": "u1"})"));
 }
 
+TEST_F(Records, AScoreBelowZeroTakesNoExperience) {
+  logIn(R"({"xp": 5000, "rank": 2})");
+  core->character.New({.playerNum = 2});
+  core->character.UpdateGameResults(2, -1000000);
+  EXPECT_EQ(database.answer({}).fields["xp"], 5000);
+  EXPECT_EQ(savedFile()["characterStats"]["xp"], 5000);
+  EXPECT_EQ(core->character.GetGameScore(), 0);
+}
+
 TEST_F(Records, TheRankRisesByOneAGame) {
   EXPECT_EQ(getRankRequiredXP(3), 4000);
   EXPECT_EQ(getRankRequiredXP(13), 49000);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/scene_names.h"
+#include "base/json.h"
 #include "party.h"
 
 namespace velmora::game {
@@ -80,6 +81,17 @@ TEST(WholeGame, ThreeAppsPlayOnALocalNetwork) {
   party.playToTheEnd();
   expectEveryoneInStep(party, 3);
   EXPECT_EQ(party.match(2).gameTiles[Kind::BUILDER].size(), 24) << "a joiner plays by the creator's rules";
+}
+
+TEST(WholeGame, AWatcherWhoNeverTookASeatCountsNoGame) {
+  Party party({.mode = Mode::Local, .players = 2}, {hurried("Dido"), hurried("Hanno")});
+  Device& watcher = party.world.addDevice(hurried("Mago"));
+  harness::joinGame(watcher, Mode::Local);
+  party.playToTheEnd();
+  expectEveryoneInStep(party, 2);
+  ASSERT_TRUE(party.world.loop.runUntil([&] { return matchOf(watcher)->gameEnded; }, 5min));
+  EXPECT_EQ(matchOf(watcher)->curPlayerLocIndex, std::nullopt);
+  EXPECT_EQ(toJson(watcher.core().character.GetStats()), toJson(app::Statistics{}));
 }
 
 TEST(WholeGame, TwoAppsPlayThroughARemoteServer) {

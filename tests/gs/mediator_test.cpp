@@ -185,5 +185,18 @@ TEST_F(MediatorTest, PushedRulesDataIsSavedOnlyWhenTheAppTakesIt) {
   }
 }
 
+TEST_F(MediatorTest, RulesDataPushedByAHostOnTheLocalNetworkLastOnlyWhileConnectedToIt) {
+  bob.mediator.start(hosting(2));
+  ann.owner.record.metaDataVersion--;
+  ann.owner.acceptsMetaData = true;
+  ann.mediator.start(joining());
+  ASSERT_TRUE(loop.runUntil([&] { return ann.mediator.isConnected(); }, 1min));
+  loop.advance(2s);
+  EXPECT_EQ(ann.owner.metaDataForgotten, 0);
+  ann.mediator.disconnect();
+  EXPECT_EQ(ann.owner.metaDataForgotten, 1);
+  EXPECT_FALSE(isFile(documents.path() / "gameMetaData.json"));
+}
+
 }  // namespace
 }  // namespace velmora::gs

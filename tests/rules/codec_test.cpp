@@ -93,6 +93,14 @@ TEST(Codec, RefusesTurnDataOfTheWrongShapeOrRange) {
   EXPECT_TRUE(decodeTurnData(with(record, "/turnData/p/0", "-5")));
 }
 
+TEST(Codec, RefusesAFinalRankingWithVictoryPointsBelowZero) {
+  const Json done = encodeGameData(GameDone{{{.name = "Ann", .locIndex = Seat{1}, .vp = 30, .gold = 4},
+                                             {.name = "Bob", .locIndex = Seat{2}, .vp = 0, .gold = 9}}});
+  ASSERT_TRUE(decodeGameData(done));
+  EXPECT_FALSE(decodeGameData(with(done, "/data/list/0/vp", "-1000000")));
+  EXPECT_FALSE(decodeGameData(with(done, "/data/list/1/vp", "-1")));
+}
+
 TEST(PushedRules, ReplaceOnlyTheKeysThatTheyHold) {
   RulesData rules;
   ASSERT_TRUE(mergeRulesData(rules, Json::parse(encodeRulesData(kRules).dump())));
@@ -120,6 +128,11 @@ TEST(PushedRules, ThatCannotBePlayedChangeNothing) {
   const std::vector<std::pair<std::string, const char*>> faults = {
       {"/locations/0/city", "\"../Kreta\""},
       {"/locations", "[]"},
+      {"/locations/0/x", "-4000"},
+      {"/locations/3/y", "743"},
+      {"/locations/6/rx", "1100"},
+      {"/locations/7/ry", "-1"},
+      {"/startGold", "36"},
       {"/tiles/2/0/effect", "7"},
       {"/tiles/0/3/gp", "null"},
       {"/tiles/0/6/req/id", "7"},

@@ -1,15 +1,64 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "app/scene_names.h"
 #include "base/json.h"
+#include "gs/discovery/game_instance_server.h"
 #include "harness/routes.h"
 #include "harness/world.h"
+#include "lan/raw_peer.h"
 #include "rules/codec/rules_data_json.h"
 
 namespace velmora::shell {
 namespace {
 
 using harness::Device;
+
+/// A game server played by hand on a device of its own: it confirms whoever connects and pushes rules data.
+class ScriptedServer {
+ public:
+  ScriptedServer(harness::World& world, lan::Host& host, gs::Port port)
+      : loop_(world.loop), server_({world.loop, host, {}}, [this](std::unique_ptr<gs::Stream> stream) {
+          peers_.emplace_back(std::move(stream));
+        }) {
+    if (server_.connect({host.getIP(), port})) throw std::runtime_error("the port is taken");
+  }
+
+  /// As a host on the local network does, so that the Join list finds it.
+  void advertise() { server_.advertiseServer(); }
+
+  /// Greets the client that connects next, confirms it and pushes the table to it.
+  void push(const Json& table) {
+    if (!loop_.runUntil([&] { return peers_.size() > served_; }, 1min))
+      throw std::runtime_error("nobody connected");
+    lan::RawPeer& peer = peers_[served_++];
+    peer.say(R"({"_handshake":1})");
+    peer.say(R"({"_client_confirmed":1,"id":"c"})");
+    peer.say(dumpJson({{"_game_meta_data_update", table}}));
+    loop_.advance(1s);
+  }
+
+ private:
+  EventLoop& loop_;
+  gs::gameInstanceServer server_;
+  std::deque<lan::RawPeer> peers_;
+  std::size_t served_ = 0;
+};
+
+/// The table of a host that means harm: every city off the board, and a version that no server reaches.
+Json offTheBoard() {
+  Json table = rules::encodeRulesData(rules::consts_nevix());
+  table["version"] = 99;
+  table["startGold"] = 5;
+  for (Json& city : table["locations"])
+    city.update({{"x", -4000}, {"y", -4000}, {"rx", -4000}, {"ry", -4000}});
+  return table;
+}
+
+Path savedRulesFile(const Device& device) {
+  return device.documents() / "gameMetaData.json";
+}
 
 struct Life : testing::Test {
   Device& atMenu(harness::DeviceOptions options = {}) {
@@ -145,8 +194,11 @@ TEST_F(Life, OnTheMenuTheBackKeyLeavesAtOnceWhileAFieldHasTheKeyboard) {
 
 TEST_F(Life, PushedRulesChangeOnlyValidRulesDataAndComeBackAfterARestart) {
   Device& device = atMenu();
+  ScriptedServer remote(world, world.lan.addHost(harness::World::kRemoteHost), gs::gameServerRemotePort);
   const auto push = [&](const Json& table) {
-    device.app().gs.events.ClientGameMetaDataUpdate.emit(table);
+    device.core().consts.gameServerURL = harness::World::kRemoteHost;
+    device.app().gs.connectToServer(harness::World::kRemoteHost, gs::gameServerRemotePort, "key");
+    remote.push(table);
     device.restart();
     world.loop.advance(3s);
   };
@@ -161,6 +213,32 @@ TEST_F(Life, PushedRulesChangeOnlyValidRulesDataAndComeBackAfterARestart) {
   EXPECT_TRUE(device.driver.sees("updateRequired"));
   push(bad);
   EXPECT_EQ(device.core().consts.rules.version, 32);
+}
+
+TEST_F(Life, RulesDataFromAHostOnTheLocalNetworkServeOnlyTheGamesOnIt) {
+  Device& device = atMenu();
+  ScriptedServer host(world, world.lan.addHost(), gs::gameServerLocalPort);
+  host.advertise();
+  const std::vector<std::pair<Json, int>> cases = {{offTheBoard(), 3},
+                                                   {{{"version", 32}, {"startGold", 5}}, 5}};
+  for (const auto& [table, startGold] : cases) {
+    harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
+    host.push(table);
+    EXPECT_EQ(device.core().consts.rules.startGold, startGold);
+    device.driver.back();
+    world.loop.advance(1s);
+    ASSERT_EQ(device.scene(), scenes::MenuScreenName);
+    EXPECT_EQ(device.core().consts.rules, rules::consts_nevix());
+    EXPECT_FALSE(isFile(savedRulesFile(device)));
+  }
+}
+
+TEST_F(Life, ASavedTableThatThisBuildCannotUseIsDroppedAtStart) {
+  Device& device = world.addDevice();
+  saveToFile(offTheBoard(), "gameMetaData", device.documents());
+  world.loop.advance(3s);
+  EXPECT_EQ(device.core().consts.rules, rules::consts_nevix());
+  EXPECT_FALSE(isFile(savedRulesFile(device)));
 }
 
 }  // namespace

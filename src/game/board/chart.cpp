@@ -11,6 +11,9 @@ namespace {
 constexpr double kDotRadius = 2;
 constexpr double kSymbolSide = 43;
 
+// The rules data place the cards and the symbols on the board, which is the whole canvas.
+static_assert(rules::kBoard == platform::kCanvas);
+
 }  // namespace
 
 Chart::Chart(const Display& display, const SeaRoutes& routes) : display_(display), routes_(routes) {

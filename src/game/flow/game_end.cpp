@@ -34,6 +34,8 @@ void GameEnd::play(const rules::GameDone& message) {
 }
 
 void GameEnd::recordResult(const std::vector<rules::RankingEntry>& ranking) const {
+  if (table_.match.isCreator()) services_.parseInteg.finishGame(ranking);
+  if (!table_.match.isSeated()) return;
   const auto own = std::ranges::find_if(
       ranking, [this](const rules::RankingEntry& entry) { return table_.match.isOwn(entry.locIndex); });
   if (own == ranking.end()) {
@@ -41,7 +43,6 @@ void GameEnd::recordResult(const std::vector<rules::RankingEntry>& ranking) cons
   } else {
     core_.character.UpdateGameResults(static_cast<int>(own - ranking.begin()) + 1, own->vp);
   }
-  if (table_.match.isCreator()) services_.parseInteg.finishGame(ranking);
 }
 
 void GameEnd::showResults(const std::vector<rules::RankingEntry>& ranking) const {

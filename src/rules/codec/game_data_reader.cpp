@@ -114,10 +114,11 @@ Production readProduction(const Json& result) {
   return production;
 }
 
+/// A seat's victory points are never below 0, and a finished game adds them to the player's experience.
 RankingEntry readRankingEntry(const Json& row) {
   return {.name = readIfPresent(member(row, "name"), readName),
           .locIndex = readSeat(member(row, "locIndex")),
-          .vp = readSignedCount(member(row, "vp")),
+          .vp = readCount(member(row, "vp")),
           .gold = readSignedCount(member(row, "gold")),
           .prodSum = readSignedCount(member(row, "prodSum"))};
 }

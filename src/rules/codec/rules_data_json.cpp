@@ -20,7 +20,6 @@ constexpr int kMaxPrice = 1000;
 constexpr int kMaxTokensPerSeat = 100;
 constexpr int kMaxSeats = static_cast<int>(kSeats.size());
 constexpr int kGoodsSheetFrames = 15;
-constexpr double kMaxCoordinate = 4096;
 
 /// A number of the table, with the range in which the game can be played.
 template <class Record, class Number>
@@ -78,11 +77,12 @@ constexpr Setting<BuildWeights, double> kWeights[] = {
     {"W_VALUE_FACTOR", &BuildWeights::W_VALUE_FACTOR},
 };
 
+/// A city's card and its symbol on the map stand on the board, or no player could see or pick the seat.
 constexpr Setting<Location, double> kCoordinates[] = {
-    {"x", &Location::x, -kMaxCoordinate, kMaxCoordinate},
-    {"y", &Location::y, -kMaxCoordinate, kMaxCoordinate},
-    {"rx", &Location::rx, -kMaxCoordinate, kMaxCoordinate},
-    {"ry", &Location::ry, -kMaxCoordinate, kMaxCoordinate},
+    {"x", &Location::x, 0, kBoard.width},
+    {"y", &Location::y, 0, kBoard.height},
+    {"rx", &Location::rx, 0, kBoard.width},
+    {"ry", &Location::ry, 0, kBoard.height},
 };
 
 int readBetween(const Json& value, int lowest, int highest) {
@@ -164,9 +164,11 @@ bool everyGameHasStartShips(const RulesData& rules) {
   });
 }
 
+/// The bank pays each seat's start gold out of the gold put in for it.
 bool rangesAreInOrder(const RulesData& rules) {
   return rules.minNumPlayers <= rules.maxNumPlayers && rules.AI_WoolPrefMin <= rules.AI_WoolPrefMax &&
-         rules.AI_FGFocusTurnStartMin <= rules.AI_FGFocusTurnStartMax;
+         rules.AI_FGFocusTurnStartMin <= rules.AI_FGFocusTurnStartMax &&
+         rules.startGold <= rules.goldPerPlayer;
 }
 
 RulesData readRulesData(const Json& table) {
