@@ -114,6 +114,7 @@ void VarkonGSClient::close() {
   ping_timer_.cancel();
   link_.reset();
   confirmed_ = false;
+  stateOwed_ = false;
   game_id_.reset();
   player_num_ = 0;
 }
@@ -158,8 +159,8 @@ void VarkonGSClient::on(const msg::Pong& pong) {
 }
 
 void VarkonGSClient::on(const msg::MetaDataUpdate& update) {
-  // A build that is too old gets this in place of a confirmation, and the app then asks for an update.
-  connectTimer_.cancel();
+  // A build that is too old gets this in place of a confirmation, and the app then asks for an update. The
+  // handshake's limit still runs: rules data without a confirmation are no connection to wait on.
   events.ClientGameMetaDataUpdate.emit(*update.table);
 }
 

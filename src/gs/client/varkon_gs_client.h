@@ -137,6 +137,8 @@ class VarkonGSClient {
   std::optional<std::string> game_id_;
   int player_num_ = 0;
   rules::PlayersInfo game_players_info_;
+  /// A game state is taken only when it answers a rejoin or an onlooker's seat request, and only once.
+  bool stateOwed_ = false;
 
   Timer connectTimer_;
   Timer joinTimer_;
