@@ -19,19 +19,27 @@ void varkonGSManager::connectToServer(std::string host, Port port, std::string k
 }
 
 void varkonGSManager::connectToLocalServer(Port port, const std::string& key) {
-  search([this, port, key](const std::string& address) { connectToServer(address, port, key); });
+  search([this, port, key](const std::vector<std::string>& addresses) {
+    std::vector<Endpoint> servers;
+    for (const std::string& address : addresses) servers.push_back({address, port});
+    const Endpoint first = servers.front();
+    servers.erase(servers.begin());
+    connectTo(first, key, std::move(servers));
+  });
 }
 
 void varkonGSManager::connectStandAloneMode(InAppServer server, std::string key) {
   connectTo(std::move(server), std::move(key));
 }
 
-void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key) {
+void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
+                                std::vector<Endpoint> otherServers) {
   connect({.server = std::move(server),
            .handle = owner_.handle(),
            .data = owner_.playerData(),
            .key = std::move(key),
-           .ping = true});
+           .ping = true,
+           .otherServers = std::move(otherServers)});
 }
 
 void varkonGSManager::showDefaultAlert(std::string_view titleKey) {

@@ -120,6 +120,7 @@ void VarkonGSClient::close() {
 }
 
 void VarkonGSClient::fail(std::error_code error, bool serverFellSilent) {
+  if (tryOtherServer()) return;
   const bool wasOpen = isConnected();
   close();
   if (serverFellSilent) {
@@ -128,6 +129,15 @@ void VarkonGSClient::fail(std::error_code error, bool serverFellSilent) {
     events.ClientError.emit(error.message());
   }
   if (wasOpen) events.ClientClose.emit();
+}
+
+bool VarkonGSClient::tryOtherServer() {
+  if (!options_ || options_->otherServers.empty()) return false;
+  close();
+  options_->server = options_->otherServers.front();
+  options_->otherServers.erase(options_->otherServers.begin());
+  open();
+  return true;
 }
 
 void VarkonGSClient::write(const ClientMessage& message) {
@@ -147,6 +157,8 @@ void VarkonGSClient::on(const msg::Handshake& /*greeting*/) {
 void VarkonGSClient::on(const msg::ClientConfirmed& confirmation) {
   if (confirmed_) return;
   connectTimer_.cancel();
+  // A connection lost from here on is made again to this server.
+  if (options_) options_->otherServers.clear();
   confirmed_ = true;
   clientID_ = confirmation.id;
   askForGame();

@@ -26,6 +26,9 @@ struct ConnectOptions {
   PlayerRecord data;
   std::string key;
   bool ping = false;
+  /// Tried in turn while none has confirmed the client, each when the one before fails: the other hosts
+  /// that discovery heard.
+  std::vector<Endpoint> otherServers;
 };
 
 /// Requests made before the server has confirmed the connection wait for that. Those that return a bool
@@ -102,6 +105,7 @@ class VarkonGSClient {
   void open();
   void close();
   void fail(std::error_code error, bool serverFellSilent);
+  bool tryOtherServer();
   void write(const ClientMessage& message);
   void enter(const ClientMessage& request);
   void askForGame();
