@@ -1,5 +1,6 @@
 #include "gs/varkon_gs_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora::gs {
@@ -20,8 +21,10 @@ void varkonGSManager::connectToServer(std::string host, Port port, std::string k
 
 void varkonGSManager::connectToLocalServer(Port port, const std::string& key) {
   search([this, port, key](const std::vector<std::string>& addresses) {
-    std::vector<Endpoint> servers;
-    for (const std::string& address : addresses) servers.push_back({address, port});
+    std::vector<Endpoint> servers(addresses.size());
+    std::ranges::transform(addresses, servers.begin(), [port](const std::string& address) {
+      return Endpoint{address, port};
+    });
     const Endpoint first = servers.front();
     servers.erase(servers.begin());
     connectTo(first, key, std::move(servers));

@@ -122,8 +122,8 @@ TEST_F(MediatorTest, AJoinerTriesTheOtherHostsHeardWhenOneCannotBeReached) {
 TEST_F(MediatorTest, AFloodOfOtherDatagramsDoesNotHideTheHost) {
   const std::vector<std::string> junk{std::string(10'240, 'x'), std::string(512, '\0'), "nevi", "nevixx",
                                       std::string("nevix\0", 6)};
-  std::vector<std::unique_ptr<DatagramSender>> flooders;
-  for (int i = 0; i < 3; ++i) flooders.push_back(lan.addHost().openSender().socket);
+  std::vector<std::unique_ptr<DatagramSender>> flooders(3);
+  for (auto& flooder : flooders) flooder = lan.addHost().openSender().socket;
   std::size_t sent = 0;
   const Timer flood = loop.every(1ms, [&] {
     for (const auto& flooder : flooders) flooder->broadcast(kDiscoveryPort, junk[sent++ % junk.size()]);

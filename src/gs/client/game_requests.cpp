@@ -1,6 +1,5 @@
 // The client's game: getting into it, playing it, and getting back into it after a lost connection.
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "gs/client/varkon_gs_client.h"
@@ -17,8 +16,8 @@ bool fits(const rules::GameState& state, const rules::PlayersInfo& game) {
   if (!game.ap.empty()) {
     return state.players.size() == game.ap.size() && std::ranges::all_of(game.ap, inState);
   }
-  const auto seated = rules::occupants(game.info, true);
-  return !state.players.empty() && std::ranges::all_of(seated | std::views::keys, inState);
+  return !state.players.empty() && std::ranges::all_of(rules::occupants(game.info, true),
+                                                       [&](const auto& held) { return inState(held.first); });
 }
 
 }  // namespace

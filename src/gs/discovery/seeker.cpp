@@ -1,6 +1,5 @@
 #include "gs/discovery/seeker.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "gs/net/line_channel.h"
