@@ -1,5 +1,6 @@
 #include "gs/varkon_gs_manager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora::gs {
@@ -19,7 +20,15 @@ void varkonGSManager::connectToServer(std::string host, Port port, std::string k
 }
 
 void varkonGSManager::connectToLocalServer(Port port, const std::string& key) {
-  search([this, port, key](const std::string& address) { connectToServer(address, port, key); });
+  search([this, port, key](const std::vector<std::string>& addresses) {
+    std::vector<Endpoint> servers(addresses.size());
+    std::ranges::transform(addresses, servers.begin(), [port](const std::string& address) {
+      return Endpoint{address, port};
+    });
+    const Endpoint first = servers.front();
+    servers.erase(servers.begin());
+    connectTo(first, key, std::move(servers));
+  });
 }
 
 void varkonGSManager::connectStandAloneMode(InAppServer server, std::string key) {
@@ -31,14 +40,16 @@ void varkonGSManager::disconnect() {
   forgetHostsMetaData();
 }
 
-void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key) {
+void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
+                                std::vector<Endpoint> otherServers) {
   forgetHostsMetaData();
   keepsMetaData_ = isRemoteServer(server);
   connect({.server = std::move(server),
            .handle = owner_.handle(),
            .data = owner_.playerData(),
            .key = std::move(key),
-           .ping = true});
+           .ping = true,
+           .otherServers = std::move(otherServers)});
 }
 
 void varkonGSManager::showDefaultAlert(std::string_view titleKey) {

@@ -18,7 +18,8 @@ class varkonGSManager : public VarkonGSClient {
   varkonGSManager(Environment environment, ClientOwner& owner, Path documentsFolder);
 
   void connectToServer(std::string host, Port port, std::string key);
-  /// Searches, for as long as it takes, and connects to the host it finds.
+  /// Searches, for as long as it takes, and connects to the host it heard last, or to another that it
+  /// heard when that one fails.
   void connectToLocalServer(Port port, const std::string& key);
   void connectStandAloneMode(InAppServer server, std::string key);
   /// Also takes back the rules data that the host of the games pushed, unless it is the remote server.
@@ -30,7 +31,8 @@ class varkonGSManager : public VarkonGSClient {
   }
 
  private:
-  void connectTo(std::variant<Endpoint, InAppServer> server, std::string key);
+  void connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
+                 std::vector<Endpoint> otherServers = {});
   void showDefaultAlert(std::string_view titleKey);
   bool isRemoteServer(const std::variant<Endpoint, InAppServer>& server) const;
   void onMetaDataUpdate(const Json& table);

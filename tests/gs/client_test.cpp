@@ -7,6 +7,7 @@
 #include "gs/client/varkon_gs_client.h"
 #include "lan/lan.h"
 #include "lan/raw_peer.h"
+#include "rules/codec/messages_json.h"
 
 namespace velmora::gs {
 namespace {
@@ -14,6 +15,16 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+
+/// The state of a game at turn 40 whose seats are those given.
+std::string stateLine(std::initializer_list<int> seats) {
+  static const rules::RulesData kRules = rules::consts_nevix();
+  rules::GameState state{.start = {.turn = 40, .fptLoc = rules::Seat(*seats.begin())}};
+  for (const int seat : seats) {
+    state.players[rules::Seat(seat)] = startRecord(kRules, seats.size(), rules::Seat(seat));
+  }
+  return dumpJson(rules::encodeGameData(state));
+}
 
 struct ClientTest : testing::Test {
   void connect(bool ping = false) {
@@ -116,12 +127,16 @@ TEST_F(ClientTest, AConnectThatComesToNothingIsAnnouncedOnce) {
   EXPECT_THAT(log.take(), ElementsAre("ClientTimeout", "ClientClose")) << "accepted, but never greeted";
 }
 
-TEST_F(ClientTest, ABuildThatIsTooOldStaysConnectedForItsUpdatePrompt) {
+TEST_F(ClientTest, RulesDataAreNoConfirmation) {
+  int pushes = 0;
+  const Subscription onPush = client.events.ClientGameMetaDataUpdate.on([&](const Json&) { ++pushes; });
   connect();
   accept();
+  tell(R"({"_handshake":1})");
   tell(R"({"_game_meta_data_update":{"clientMinBuild":99}})");
+  EXPECT_EQ(pushes, 1) << "the app still asks for an update";
   loop.advance(1min);
-  EXPECT_THAT(log.take(), IsEmpty());
+  EXPECT_THAT(log.take(), ElementsAre("ClientTimeout", "ClientClose"));
 }
 
 TEST_F(ClientTest, ALostConnectionIsAnnouncedOnce) {
@@ -200,6 +215,28 @@ TEST_F(ClientTest, AJoinOrRejoinThatGetsNoAnswerEndsTheGame) {
   log.take();
   loop.advance(1min);
   EXPECT_THAT(log.take(), ElementsAre("GameGone"));
+}
+
+TEST_F(ClientTest, TakesAGameStateOnlyOnceAsTheAnswerToARejoinIntoTheSameGame) {
+  constexpr const char* kSeatsOneAndTwo =
+      R"({"_players_info":1,"info":[{"handle":"Ann","locIndex":1},{"handle":"Bob","locIndex":2}],"ap":[1,2]})";
+  int states = 0;
+  const Subscription onData = client.events.GameData.on(
+      [&](const rules::GameData& data) { states += std::holds_alternative<rules::GameState>(data) ? 1 : 0; });
+  enterGame();
+  tell(kSeatsOneAndTwo);
+  tell(stateLine({1, 2}));
+  EXPECT_EQ(states, 0) << "no rejoin was asked for";
+
+  cutAndRejoin();
+  confirm("second");
+  tell(kSeatsOneAndTwo);
+  for (const auto seats : {std::initializer_list<int>{3, 5, 7}, {1, 3}, {1, 2, 3}}) tell(stateLine(seats));
+  EXPECT_EQ(states, 0) << "another game's seats";
+  tell(stateLine({1, 2}));
+  tell(stateLine({1, 2}));
+  EXPECT_EQ(states, 1);
+  EXPECT_THAT(log.take(), ElementsAre("ClientError", "ClientClose", "ClientConnect", "GameStart"));
 }
 
 TEST_F(ClientTest, ACancelsListenersStillSeeTheGameAndMayDisconnect) {

@@ -108,6 +108,34 @@ TEST_F(MediatorTest, ASearchIgnoresOtherDatagramsAndEndsWithADisconnect) {
   EXPECT_THAT(bob.log.take(), IsEmpty());
 }
 
+TEST_F(MediatorTest, AJoinerTriesTheOtherHostsHeardWhenOneCannotBeReached) {
+  const auto spoofer = lan.addHost().openSender().socket;
+  const Timer spoof = loop.every(10ms, [&] { spoofer->broadcast(kDiscoveryPort, kGameKey); });
+  ann.mediator.start(hosting(2));
+  // So that the joiner hears the spoofer last.
+  loop.advance(50ms);
+  bob.mediator.start(joining());
+  loop.advance(5s);
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientConnect")) << "nothing listens at the spoofer's address";
+}
+
+TEST_F(MediatorTest, AFloodOfOtherDatagramsDoesNotHideTheHost) {
+  const std::vector<std::string> junk{std::string(10'240, 'x'), std::string(512, '\0'), "nevi", "nevixx",
+                                      std::string("nevix\0", 6)};
+  std::vector<std::unique_ptr<DatagramSender>> flooders(3);
+  for (auto& flooder : flooders) flooder = lan.addHost().openSender().socket;
+  std::size_t sent = 0;
+  const Timer flood = loop.every(1ms, [&] {
+    for (const auto& flooder : flooders) flooder->broadcast(kDiscoveryPort, junk[sent++ % junk.size()]);
+  });
+  ann.mediator.start(hosting(2));
+  // The host's datagrams then arrive halfway between two of the joiner's polls.
+  loop.advance(50ms);
+  bob.mediator.start(joining());
+  loop.advance(10s);
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientConnect"));
+}
+
 TEST_F(MediatorTest, AdvertisingEndsWhenTheGameStarts) {
   startLocalGame();
   const auto ear = bobsHost.openReceiver({kDiscoveryGroup, kDiscoveryPort}).socket;

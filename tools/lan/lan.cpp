@@ -65,17 +65,29 @@ class Host::Receiver final : public gs::DatagramReceiver {
   ~Receiver() override { std::erase(host_.receivers_, this); }
 
   void offer(const std::optional<std::string>& group, gs::Port port, const gs::Datagram& datagram) {
-    if (port == group_.port && group.value_or(group_.host) == group_.host) waiting_.push_back(datagram);
+    if (port != group_.port || group.value_or(group_.host) != group_.host) return;
+    // Like a socket whose buffer is full, it drops what arrives until it has been read.
+    if (bytesWaiting_ >= kBufferBytes) return;
+    bytesWaiting_ += cost(datagram);
+    waiting_.push_back(datagram);
   }
   std::optional<gs::Datagram> receive() override {
     if (waiting_.empty()) return std::nullopt;
+    bytesWaiting_ -= cost(waiting_.front());
     return takeFirst(waiting_);
   }
 
  private:
+  /// A socket's usual receive buffer, and what the system adds to each datagram in it.
+  static constexpr std::size_t kBufferBytes = 212'992;
+  static constexpr std::size_t kOverheadBytes = 768;
+
+  static std::size_t cost(const gs::Datagram& datagram) { return datagram.text.size() + kOverheadBytes; }
+
   Host& host_;
   gs::Endpoint group_;
   std::deque<gs::Datagram> waiting_;
+  std::size_t bytesWaiting_ = 0;
 };
 
 Host::Host(Lan& lan, std::string address) : lan_(lan), address_(std::move(address)) {}

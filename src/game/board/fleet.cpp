@@ -14,6 +14,8 @@ constexpr double kBerthDistance = 172;
 }  // namespace
 
 void Fleet::redraw(Seat owner, const rules::PlayerData& record) {
+  // A server may send a record for a seat that nobody holds, which has no city on the board to sail from.
+  if (!match_.playersData.contains(owner)) return;
   for (std::size_t cell = 0; cell < record.ships.size(); ++cell) {
     const rules::FacilitySlot& slot = record.ships[cell];
     auto& sprite = ships_[owner][cell];

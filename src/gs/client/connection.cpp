@@ -114,11 +114,13 @@ void VarkonGSClient::close() {
   ping_timer_.cancel();
   link_.reset();
   confirmed_ = false;
+  stateOwed_ = false;
   game_id_.reset();
   player_num_ = 0;
 }
 
 void VarkonGSClient::fail(std::error_code error, bool serverFellSilent) {
+  if (tryOtherServer()) return;
   const bool wasOpen = isConnected();
   close();
   if (serverFellSilent) {
@@ -127,6 +129,15 @@ void VarkonGSClient::fail(std::error_code error, bool serverFellSilent) {
     events.ClientError.emit(error.message());
   }
   if (wasOpen) events.ClientClose.emit();
+}
+
+bool VarkonGSClient::tryOtherServer() {
+  if (!options_ || options_->otherServers.empty()) return false;
+  close();
+  options_->server = options_->otherServers.front();
+  options_->otherServers.erase(options_->otherServers.begin());
+  open();
+  return true;
 }
 
 void VarkonGSClient::write(const ClientMessage& message) {
@@ -146,6 +157,8 @@ void VarkonGSClient::on(const msg::Handshake& /*greeting*/) {
 void VarkonGSClient::on(const msg::ClientConfirmed& confirmation) {
   if (confirmed_) return;
   connectTimer_.cancel();
+  // A connection lost from here on is made again to this server.
+  if (options_) options_->otherServers.clear();
   confirmed_ = true;
   clientID_ = confirmation.id;
   askForGame();
@@ -158,8 +171,8 @@ void VarkonGSClient::on(const msg::Pong& pong) {
 }
 
 void VarkonGSClient::on(const msg::MetaDataUpdate& update) {
-  // A build that is too old gets this in place of a confirmation, and the app then asks for an update.
-  connectTimer_.cancel();
+  // A build that is too old gets this in place of a confirmation, and the app then asks for an update. The
+  // handshake's limit still runs: rules data without a confirmation are no connection to wait on.
   events.ClientGameMetaDataUpdate.emit(*update.table);
 }
 

@@ -1,4 +1,5 @@
 // The client's game: getting into it, playing it, and getting back into it after a lost connection.
+#include <algorithm>
 #include <utility>
 
 #include "gs/client/varkon_gs_client.h"
@@ -7,6 +8,17 @@ namespace velmora::gs {
 namespace {
 
 constexpr Millis kRejoinDelay = 1s;
+
+/// A state has a record for every seat of the game and none for another. Where the server does not list the
+/// seats in play, those that the players hold must have one.
+bool fits(const rules::GameState& state, const rules::PlayersInfo& game) {
+  const auto inState = [&](rules::Seat seat) { return state.players.contains(seat); };
+  if (!game.ap.empty()) {
+    return state.players.size() == game.ap.size() && std::ranges::all_of(game.ap, inState);
+  }
+  return !state.players.empty() && std::ranges::all_of(rules::occupants(game.info, true),
+                                                       [&](const auto& held) { return inState(held.first); });
+}
 
 }  // namespace
 
@@ -37,6 +49,8 @@ void VarkonGSClient::leaveGame() {
 }
 
 bool VarkonGSClient::setPlayerLocation(rules::Seat seat) {
+  // An onlooker of a started game who takes a seat is brought up to date like a player who comes back.
+  if (!game_players_info_.ap.empty()) stateOwed_ = true;
   return send(rules::SeatMessage{seat, rules::PlayerType::Human});
 }
 
@@ -64,6 +78,7 @@ void VarkonGSClient::askForGame() {
   } else if (ticket_) {
     for (const std::string& id : ticket_->oldClientIDs) write(msg::RejoinGame{ticket_->oldGameId, id});
     ticket_->oldClientIDs.push_back(clientID_.value_or(""));
+    stateOwed_ = true;
   } else {
     return;
   }
@@ -87,6 +102,7 @@ void VarkonGSClient::forgetGame() {
   game_id_.reset();
   player_num_ = 0;
   game_players_info_ = {};
+  stateOwed_ = false;
 }
 
 void VarkonGSClient::on(const msg::GlobalMsg& line) {
@@ -120,6 +136,7 @@ void VarkonGSClient::on(const rules::PlayersInfo& info) {
 }
 
 void VarkonGSClient::on(const msg::GameStart& start) {
+  stateOwed_ = false;
   if (player_num_ != 0) return;
   player_num_ = start.player_num;
   if (ticket_) ticket_->player_num = player_num_;
@@ -128,8 +145,10 @@ void VarkonGSClient::on(const msg::GameStart& start) {
 }
 
 void VarkonGSClient::on(const rules::GameData& data) {
-  // The start is not sent again to a client that was away for it.
   if (const auto* state = std::get_if<rules::GameState>(&data)) {
+    // Any other would put another game's turn and seats in place of this one's.
+    if (!stateOwed_ || !fits(*state, game_players_info_)) return;
+    // The start is not sent again to a client that was away for it.
     const int place = static_cast<int>(game_players_info_.you.value_or(0)) + 1;
     on(msg::GameStart{getPlayerHandle(), place, static_cast<int>(state->players.size())});
   }

@@ -26,6 +26,9 @@ struct ConnectOptions {
   PlayerRecord data;
   std::string key;
   bool ping = false;
+  /// Tried in turn while none has confirmed the client, each when the one before fails: the other hosts
+  /// that discovery heard.
+  std::vector<Endpoint> otherServers;
 };
 
 /// Requests made before the server has confirmed the connection wait for that. Those that return a bool
@@ -102,6 +105,7 @@ class VarkonGSClient {
   void open();
   void close();
   void fail(std::error_code error, bool serverFellSilent);
+  bool tryOtherServer();
   void write(const ClientMessage& message);
   void enter(const ClientMessage& request);
   void askForGame();
@@ -137,6 +141,8 @@ class VarkonGSClient {
   std::optional<std::string> game_id_;
   int player_num_ = 0;
   rules::PlayersInfo game_players_info_;
+  /// A game state is taken only when it answers a rejoin or an onlooker's seat request, and only once.
+  bool stateOwed_ = false;
 
   Timer connectTimer_;
   Timer joinTimer_;
