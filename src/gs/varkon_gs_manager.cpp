@@ -13,6 +13,11 @@ varkonGSManager::varkonGSManager(Environment environment, ClientOwner& owner, Pa
       [this](const std::string&) { showDefaultAlert("connectToServerTimedoutTitle"); }));
   subscriptions_.push_back(
       events.ClientGameMetaDataUpdate.on([this](const Json& table) { onMetaDataUpdate(table); }));
+  // A host that fails before it confirms hands the client on to the next that discovery heard, whose games
+  // its rules data must not reach.
+  subscriptions_.push_back(events.SocketConnect.on([this] {
+    if (serverAddress() != metaDataPushedBy_) forgetHostsMetaData();
+  }));
 }
 
 void varkonGSManager::connectToServer(std::string host, Port port, std::string key) {
@@ -68,6 +73,7 @@ void varkonGSManager::onMetaDataUpdate(const Json& table) {
     saveToFile(table, savedGameMetaFileName, documentsFolder_);
   } else {
     holdsHostsMetaData_ = true;
+    metaDataPushedBy_ = serverAddress();
   }
 }
 

@@ -1,6 +1,7 @@
 /// The app's one game-server client, with its ways to connect, its default alerts and the metadata cache.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,7 @@ class varkonGSManager : public VarkonGSClient {
   /// games on that host alone, so that no host on the local network can change or block the next games'.
   bool keepsMetaData_ = false;
   bool holdsHostsMetaData_ = false;
+  std::optional<Endpoint> metaDataPushedBy_;
   Signal<> screensWithAlerts_;
   Subscriptions subscriptions_;
 };

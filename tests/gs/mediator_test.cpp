@@ -5,6 +5,7 @@
 #include "device.h"
 #include "gs/server/varkon_gs.h"
 #include "lan/lan.h"
+#include "lan/raw_peer.h"
 
 namespace velmora::gs {
 namespace {
@@ -224,6 +225,25 @@ TEST_F(MediatorTest, RulesDataPushedByAHostOnTheLocalNetworkLastOnlyWhileConnect
   ann.mediator.disconnect();
   EXPECT_EQ(ann.owner.metaDataForgotten, 1);
   EXPECT_FALSE(isFile(documents.path() / "gameMetaData.json"));
+}
+
+TEST_F(MediatorTest, RulesDataFromAHostThatNeverConfirmsDoNotFollowTheJoinerToTheNext) {
+  lan::Host& stranger = lan.addHost();
+  const auto door = stranger.listen({stranger.getIP(), gameServerLocalPort}).socket;
+  const auto sender = stranger.openSender().socket;
+  const Timer advertise = loop.every(10ms, [&] { sender->broadcast(kDiscoveryPort, kGameKey); });
+  ann.mediator.start(hosting(2));
+  // So that the joiner hears the stranger last, and tries it first.
+  loop.advance(50ms);
+  bob.owner.acceptsMetaData = true;
+  bob.mediator.start(joining());
+  std::unique_ptr<Stream> accepted;
+  ASSERT_TRUE(loop.runUntil([&] { return (accepted = door->accept()) != nullptr; }, 5s));
+  lan::RawPeer stranded(std::move(accepted));
+  stranded.say(R"({"_handshake":1})");
+  stranded.say(R"({"_game_meta_data_update":{"version":99}})");
+  ASSERT_TRUE(loop.runUntil([&] { return bob.mediator.isConnected(); }, 1min));
+  EXPECT_EQ(bob.owner.metaDataForgotten, 1) << "the host that confirmed pushed nothing";
 }
 
 }  // namespace

@@ -64,6 +64,12 @@ bool VarkonGSClient::isConnected() const {
   return link_ && link_->isOpen();
 }
 
+std::optional<Endpoint> VarkonGSClient::serverAddress() const {
+  const auto* server = options_ ? std::get_if<Endpoint>(&options_->server) : nullptr;
+  if (!server) return std::nullopt;
+  return *server;
+}
+
 bool VarkonGSClient::send(const ClientMessage& message) {
   if (!options_) return false;
   if (confirmed_) {

@@ -60,6 +60,8 @@ class VarkonGSClient {
   void reconnect(Millis delay = 3s);
   /// True while a TCP connection is up, so never in stand-alone mode.
   bool isConnected() const;
+  /// The address connected to, or being tried; none in stand-alone mode.
+  std::optional<Endpoint> serverAddress() const;
 
   bool send(const ClientMessage& message);
   /// Handles one message from the server.
