@@ -67,19 +67,25 @@ class Textures {
     int level = 0;
   };
   struct SheetKey {
-    auto operator<=>(const SheetKey&) const = default;
+    bool operator<(const SheetKey& other) const {
+      return std::tie(source, dense) < std::tie(other.source, other.dense);
+    }
 
     const PictureSource* source = nullptr;
     bool dense = false;
   };
   struct TextKey {
-    auto operator<=>(const TextKey&) const = default;
+    bool operator<(const TextKey& other) const {
+      return std::tie(block, pixelsPerUnit) < std::tie(other.block, other.pixelsPerUnit);
+    }
 
     const TextBlock* block = nullptr;
     double pixelsPerUnit = 0;
   };
   struct RingKey {
-    auto operator<=>(const RingKey&) const = default;
+    bool operator<(const RingKey& other) const {
+      return std::tie(radius, holeRadius) < std::tie(other.radius, other.holeRadius);
+    }
 
     double radius = 0;
     double holeRadius = 0;
