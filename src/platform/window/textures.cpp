@@ -153,6 +153,7 @@ const Texture& Textures::target(std::size_t place, Size pixels) {
   const auto grown = [&](double wanted, double had) {
     return std::max({had, kStep, std::ceil(wanted / kStep) * kStep});
   };
+  // The old target goes before the new one is made, so that the two are never held together.
   entry.value = {};
   entry.value = uploader_.target({grown(pixels.width, held.width), grown(pixels.height, held.height)});
   entry.owner = self_;
@@ -175,13 +176,15 @@ void Textures::keepWithinBudget() {
     std::size_t bytes;
     std::function<void()> drop;
   };
-  std::vector<Held> idle;
-  std::size_t total = 0;
-  forEachCache(*this, [&](auto& cache) {
+  forEachCache(*this, [](auto& cache) {
     std::erase_if(cache, [](const auto& item) { return item.second.owner.expired(); });
+  });
+  std::size_t total = bytesHeld();
+  if (total <= budget_) return;
+  std::vector<Held> idle;
+  forEachCache(*this, [&](auto& cache) {
     for (auto item = cache.begin(); item != cache.end(); ++item) {
       const auto& entry = item->second;
-      total += entry.bytes;
       if (entry.bytes > 0 && entry.lastUse < now_)
         idle.push_back({entry.lastUse, entry.bytes, [&cache, item] { cache.erase(item); }});
     }
