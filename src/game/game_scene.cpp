@@ -152,7 +152,7 @@ void GameScene::recordStart(int playerNum) {
   params.playerNum = playerNum;
   params.hasStarted = true;
   if (match().isCreator()) services_.parseInteg.startGame(playerNum, seating_.humanHandles());
-  if (match().isSeated()) core_.character.submitPlay();
+  core_.character.submitPlay();
 }
 
 void GameScene::onGameData(const rules::GameData& message) {

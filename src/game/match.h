@@ -21,8 +21,6 @@ struct Match {
 
   bool isCreator() const { return gameParams.act == gs::GameStartAction::CREATE; }
   bool isOwn(Seat seat) const { return curPlayerLocIndex == seat; }
-  /// Only a seated player's games count in the statistics; a device that only watches counts none.
-  bool isSeated() const { return curPlayerLocIndex.has_value(); }
   bool isUnderWay() const { return gameStarted && !gameEnded; }
   const rules::TurnProgress& progress() const { return replica.progress; }
   /// Null without a seat, and before the first turn.

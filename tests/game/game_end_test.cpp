@@ -7,6 +7,42 @@ namespace {
 
 using Results = StagedTurn;
 
+struct Ranked {
+  const char* name;
+  std::size_t entries;
+  /// 0 when the list lacks the local seat.
+  int ownPlace;
+};
+
+class OwnPlace : public StagedTurn, public testing::WithParamInterface<Ranked> {};
+
+// A list that lacks the local seat, or has no entry at all, still counts the game as finished.
+TEST_P(OwnPlace, CountsTheFinishedGameAtItsPlaceAndScore) {
+  const auto& [name, entries, ownPlace] = GetParam();
+  constexpr int kOwnScore = 14;
+  const std::vector<Seat> others{kFar, kNeighbour};
+  rules::GameDone done;
+  for (std::size_t entry = 0, other = 0; entry < entries; ++entry) {
+    const bool own = static_cast<int>(entry) + 1 == ownPlace;
+    done.list.push_back({.locIndex = own ? kOwn : others.at(other++), .vp = own ? kOwnScore : 20});
+  }
+  receive(done);
+  driver.waitFor("resultsView");
+
+  const int score = ownPlace == 0 ? 0 : kOwnScore;
+  const app::Character& character = device.core().character;
+  EXPECT_EQ(character.GetGamePosition(), ownPlace);
+  EXPECT_EQ(character.GetGameScore(), score);
+  app::Statistics counted{.xp = score, .play = 1, .win = ownPlace == 1 ? 1 : 0};
+  counted.group(4) = {.play = 1, .win = counted.win, .highScore = score};
+  EXPECT_EQ(toJson(character.GetStats()), toJson(counted));
+}
+
+INSTANTIATE_TEST_SUITE_P(, OwnPlace,
+                         testing::Values(Ranked{"First", 2, 1}, Ranked{"Second", 2, 2},
+                                         Ranked{"Missing", 2, 0}, Ranked{"Empty", 0, 0}),
+                         [](const auto& each) { return std::string(each.param.name); });
+
 TEST_F(Results, AShareWithoutItsServiceIsSeenToFail) {
   receive(
       rules::GameDone{.list = {{.name = "Tester", .locIndex = kOwn, .vp = 14}, {.locIndex = kFar, .vp = 9}}});

@@ -13,7 +13,10 @@ class StagedTurn : public testing::Test {
   static constexpr Seat kNeighbour{4};
   static constexpr Seat kFar{6};
 
-  StagedTurn() { startGame(); }
+  explicit StagedTurn(Size window = platform::kDefaultWindowSize)
+      : device(world.addDevice({.window = window, .framePeriod = 20ms})) {
+    startGame();
+  }
 
   /// From the menu. The records are the game's first.
   void startGame() {
@@ -54,7 +57,7 @@ class StagedTurn : public testing::Test {
   }
 
   harness::World world;
-  Device& device = world.addDevice({.framePeriod = 20ms});
+  Device& device;
   driver::Driver& driver = device.driver;
   rules::Records records;
   int turn = 2;

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "../ui/toolkit.h"
@@ -191,18 +192,25 @@ TEST_F(TopBar, ThePriceListStripesEachRowByItsGoodsPosition) {
   }
 }
 
-using CardFace = StagedTurn;
+class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
+ protected:
+  CardFace() : StagedTurn(GetParam()) {}
+};
 
-TEST_F(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApart) {
+TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
   struct Case {
     int gold;
     rules::WorkerCounts idle;
   };
-  for (const auto& [gold, idle] : {Case{13, {{1, 0, 0, 1}}}, Case{22, {{2, 1, 2, 0}}},
-                                   Case{104, {{2, 0, 0, 3}}}, Case{9, {{1, 1, 1, 1}}}}) {
+  for (const auto& [gold, idle] :
+       {Case{13, {{1, 0, 0, 1}}}, Case{22, {{2, 1, 2, 0}}}, Case{104, {{2, 0, 0, 3}}},
+        Case{9, {{1, 1, 1, 1}}}, Case{104, {{3, 2, 4, 1}}}, Case{57, {{12, 3, 2, 1}}},
+        Case{999, {{12, 10, 11, 99}}}, Case{999, {{1, 99, 1, 99}}}, Case{-99, {{0, 10, 0, 88}}}}) {
     records[kOwn].gold() = gold;
     records[kOwn].idle = idle;
     stage(TurnStep::Bidding);
+    const std::string what = fmt::format("{} gold, idle {} {} {} {}", gold, idle[Kind::BUILDER],
+                                         idle[Kind::FARMER], idle[Kind::SEAMAN], idle[Kind::PIRATE]);
     struct Box {
       std::string name;
       Rect area;
@@ -215,18 +223,29 @@ TEST_F(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApart) {
       const std::string count = numbered("idle", number(kind));
       if (idle[kind] > 1) boxes.push_back({count, driver.find("card2/" + count).screenBounds(), head});
     }
+    // The card's pictures are framed 7 of their 148 pixels wide, and nothing may cross the frame.
+    const Rect card = driver.find("card2/picture").screenBounds();
+    const double frame = card.width * 7 / 148;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const Box& first = boxes[i];
+      const Rect& area = first.area;
+      EXPECT_TRUE(area.left >= card.left + frame && area.right() <= card.right() - frame &&
+                  area.top >= card.top + frame)
+          << what << ": " << first.name << " on the frame";
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        const Box& first = boxes[i];
         const Box& later = boxes[j];
         const double overlap = platform::intersect(first.area, later.area).value_or(Rect{}).width;
         // A count, which comes after its head, may reach into the clear edge of the head's picture.
         const double allowed = later.head == first.name ? later.area.width / 2 : 0;
-        EXPECT_LE(overlap, allowed) << gold << " gold: " << later.name << " on " << first.name;
+        EXPECT_LE(overlap, allowed) << what << ": " << later.name << " on " << first.name;
       }
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, CardFace, testing::Values(Size{1280, 720}, Size{1024, 768}), [](const auto& each) {
+  return fmt::format("{}x{}", each.param.width, each.param.height);
+});
 
 using CountFlight = StagedTurn;
 

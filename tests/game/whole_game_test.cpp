@@ -83,15 +83,33 @@ TEST(WholeGame, ThreeAppsPlayOnALocalNetwork) {
   EXPECT_EQ(party.match(2).gameTiles[Kind::BUILDER].size(), 24) << "a joiner plays by the creator's rules";
 }
 
-TEST(WholeGame, AWatcherWhoNeverTookASeatCountsNoGame) {
+TEST(WholeGame, AWatcherWhoNeverTookASeatCountsThePlayAndTheFinishedGameWithoutScore) {
   Party party({.mode = Mode::Local, .players = 2}, {hurried("Dido"), hurried("Hanno")});
   Device& watcher = party.world.addDevice(hurried("Mago"));
+  Device& leaver = party.world.addDevice(hurried("Adherbal"));
   harness::joinGame(watcher, Mode::Local);
+  harness::joinGame(leaver, Mode::Local);
+  party.playUntil([&] { return party.match(0).building; });
+  leaver.driver.tap("home");
+  leaver.driver.tap("messageBox/OKButtonText");
   party.playToTheEnd();
   expectEveryoneInStep(party, 2);
   ASSERT_TRUE(party.world.loop.runUntil([&] { return matchOf(watcher)->gameEnded; }, 5min));
   EXPECT_EQ(matchOf(watcher)->curPlayerLocIndex, std::nullopt);
-  EXPECT_EQ(toJson(watcher.core().character.GetStats()), toJson(app::Statistics{}));
+
+  // Position 0 and score 0: the game is finished, but earns no experience, win or high score.
+  const app::Character& watched = watcher.core().character;
+  EXPECT_EQ(watched.GetGamePosition(), 0);
+  EXPECT_EQ(watched.GetGameScore(), 0);
+  app::Statistics finished;
+  finished.play = 1;
+  finished.group(2).play = 1;
+  EXPECT_EQ(toJson(watched.GetStats()), toJson(finished));
+
+  app::Statistics quit;
+  quit.play = 1;
+  quit.quit = 1;
+  EXPECT_EQ(toJson(leaver.core().character.GetStats()), toJson(quit));
 }
 
 TEST(WholeGame, TwoAppsPlayThroughARemoteServer) {

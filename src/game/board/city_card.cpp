@@ -1,5 +1,8 @@
 #include "game/board/city_card.h"
 
+#include <span>
+#include <vector>
+
 #include "game/panels/panel.h"
 #include "ui/button.h"
 #include "ui/layout.h"
@@ -132,30 +135,59 @@ void CityCard::addHeads() {
 }
 
 /// From the card's right edge leftwards, builder first: the heads that show, each with its count to its
-/// right. The heads close up rather than run into the gold.
+/// right, between the gold and the card's frame. When one row of them has no room there, they go smaller
+/// in two rows, the first half of them in the upper one.
 void CityCard::layOutHeads() const {
-  constexpr double kRight = 65;
+  // The card's pictures are framed this wide, and nothing is drawn across the frame.
+  constexpr double kFrame = 7;
+  constexpr double kRight = kSide / 2 - kFrame;
   constexpr double kGap = 1;
   constexpr double kBadgeDrop = 5;
-  const auto widthOf = [&](Kind kind) {
-    const double badge = idle_[kind] > 1 ? pplGrid_[kind].count.label().width() - kFaceMargin : 0;
-    return kHeadSide + badge + kGap;
+  // Two rows of these fit between the player's name and the goods.
+  constexpr double kCrowdedHeadScale = 15 / kHeadSide;
+  constexpr double kCrowdedCountScale = 0.8;
+  constexpr double kCrowdedRowPitch = 16;
+
+  std::vector<Kind> shown;
+  for (const Kind kind : rules::kWorkerKinds) {
+    if (idle_[kind] > 0) shown.push_back(kind);
+  }
+  const auto scaleTo = [&](double head, double count) {
+    for (const Kind kind : shown) {
+      pplGrid_[kind].icon.setScale(head);
+      pplGrid_[kind].count.label().setScale(count);
+    }
   };
-  double needed = 0;
-  for (const Kind kind : rules::kWorkerKinds) {
-    if (idle_[kind] > 0) needed += widthOf(kind);
-  }
-  const double room = kRight - productLine_[GP::GOLD].count.label().bounds().right() - kGap;
-  const double closeUp = needed > room ? room / needed : 1;
-  double right = kRight;
-  for (const Kind kind : rules::kWorkerKinds) {
-    if (idle_[kind] == 0) continue;
-    const double left = right - widthOf(kind) * closeUp;
+  const auto widthOf = [&](Kind kind) {
     const Cell& cell = pplGrid_[kind];
-    cell.icon.at(left + kHeadSide / 2, kGoldRowY);
-    cell.count.label().at(left + kHeadSide - kFaceMargin, kGoldRowY + kBadgeDrop);
-    right = left;
-  }
+    const double badge = idle_[kind] > 1 ? cell.count.label().width() - kFaceMargin : 0;
+    return cell.icon.width() + badge + kGap;
+  };
+  const auto widthOfRow = [&](std::span<const Kind> row) {
+    double sum = 0;
+    for (const Kind kind : row) sum += widthOf(kind);
+    return sum;
+  };
+  const auto layOutRow = [&](std::span<const Kind> row, double y, double drop) {
+    double right = kRight;
+    for (const Kind kind : row) {
+      const Cell& cell = pplGrid_[kind];
+      const double head = cell.icon.width();
+      const double left = right - widthOf(kind);
+      cell.icon.at(left + head / 2, y);
+      cell.count.label().at(left + head - kFaceMargin, y + drop);
+      right = left;
+    }
+  };
+
+  const double room = kRight - productLine_[GP::GOLD].count.label().bounds().right() - kGap;
+  scaleTo(1, 1);
+  if (widthOfRow(shown) <= room) return layOutRow(shown, kGoldRowY, kBadgeDrop);
+  scaleTo(kCrowdedHeadScale, kCrowdedCountScale);
+  const auto upper = std::span<const Kind>(shown).first((shown.size() + 1) / 2);
+  const auto lower = std::span<const Kind>(shown).subspan(upper.size());
+  layOutRow(upper, kGoldRowY - kCrowdedRowPitch / 2, 0);
+  layOutRow(lower, kGoldRowY + kCrowdedRowPitch / 2, 0);
 }
 
 void CityCard::showButton(const std::string& key, Callback onRelease) {

@@ -55,7 +55,7 @@ void Departure::exitGame() {
   } else {
     client_.leaveGame();
   }
-  if (match_.isUnderWay() && match_.isSeated()) core_.character.submitQuit();
+  if (match_.isUnderWay()) core_.character.submitQuit();
   // A game that is counted as quit must not go on to be counted as finished.
   table_.queue.stop();
   gotoMenuAfter(kExitDelay);

@@ -34,8 +34,7 @@ void GameEnd::play(const rules::GameDone& message) {
 }
 
 void GameEnd::recordResult(const std::vector<rules::RankingEntry>& ranking) const {
-  if (table_.match.isCreator()) services_.parseInteg.finishGame(ranking);
-  if (!table_.match.isSeated()) return;
+  // Without a seat, or without any ranking, the game still counts as finished, at position 0 and score 0.
   const auto own = std::ranges::find_if(
       ranking, [this](const rules::RankingEntry& entry) { return table_.match.isOwn(entry.locIndex); });
   if (own == ranking.end()) {
@@ -43,6 +42,7 @@ void GameEnd::recordResult(const std::vector<rules::RankingEntry>& ranking) cons
   } else {
     core_.character.UpdateGameResults(static_cast<int>(own - ranking.begin()) + 1, own->vp);
   }
+  if (table_.match.isCreator()) services_.parseInteg.finishGame(ranking);
 }
 
 void GameEnd::showResults(const std::vector<rules::RankingEntry>& ranking) const {
