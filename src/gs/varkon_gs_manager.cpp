@@ -46,15 +46,17 @@ void varkonGSManager::disconnect() {
 }
 
 void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
-                                std::vector<Endpoint> otherServers) {
+                                std::optional<std::vector<Endpoint>> otherServersHeard) {
   forgetHostsMetaData();
   keepsMetaData_ = isRemoteServer(server);
+  const bool discovered = otherServersHeard.has_value();
   connect({.server = std::move(server),
            .handle = owner_.handle(),
            .data = owner_.playerData(),
            .key = std::move(key),
            .ping = true,
-           .otherServers = std::move(otherServers)});
+           .otherServers = std::move(otherServersHeard).value_or(std::vector<Endpoint>{}),
+           .discovered = discovered});
 }
 
 void varkonGSManager::showDefaultAlert(std::string_view titleKey) {

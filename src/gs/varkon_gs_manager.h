@@ -20,7 +20,8 @@ class varkonGSManager : public VarkonGSClient {
 
   void connectToServer(std::string host, Port port, std::string key);
   /// Searches, for as long as it takes, and connects to the host it heard last, or to another that it
-  /// heard when that one fails.
+  /// heard when that one fails. When all have failed it searches again, and reports the failure only once
+  /// it has tried what it hears for `kDiscoveryRetryLimit`.
   void connectToLocalServer(Port port, const std::string& key);
   void connectStandAloneMode(InAppServer server, std::string key);
   /// Also takes back the rules data that the host of the games pushed, unless it is the remote server.
@@ -32,8 +33,9 @@ class varkonGSManager : public VarkonGSClient {
   }
 
  private:
+  /// With the other hosts heard when discovery found the server, even none.
   void connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
-                 std::vector<Endpoint> otherServers = {});
+                 std::optional<std::vector<Endpoint>> otherServersHeard = std::nullopt);
   void showDefaultAlert(std::string_view titleKey);
   bool isRemoteServer(const std::variant<Endpoint, InAppServer>& server) const;
   void onMetaDataUpdate(const Json& table);

@@ -137,6 +137,60 @@ TEST_F(MediatorTest, AFloodOfOtherDatagramsDoesNotHideTheHost) {
   EXPECT_THAT(bob.log.take(), ElementsAre("ClientConnect"));
 }
 
+/// A stranger that advertises every 20 ms an address where nothing answers, or where connections are
+/// refused, while three others flood the discovery port.
+struct LiarAndFlood {
+  explicit LiarAndFlood(lan::Lan& lan, EventLoop& loop, bool liarAnswers) : liar(lan.addHost()) {
+    liar.setDeaf(!liarAnswers);
+    for (auto& flooder : flooders) flooder = lan.addHost().openSender().socket;
+    lie = loop.every(20ms, [this] { liarSender->broadcast(kDiscoveryPort, kGameKey); });
+    flood = loop.every(1ms, [this] {
+      for (int i = 0; i < kBurst; ++i) {
+        for (const auto& flooder : flooders) flooder->broadcast(kDiscoveryPort, junk[sent++ % junk.size()]);
+      }
+    });
+  }
+
+  /// Enough to fill the joiner's socket within a millisecond of each read, as a real flood does.
+  static constexpr int kBurst = 20;
+  const std::vector<std::string> junk{std::string(10'240, 'x'), std::string(512, '\0'), "nevi", "nevixx",
+                                      std::string("nevix\0", 6)};
+  lan::Host& liar;
+  const std::unique_ptr<DatagramSender> liarSender = liar.openSender().socket;
+  std::vector<std::unique_ptr<DatagramSender>> flooders{3};
+  std::size_t sent = 0;
+  Timer lie;
+  Timer flood;
+};
+
+struct PastALiarAndAFlood : MediatorTest, testing::WithParamInterface<bool> {};
+
+TEST_P(PastALiarAndAFlood, AJoinerReachesTheHost) {
+  const LiarAndFlood strangers(lan, loop, GetParam());
+  ann.mediator.start(hosting(2));
+  // So that the flood hides the host's datagrams while the joiner first hears the liar.
+  loop.advance(20ms);
+  bob.mediator.start(joining());
+  loop.advance(1min);
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientConnect"));
+}
+
+INSTANTIATE_TEST_SUITE_P(DeadOrRefusing, PastALiarAndAFlood, testing::Bool());
+
+TEST_F(MediatorTest, AJoinerThatHearsOnlyALiarReportsTheFailureAfterTryingForHalfAMinute) {
+  const LiarAndFlood strangers(lan, loop, true);
+  bob.mediator.start(joining());
+  const Millis began = loop.now();
+  std::optional<Millis> failedAfter;
+  const Subscription failure =
+      bob.client.events.ClientError.on([&](const std::string&) { failedAfter = loop.now() - began; });
+  loop.advance(1min);
+  ASSERT_TRUE(failedAfter);
+  EXPECT_GE(*failedAfter, VarkonGSClient::kDiscoveryRetryLimit);
+  EXPECT_LE(*failedAfter, VarkonGSClient::kDiscoveryRetryLimit + 1s);
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientError"));
+}
+
 TEST_F(MediatorTest, AdvertisingEndsWhenTheGameStarts) {
   startLocalGame();
   const auto ear = bobsHost.openReceiver({kDiscoveryGroup, kDiscoveryPort}).socket;

@@ -126,7 +126,7 @@ std::optional<gs::Opened<gs::Stream>> Host::connectTo(const gs::Endpoint& peer) 
   const auto found = std::ranges::find(lan_.hosts_, peer.host, &Host::address_);
   if (found == lan_.hosts_.end()) return Outcome{.error = std::make_error_code(std::errc::host_unreachable)};
   Host& callee = **found;
-  if (silent_ || callee.silent_) return std::nullopt;
+  if (silent_ || callee.silent_ || callee.deaf_) return std::nullopt;
   const auto listener = callee.listeners_.find(peer.port);
   if (listener == callee.listeners_.end()) {
     return Outcome{.error = std::make_error_code(std::errc::connection_refused)};

@@ -25,6 +25,9 @@ class Host final : public gs::Network {
   /// Pulls the cable: nothing gets in or out, and both ends of each connection time out `kSilenceLimit`
   /// later. Plugging it back in allows new connections; the old ones stay dead.
   void setSilent(bool silent);
+  /// Answers no connection, so that a dial to it waits until it gives up, while its datagrams still go
+  /// out: as an address that a stranger advertises and where nothing is.
+  void setDeaf(bool deaf) { deaf_ = deaf; }
 
   std::string getIP() override { return address_; }
   gs::Opened<gs::Listener> listen(const gs::Endpoint& ownEnd) override;
@@ -48,6 +51,7 @@ class Host final : public gs::Network {
   Lan& lan_;
   std::string address_;
   bool silent_ = false;
+  bool deaf_ = false;
   gs::Port nextFreePort_ = 40'000;
   std::map<gs::Port, Listener*> listeners_;
   std::vector<Receiver*> receivers_;

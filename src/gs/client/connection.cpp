@@ -23,6 +23,14 @@ VarkonGSClient::~VarkonGSClient() = default;
 
 void VarkonGSClient::connect(ConnectOptions options) {
   close();
+  if (!options.discovered) {
+    discoveryRetries_.cancel();
+  } else if (!discoveryRetries_.active()) {
+    lastError_ = std::make_error_code(std::errc::timed_out);
+    lastServerFellSilent_ = false;
+    discoveryRetries_ =
+        environment_.loop.after(kDiscoveryRetryLimit, [this] { report(lastError_, lastServerFellSilent_); });
+  }
   options_ = std::move(options);
   open();
 }
@@ -30,6 +38,7 @@ void VarkonGSClient::connect(ConnectOptions options) {
 void VarkonGSClient::search(Seeker::FoundHandler onFound) {
   close();
   options_.reset();
+  discoveryRetries_.cancel();
   if (const auto error = seeker_.start(std::move(onFound))) failToConnect(error);
 }
 
@@ -42,6 +51,7 @@ void VarkonGSClient::failToConnect(std::error_code error) {
 void VarkonGSClient::disconnect() {
   const bool wasOpen = link_ || confirmed_;
   close();
+  discoveryRetries_.cancel();
   options_.reset();
   waiting_.clear();
   forgetGame();
@@ -126,9 +136,14 @@ void VarkonGSClient::close() {
 }
 
 void VarkonGSClient::fail(std::error_code error, bool serverFellSilent) {
-  if (tryOtherServer()) return;
+  if (tryOtherServer() || searchAgain(error, serverFellSilent)) return;
+  report(error, serverFellSilent);
+}
+
+void VarkonGSClient::report(std::error_code error, bool serverFellSilent) {
   const bool wasOpen = isConnected();
   close();
+  discoveryRetries_.cancel();
   if (serverFellSilent) {
     events.ClientTimeout.emit("timeout");
   } else {
@@ -143,6 +158,17 @@ bool VarkonGSClient::tryOtherServer() {
   options_->server = options_->otherServers.front();
   options_->otherServers.erase(options_->otherServers.begin());
   open();
+  return true;
+}
+
+/// A liar that advertises an address where no game answers, and a flood that hides the real host's
+/// datagrams, can leave the client with nothing but failed hosts: it then listens for the one it missed.
+bool VarkonGSClient::searchAgain(std::error_code error, bool serverFellSilent) {
+  if (!discoveryRetries_.active()) return false;
+  close();
+  if (seeker_.searchAgain()) return false;
+  lastError_ = error;
+  lastServerFellSilent_ = serverFellSilent;
   return true;
 }
 
@@ -165,6 +191,7 @@ void VarkonGSClient::on(const msg::ClientConfirmed& confirmation) {
   connectTimer_.cancel();
   // A connection lost from here on is made again to this server.
   if (options_) options_->otherServers.clear();
+  discoveryRetries_.cancel();
   confirmed_ = true;
   clientID_ = confirmation.id;
   askForGame();

@@ -29,6 +29,9 @@ struct ConnectOptions {
   /// Tried in turn while none has confirmed the client, each when the one before fails: the other hosts
   /// that discovery heard.
   std::vector<Endpoint> otherServers;
+  /// Discovery found the server: when it and the others have failed, the client searches again and tries
+  /// what it hears, until `kDiscoveryRetryLimit` after its first try.
+  bool discovered = false;
 };
 
 /// Requests made before the server has confirmed the connection wait for that. Those that return a bool
@@ -38,6 +41,9 @@ class VarkonGSClient {
   /// How long a server may take to confirm the client, and to answer a join or a rejoin.
   static constexpr Millis kHandshakeLimit = 10s;
   static constexpr Millis kJoinLimit = 5s;
+  /// How long the client goes on trying the hosts that discovery hears before it reports that none
+  /// confirmed it: past a few tries of a dead address, each of which takes the connect limit.
+  static constexpr Millis kDiscoveryRetryLimit = 30s;
 
   explicit VarkonGSClient(Environment environment);
   VarkonGSClient(const VarkonGSClient&) = delete;
@@ -48,7 +54,7 @@ class VarkonGSClient {
 
   /// Returns at once; the outcome is an event.
   void connect(ConnectOptions options);
-  /// Waits for a host to advertise on the local network, and hands over its address.
+  /// Waits for a host to advertise on the local network, and hands over the addresses heard.
   void search(Seeker::FoundHandler onFound);
   void stopLookingForServer() { seeker_.stop(); }
   /// Ends a connect that cannot even be tried, with a ClientError like any other.
@@ -108,6 +114,8 @@ class VarkonGSClient {
   void close();
   void fail(std::error_code error, bool serverFellSilent);
   bool tryOtherServer();
+  bool searchAgain(std::error_code error, bool serverFellSilent);
+  void report(std::error_code error, bool serverFellSilent);
   void write(const ClientMessage& message);
   void enter(const ClientMessage& request);
   void askForGame();
@@ -147,6 +155,11 @@ class VarkonGSClient {
   bool stateOwed_ = false;
 
   Timer connectTimer_;
+  /// Runs from the first try of a host that discovery heard until one confirms the client.
+  Timer discoveryRetries_;
+  /// What ended the last try, to be reported when the retries run out while the client searches.
+  std::error_code lastError_;
+  bool lastServerFellSilent_ = false;
   Timer joinTimer_;
   Timer ping_timer_;
 };

@@ -28,7 +28,7 @@ void gameInstanceServer::acceptWaiting() {
 void gameInstanceServer::advertiseServer() {
   environment_.print("Local Server:advertiseServer");
   advertiser_ = environment_.network.openSender().socket;
-  advertisePulse_ = environment_.loop.every(kPollPeriod, [this] { advertise(); });
+  advertisePulse_ = environment_.loop.every(kAdvertisePeriod, [this] { advertise(); });
 }
 
 void gameInstanceServer::stopServerAdvertise() {

@@ -1,5 +1,6 @@
 #include "gs/discovery/seeker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "gs/net/line_channel.h"
@@ -10,8 +11,6 @@ namespace {
 
 /// More than a socket holds, yet an end to the poll when datagrams come faster than they are read.
 constexpr int kMostDatagramsPerPoll = 1024;
-/// A host advertises once a poll period.
-constexpr Millis kAdvertisePeriod = kPollPeriod;
 /// While other datagrams arrive the socket is read this often, so that a flood does not fill it between
 /// two polls and leave no room for a host's. It is no divisor of the advertising period: a host's
 /// datagrams then meet every moment of the cycle, not only the one at which the socket is full.
@@ -20,11 +19,16 @@ constexpr Millis kBusyPollPeriod = 7ms;
 }  // namespace
 
 std::error_code Seeker::start(FoundHandler onFound) {
+  onFound_ = std::move(onFound);
+  tried_.clear();
+  return searchAgain();
+}
+
+std::error_code Seeker::searchAgain() {
   stop();
   auto [socket, error] = network_.openReceiver({kDiscoveryGroup, kDiscoveryPort});
   if (error) return error;
   localSocketListener_ = std::move(socket);
-  onFound_ = std::move(onFound);
   findServerPulse_ = loop_.after(kPollPeriod, [this] { poll(); });
   return {};
 }
@@ -33,6 +37,8 @@ void Seeker::stop() {
   findServerPulse_.cancel();
   localSocketListener_.reset();
   heard_.clear();
+  firstHeardAt_.reset();
+  firstUntriedHeardAt_.reset();
 }
 
 void Seeker::poll() {
@@ -46,19 +52,41 @@ void Seeker::poll() {
       busy = true;
     }
   }
-  if (!heard_.empty() && loop_.now() - firstHeardAt_ >= kAdvertisePeriod) {
-    const std::vector<std::string> found = std::move(heard_);
-    const FoundHandler onFound = std::move(onFound_);
-    stop();
-    return onFound(found);
-  }
+  if (heardEnough()) return handOver();
   findServerPulse_ = loop_.after(busy ? kBusyPollPeriod : kPollPeriod, [this] { poll(); });
 }
 
 void Seeker::hear(const std::string& address) {
-  if (heard_.empty()) firstHeardAt_ = loop_.now();
+  const Millis now = loop_.now();
+  if (!firstHeardAt_) firstHeardAt_ = now;
+  if (!firstUntriedHeardAt_ && !wasTried(address)) firstUntriedHeardAt_ = now;
   std::erase(heard_, address);
   heard_.insert(heard_.begin(), address);
+}
+
+bool Seeker::wasTried(const std::string& address) const {
+  return std::ranges::find(tried_, address) != tried_.end();
+}
+
+bool Seeker::heardEnough() const {
+  const Millis now = loop_.now();
+  return (firstUntriedHeardAt_ && now - *firstUntriedHeardAt_ >= kAdvertisePeriod) ||
+         (firstHeardAt_ && now - *firstHeardAt_ >= kRetryListen);
+}
+
+void Seeker::handOver() {
+  const auto heard = [this](const std::string& host) {
+    return std::ranges::find(heard_, host) != heard_.end();
+  };
+  std::vector<std::string> found;
+  std::ranges::copy_if(heard_, std::back_inserter(found),
+                       [this](const auto& host) { return !wasTried(host); });
+  std::ranges::copy_if(tried_, std::back_inserter(found), heard);
+  std::erase_if(tried_, heard);
+  tried_.insert(tried_.end(), found.begin(), found.end());
+  const FoundHandler onFound = onFound_;
+  stop();
+  onFound(found);
 }
 
 }  // namespace velmora::gs

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "base/event_loop.h"
 #include "gs/net/network.h"
 
 namespace velmora::gs {
@@ -15,5 +16,7 @@ inline constexpr Port gameServerLocalPort = 32716;
 
 inline constexpr Port kDiscoveryPort = 11111;
 inline constexpr const char* kDiscoveryGroup = "226.192.1.1";
+/// A local host sends the discovery datagram this often until its game starts.
+inline constexpr Millis kAdvertisePeriod = std::chrono::milliseconds(100);
 
 }  // namespace velmora::gs

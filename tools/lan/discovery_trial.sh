@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Measures how long a joining copy takes to reach a real local host while a stranger advertises a dead or a
+# refusing address and floods the discovery port ("none": with no stranger, for comparison). It prints one line a try: the seconds until the joiner's
+# first word, and that word ("turn 1" once it is in the game, "lost: ..." when it gave up).
+# Usage: tools/isolated.sh tools/lan/discovery_trial.sh build/bin dead|refusing|none [tries]
+set -euo pipefail
+bin=$(realpath "${1:?the folder of velmora-bot}")
+kind=${2:?dead, refusing or none}
+tries=${3:-10}
+here=$(dirname "$(realpath "$0")")
+[[ ${VELMORA_ISOLATED:-} == 1 ]] || { echo "It sends broadcasts: run it under tools/isolated.sh." >&2; exit 1; }
+
+# An address where nothing answers: frames for it go to a card that no one has.
+dead=10.77.0.66
+ip neigh replace "$dead" lladdr 02:00:00:00:00:66 dev lan0 nud permanent
+# An address of this machine where no game listens, so that connections to it are refused.
+refusing=10.77.0.2
+ip address add "$refusing/24" dev lan0
+case $kind in
+  dead) liar=$dead ;;
+  refusing) liar=$refusing ;;
+  none) liar="" ;;
+  *) echo "The liar is dead, refusing or none." >&2; exit 1 ;;
+esac
+
+readonly kKey=trial kLongestTry=45
+work=$(mktemp -d)
+pids=()
+stop() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  pids=()
+}
+trap 'stop; rm -rf "$work"' EXIT
+
+for try in $(seq "$tries"); do
+  : >"$work/flood"
+  if [[ -n $liar ]]; then
+    python3 "$here/liar_and_flood.py" --liar "$liar" --seconds "$kLongestTry" >"$work/flood" &
+    pids+=($!)
+  fi
+  "$bin/velmora-bot" --key "$kKey" --create 2 --seed "$try" >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 1
+  began=$(date +%s.%N)
+  "$bin/velmora-bot" --key "$kKey" --seat 2 --seed "$try" >"$work/joiner" 2>/dev/null &
+  pids+=($!)
+  word=""
+  while [[ -z $word ]] && (($(date +%s) - ${began%.*} < kLongestTry)); do
+    sleep 0.05
+    word=$(grep -m1 -E '^(turn|lost)' "$work/joiner" || true)
+  done
+  ended=$(date +%s.%N)
+  stop
+  printf 'try %2d  %6.2f s  %s  (%s)\n' "$try" "$(echo "$ended - $began" | bc)" "${word:-nothing}" \
+    "$(cat "$work/flood")"
+done
