@@ -127,16 +127,28 @@ TEST_F(ClientTest, AConnectThatComesToNothingIsAnnouncedOnce) {
   EXPECT_THAT(log.take(), ElementsAre("ClientTimeout", "ClientClose")) << "accepted, but never greeted";
 }
 
-TEST_F(ClientTest, RulesDataAreNoConfirmation) {
-  int pushes = 0;
-  const Subscription onPush = client.events.ClientGameMetaDataUpdate.on([&](const Json&) { ++pushes; });
-  connect();
-  accept();
-  tell(R"({"_handshake":1})");
-  tell(R"({"_game_meta_data_update":{"clientMinBuild":99}})");
-  EXPECT_EQ(pushes, 1) << "the app still asks for an update";
-  loop.advance(1min);
-  EXPECT_THAT(log.take(), ElementsAre("ClientTimeout", "ClientClose"));
+TEST_F(ClientTest, RulesDataAreNoConfirmationUnlessTheyShowThatTheBuildIsTooOld) {
+  for (const bool tooOld : {false, true}) {
+    int pushes = 0;
+    const Subscription onPush = client.events.ClientGameMetaDataUpdate.on([&](const Json&) {
+      ++pushes;
+      if (tooOld) client.stayUnconfirmed();
+    });
+    connect();
+    accept();
+    tell(R"({"_handshake":1})");
+    tell(R"({"_game_meta_data_update":{"clientMinBuild":99}})");
+    EXPECT_EQ(pushes, 1);
+    loop.advance(1min);
+    if (tooOld) {
+      EXPECT_THAT(log.take(), IsEmpty()) << "the update prompt is the answer";
+      EXPECT_TRUE(client.isConnected());
+    } else {
+      EXPECT_THAT(log.take(), ElementsAre("ClientTimeout", "ClientClose")) << "a host that never confirms";
+    }
+    client.disconnect();
+    log.take();
+  }
 }
 
 TEST_F(ClientTest, ALostConnectionIsAnnouncedOnce) {
