@@ -251,6 +251,27 @@ TEST_F(ClientTest, TakesAGameStateOnlyOnceAsTheAnswerToARejoinIntoTheSameGame) {
   EXPECT_THAT(log.take(), ElementsAre("ClientError", "ClientClose", "ClientConnect", "GameStart"));
 }
 
+TEST_F(ClientTest, AnOnlookerWhoTakesASeatIsBroughtUpToDateOnce) {
+  int states = 0;
+  const Subscription onData = client.events.GameData.on(
+      [&](const rules::GameData& data) { states += std::holds_alternative<rules::GameState>(data) ? 1 : 0; });
+  enterGame();
+  tell(
+      R"({"_players_info":1,"info":[{"handle":"Bob","locIndex":1},{"handle":"Cy","locIndex":2}],"ap":[1,2]})");
+  tell(stateLine({1, 2}));
+  EXPECT_EQ(states, 0) << "no seat was asked for";
+
+  client.setPlayerLocation(rules::Seat{2});
+  EXPECT_THAT(requests(), ElementsAre(R"({"_set_game_player_loc":2,"type":1})"));
+  tell(R"({"_players_info":1,"info":[{"handle":"Bob","locIndex":1},{"handle":"Ann","locIndex":2}],)"
+       R"("ap":[1,2],"you":2})");
+  tell(stateLine({1, 2}));
+  tell(stateLine({1, 2}));
+  EXPECT_EQ(states, 1);
+  EXPECT_EQ(client.getPlayerNum(), 2);
+  EXPECT_THAT(log.take(), ElementsAre("GameStart"));
+}
+
 TEST_F(ClientTest, ACancelsListenersStillSeeTheGameAndMayDisconnect) {
   enterGame();
   std::optional<std::string> seen;
