@@ -144,6 +144,11 @@ Json loadFile(std::string_view name, const Path& folder) {
   return parseJson(text.value_or("")).value_or(Json::object());
 }
 
+void removeSavedFile(std::string_view name, const Path& folder) {
+  std::error_code ignored;
+  std::filesystem::remove(withExtension(folder, name, ".json"), ignored);
+}
+
 Json readObjectOrSetAside(const Path& file, std::optional<Path>* setAsideTo) {
   removeUnfinishedWrites(file);
   if (!isFile(file)) return Json::object();

@@ -34,6 +34,8 @@ bool isPlainFileName(std::string_view name);
 void saveToFile(const Json& table, std::string_view name, const Path& folder);
 /// Reads `name`.json from the folder; an empty object when it is missing or not JSON.
 Json loadFile(std::string_view name, const Path& folder);
+/// Removes `name`.json from the folder. A failure is silent.
+void removeSavedFile(std::string_view name, const Path& folder);
 /// The JSON object in the file, or an empty one. A damaged file is renamed after the time it was written, so
 /// that no save destroys it, and the copies set aside are kept, a few at most. The temporary files of writes
 /// that were cut short are removed. `setAside` learns where the damaged file went.

@@ -1,6 +1,7 @@
 /// What the client manager and the mediator need from the app above them.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ struct ConnectionSettings {
   std::string gameServerLocalKey;
 };
 
+/// What the app made of rules data that a server pushed.
+enum class MetaDataVerdict : std::uint8_t {
+  Refused,  ///< This build cannot play by them, so nothing changed.
+  Merged,
+  /// Merged, and they ask for a newer build than this one, which the player is told.
+  NeedsNewerBuild,
+};
+
 /// The getters are asked afresh for each connect, since nicknames and the remote configuration change.
 class ClientOwner {
  public:
@@ -30,10 +39,10 @@ class ClientOwner {
   virtual PlayerRecord playerData() const = 0;
   virtual ConnectionSettings connectionSettings() const = 0;
 
-  /// Merges the rules data that a server has pushed. Only a table for which it returns true is saved.
-  virtual bool updateMetaData(const Json& table) = 0;
+  /// Merges the rules data that a server has pushed. Only a table that it does not refuse is saved.
+  virtual MetaDataVerdict updateMetaData(const Json& table) = 0;
   /// Takes back every table merged since the saved one: the build's rules data and the saved table remain.
-  virtual void forgetMetaData() = 0;
+  virtual void forgetHostsMetaData() = 0;
   /// A native alert with one button. The three texts are string keys.
   virtual void showAlert(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey) = 0;
 };

@@ -16,7 +16,7 @@ varkonGSManager::varkonGSManager(Environment environment, ClientOwner& owner, Pa
   // A host that fails before it confirms hands the client on to the next that discovery heard, whose games
   // its rules data must not reach.
   subscriptions_.push_back(events.SocketConnect.on([this] {
-    if (serverAddress() != metaDataPushedBy_) forgetHostsMetaData();
+    if (hostsMetaData_ && serverAddress() != hostsMetaData_->pushedBy) forgetHostsMetaData();
   }));
 }
 
@@ -48,7 +48,6 @@ void varkonGSManager::disconnect() {
 void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
                                 std::optional<std::vector<Endpoint>> otherServersHeard) {
   forgetHostsMetaData();
-  keepsMetaData_ = isRemoteServer(server);
   const bool discovered = otherServersHeard.has_value();
   connect({.server = std::move(server),
            .handle = owner_.handle(),
@@ -63,24 +62,26 @@ void varkonGSManager::showDefaultAlert(std::string_view titleKey) {
   if (!screensWithAlerts_.hasListeners()) owner_.showAlert(titleKey, "noNetworkText", "OKButtonText");
 }
 
-bool varkonGSManager::isRemoteServer(const std::variant<Endpoint, InAppServer>& server) const {
+bool varkonGSManager::isRemoteServer(const std::optional<Endpoint>& server) const {
   const ConnectionSettings settings = owner_.connectionSettings();
-  const auto* endpoint = std::get_if<Endpoint>(&server);
-  return endpoint && *endpoint == Endpoint{settings.gameServerURL, settings.gameServerRemotePort};
+  return server == Endpoint{settings.gameServerURL, settings.gameServerRemotePort};
 }
 
 void varkonGSManager::onMetaDataUpdate(const Json& table) {
-  if (!owner_.updateMetaData(table)) return;
-  if (keepsMetaData_) {
+  const MetaDataVerdict verdict = owner_.updateMetaData(table);
+  if (verdict == MetaDataVerdict::Refused) return;
+  // The server will not confirm this build, and the player has been told to update: that is the answer.
+  if (verdict == MetaDataVerdict::NeedsNewerBuild) stayUnconfirmed();
+  const std::optional<Endpoint> server = serverAddress();
+  if (isRemoteServer(server)) {
     saveToFile(table, savedGameMetaFileName, documentsFolder_);
   } else {
-    holdsHostsMetaData_ = true;
-    metaDataPushedBy_ = serverAddress();
+    hostsMetaData_ = HostsMetaData{server};
   }
 }
 
 void varkonGSManager::forgetHostsMetaData() {
-  if (std::exchange(holdsHostsMetaData_, false)) owner_.forgetMetaData();
+  if (std::exchange(hostsMetaData_, std::nullopt)) owner_.forgetHostsMetaData();
 }
 
 }  // namespace velmora::gs

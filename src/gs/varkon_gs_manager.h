@@ -25,7 +25,7 @@ class varkonGSManager : public VarkonGSClient {
   void connectToLocalServer(Port port, const std::string& key);
   void connectStandAloneMode(InAppServer server, std::string key);
   /// Also takes back the rules data that the host of the games pushed, unless it is the remote server.
-  void disconnect();
+  void disconnect() override;
 
   /// A screen that shows its own alert for ClientError and ClientTimeout keeps this while it is up.
   [[nodiscard]] Subscription suppressDefaultAlerts() {
@@ -37,17 +37,22 @@ class varkonGSManager : public VarkonGSClient {
   void connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
                  std::optional<std::vector<Endpoint>> otherServersHeard = std::nullopt);
   void showDefaultAlert(std::string_view titleKey);
-  bool isRemoteServer(const std::variant<Endpoint, InAppServer>& server) const;
+  bool isRemoteServer(const std::optional<Endpoint>& server) const;
   void onMetaDataUpdate(const Json& table);
   void forgetHostsMetaData();
 
+  /// Rules data that a host other than the configured remote server pushed, and the app holds for the games
+  /// on that host alone, so that no host on the local network can change or block the next games'. Only
+  /// what the remote server pushes is kept in the file.
+  struct HostsMetaData {
+    /// None for the in-app server.
+    std::optional<Endpoint> pushedBy;
+  };
+
   ClientOwner& owner_;
   Path documentsFolder_;
-  /// Only what the configured remote server pushes is kept in the file. Any other host's rules data serve the
-  /// games on that host alone, so that no host on the local network can change or block the next games'.
-  bool keepsMetaData_ = false;
-  bool holdsHostsMetaData_ = false;
-  std::optional<Endpoint> metaDataPushedBy_;
+  /// None while the app holds only the build's rules data and the saved table.
+  std::optional<HostsMetaData> hostsMetaData_;
   Signal<> screensWithAlerts_;
   Subscriptions subscriptions_;
 };

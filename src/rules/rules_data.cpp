@@ -118,6 +118,13 @@ void describeGoods(RulesData& rules) {
 
 }  // namespace
 
+Rect cityCardArea(const Location& city) {
+  constexpr double kUpperShift = -50;
+  constexpr double kLowerShift = 20;
+  const double shift = city.y < kBoard.height / 2 ? kUpperShift : kLowerShift;
+  return Rect::centredOn({city.x, city.y + shift}, {kCityCardSide, kCityCardSide});
+}
+
 RulesData consts_nevix() {
   RulesData rules;
   rules.allowedShipNumByIndexByPlayerNum = {

@@ -14,6 +14,8 @@ namespace velmora::rules {
 
 /// The board on which `locations` place the cities, in content units from its top left corner.
 inline constexpr Size kBoard{1024, 742};
+/// The side of a city's square card as the board draws it.
+inline constexpr double kCityCardSide = 148;
 
 /// The field of a seat's record that a tile's workers change.
 enum class DP : std::uint8_t {
@@ -62,6 +64,10 @@ struct Location {
   double rx = 0, ry = 0;            ///< The city's symbol on the map, on the board.
   bool operator==(const Location&) const = default;
 };
+
+/// Where the board draws the city's card. The two rows stand a little further apart than `x` and `y` place
+/// them, which uncovers the ports.
+Rect cityCardArea(const Location& city);
 
 struct Product {
   GP id = GP::WOOL;

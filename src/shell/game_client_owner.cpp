@@ -36,12 +36,12 @@ gs::ConnectionSettings GameClientOwner::connectionSettings() const {
           .gameServerLocalKey = orDefault(consts.gameServerLocalKey)};
 }
 
-bool GameClientOwner::updateMetaData(const Json& table) {
+gs::MetaDataVerdict GameClientOwner::updateMetaData(const Json& table) {
   return shell::updateMetaData(core_, table);
 }
 
-void GameClientOwner::forgetMetaData() {
-  shell::forgetPushedMetaData(core_);
+void GameClientOwner::forgetHostsMetaData() {
+  shell::forgetHostsMetaData(core_);
 }
 
 void GameClientOwner::showAlert(std::string_view titleKey, std::string_view textKey,

@@ -13,8 +13,8 @@ class GameClientOwner final : public gs::ClientOwner {
   std::optional<std::string> handle() const override;
   gs::PlayerRecord playerData() const override;
   gs::ConnectionSettings connectionSettings() const override;
-  bool updateMetaData(const Json& table) override;
-  void forgetMetaData() override;
+  gs::MetaDataVerdict updateMetaData(const Json& table) override;
+  void forgetHostsMetaData() override;
   void showAlert(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey) override;
 
  private:

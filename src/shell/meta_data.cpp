@@ -1,8 +1,5 @@
 #include "shell/meta_data.h"
 
-#include <filesystem>
-#include <string>
-
 #include "base/files.h"
 #include "base/json.h"
 #include "gs/varkon_gs_manager.h"
@@ -22,29 +19,28 @@ void promptForUpdate(app::Core& core) {
       .named(kName);
 }
 
-Json savedTable(const app::Core& core) {
-  return loadFile(gs::savedGameMetaFileName, core.consts.documents);
-}
-
 }  // namespace
 
-bool updateMetaData(app::Core& core, const Json& meta) {
-  const bool merged = rules::mergeRulesData(core.consts.rules, meta);
-  const int clientMinBuild = asInt(member(meta, "clientMinBuild")).value_or(core.consts.rules.clientMinBuild);
-  if (clientMinBuild > app::Consts::buildNum) promptForUpdate(core);
-  return merged;
+gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta) {
+  if (!rules::mergeRulesData(core.consts.rules, meta)) return gs::MetaDataVerdict::Refused;
+  if (core.consts.rules.clientMinBuild <= app::Consts::buildNum) return gs::MetaDataVerdict::Merged;
+  promptForUpdate(core);
+  return gs::MetaDataVerdict::NeedsNewerBuild;
 }
 
 void takeSavedMetaData(app::Core& core) {
-  if (updateMetaData(core, savedTable(core))) return;
-  std::error_code ignored;
-  std::filesystem::remove(core.consts.documents / (std::string(gs::savedGameMetaFileName) + ".json"),
-                          ignored);
+  const Json saved = loadFile(gs::savedGameMetaFileName, core.consts.documents);
+  rules::RulesData judged = rules::consts_nevix();
+  if (rules::mergeRulesData(judged, saved)) {
+    updateMetaData(core, saved);
+  } else {
+    removeSavedFile(gs::savedGameMetaFileName, core.consts.documents);
+  }
 }
 
-void forgetPushedMetaData(app::Core& core) {
+void forgetHostsMetaData(app::Core& core) {
   core.consts.rules = rules::consts_nevix();
-  rules::mergeRulesData(core.consts.rules, savedTable(core));
+  takeSavedMetaData(core);
 }
 
 }  // namespace velmora::shell

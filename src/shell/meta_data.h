@@ -1,19 +1,23 @@
-/// Taking in the rules data that a game server has pushed.
+/// Taking in the rules data that a game server has pushed, and the table that the remote server pushed last.
 #pragma once
 
 #include "app/core.h"
+#include "gs/client_owner.h"
 
 namespace velmora::shell {
 
-/// Merges the rules data, and nothing else, when the result can be played; the return value tells
-/// whether it could. Either way, a table that needs a newer build asks the player to update.
-bool updateMetaData(app::Core& core, const Json& meta);
+/// Merges the rules data, and nothing else, when the result can be played. Merged data that ask for a newer
+/// build ask the player to update; refused data change nothing, whatever build they ask for.
+gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta);
 
-/// Merges the table that the remote server pushed last, as `updateMetaData` does. A saved table that this
-/// build cannot use is removed, so that it neither breaks the games nor keeps a usable table from coming.
+/// Merges the table that the remote server pushed last, as `updateMetaData` does. The table is judged by
+/// the build's own rules data alone, so that nothing a host pushed for its games can condemn it; a saved
+/// table that this build cannot use is removed, so that it neither breaks the games nor keeps a usable
+/// table from coming.
 void takeSavedMetaData(app::Core& core);
 
-/// Goes back to the build's rules data and the saved table, which drops what a host pushed for its games.
-void forgetPushedMetaData(app::Core& core);
+/// Goes back to the build's rules data with the saved table over them, which drops what a host pushed for
+/// its games.
+void forgetHostsMetaData(app::Core& core);
 
 }  // namespace velmora::shell

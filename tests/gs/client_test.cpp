@@ -127,16 +127,28 @@ TEST_F(ClientTest, AConnectThatComesToNothingIsAnnouncedOnce) {
   EXPECT_THAT(log.take(), ElementsAre("ClientTimeout", "ClientClose")) << "accepted, but never greeted";
 }
 
-TEST_F(ClientTest, RulesDataAreNoConfirmation) {
-  int pushes = 0;
-  const Subscription onPush = client.events.ClientGameMetaDataUpdate.on([&](const Json&) { ++pushes; });
-  connect();
-  accept();
-  tell(R"({"_handshake":1})");
-  tell(R"({"_game_meta_data_update":{"clientMinBuild":99}})");
-  EXPECT_EQ(pushes, 1) << "the app still asks for an update";
-  loop.advance(1min);
-  EXPECT_THAT(log.take(), ElementsAre("ClientTimeout", "ClientClose"));
+TEST_F(ClientTest, RulesDataAreNoConfirmationUnlessTheyShowThatTheBuildIsTooOld) {
+  for (const bool tooOld : {false, true}) {
+    int pushes = 0;
+    const Subscription onPush = client.events.ClientGameMetaDataUpdate.on([&](const Json&) {
+      ++pushes;
+      if (tooOld) client.stayUnconfirmed();
+    });
+    connect();
+    accept();
+    tell(R"({"_handshake":1})");
+    tell(R"({"_game_meta_data_update":{"clientMinBuild":99}})");
+    EXPECT_EQ(pushes, 1);
+    loop.advance(1min);
+    if (tooOld) {
+      EXPECT_THAT(log.take(), IsEmpty()) << "the update prompt is the answer";
+      EXPECT_TRUE(client.isConnected());
+    } else {
+      EXPECT_THAT(log.take(), ElementsAre("ClientTimeout", "ClientClose")) << "a host that never confirms";
+    }
+    client.disconnect();
+    log.take();
+  }
 }
 
 TEST_F(ClientTest, ALostConnectionIsAnnouncedOnce) {
@@ -237,6 +249,27 @@ TEST_F(ClientTest, TakesAGameStateOnlyOnceAsTheAnswerToARejoinIntoTheSameGame) {
   tell(stateLine({1, 2}));
   EXPECT_EQ(states, 1);
   EXPECT_THAT(log.take(), ElementsAre("ClientError", "ClientClose", "ClientConnect", "GameStart"));
+}
+
+TEST_F(ClientTest, AnOnlookerWhoTakesASeatIsBroughtUpToDateOnce) {
+  int states = 0;
+  const Subscription onData = client.events.GameData.on(
+      [&](const rules::GameData& data) { states += std::holds_alternative<rules::GameState>(data) ? 1 : 0; });
+  enterGame();
+  tell(
+      R"({"_players_info":1,"info":[{"handle":"Bob","locIndex":1},{"handle":"Cy","locIndex":2}],"ap":[1,2]})");
+  tell(stateLine({1, 2}));
+  EXPECT_EQ(states, 0) << "no seat was asked for";
+
+  client.setPlayerLocation(rules::Seat{2});
+  EXPECT_THAT(requests(), ElementsAre(R"({"_set_game_player_loc":2,"type":1})"));
+  tell(R"({"_players_info":1,"info":[{"handle":"Bob","locIndex":1},{"handle":"Ann","locIndex":2}],)"
+       R"("ap":[1,2],"you":2})");
+  tell(stateLine({1, 2}));
+  tell(stateLine({1, 2}));
+  EXPECT_EQ(states, 1);
+  EXPECT_EQ(client.getPlayerNum(), 2);
+  EXPECT_THAT(log.take(), ElementsAre("GameStart"));
 }
 
 TEST_F(ClientTest, ACancelsListenersStillSeeTheGameAndMayDisconnect) {

@@ -15,11 +15,11 @@ inline constexpr const char* kRemoteHost = "game.example";
 inline constexpr const char* kRemoteKey = "remote key";
 
 struct Device {
-  Device(EventLoop& eventLoop, Network& network, const std::string& name, const Path& documents = {})
+  Device(EventLoop& eventLoop, Network& network, const std::string& name)
       : loop(eventLoop),
         owner(name,
               {.gameServerURL = kRemoteHost, .gameServerRemoteKey = kRemoteKey, .gameServerLocalKey = "key"}),
-        client({loop, network}, owner, documents),
+        client({loop, network}, owner, documents.path()),
         mediator({loop, network}, client, owner, Random(1)) {}
 
   void play(const GameParams& game, int seat, std::vector<rules::Seat> computerSeats = {}) {
@@ -30,6 +30,8 @@ struct Device {
   }
 
   EventLoop& loop;
+  /// Where the app keeps its files, so that nothing is written beside the tests.
+  TemporaryFolder documents;
   bot::PlainOwner owner;
   varkonGSManager client;
   serverMediator mediator;

@@ -27,8 +27,7 @@ struct MediatorTest : testing::Test {
   lan::Lan lan{loop};
   lan::Host& annsHost = lan.addHost();
   lan::Host& bobsHost = lan.addHost();
-  TemporaryFolder documents;
-  Device ann{loop, annsHost, "Ann", documents.path()};
+  Device ann{loop, annsHost, "Ann"};
   Device bob{loop, bobsHost, "Bob"};
   std::vector<connectResults> results;
   Subscription listener =
@@ -261,24 +260,51 @@ TEST_F(MediatorTest, PushedRulesDataIsSavedOnlyWhenTheAppTakesIt) {
   server.serveDedicated({kRemoteHost, gameServerRemotePort});
   const int version = ann.owner.record.metaDataVersion--;
   for (const bool accepted : {false, true}) {
-    ann.owner.acceptsMetaData = accepted;
+    ann.owner.metaDataVerdict = accepted ? MetaDataVerdict::Merged : MetaDataVerdict::Refused;
     ann.mediator.start(remotely(joining()));
     loop.advance(2s);
-    EXPECT_EQ(member(loadFile("gameMetaData", documents.path()), "version") == version, accepted);
+    EXPECT_EQ(member(loadFile("gameMetaData", ann.documents.path()), "version") == version, accepted);
+  }
+}
+
+TEST_F(MediatorTest, ABuildThatIsTooOldStaysConnectedForItsUpdatePrompt) {
+  lan::Host& remote = lan.addHost(kRemoteHost);
+  const auto door = remote.listen({remote.getIP(), gameServerRemotePort}).socket;
+  // Only taken rules data that ask for a newer build answer the handshake in place of a confirmation.
+  const std::pair<MetaDataVerdict, std::vector<std::string>> cases[] = {
+      {MetaDataVerdict::NeedsNewerBuild, {}},
+      {MetaDataVerdict::Merged, {"ClientTimeout", "ClientClose"}},
+      {MetaDataVerdict::Refused, {"ClientTimeout", "ClientClose"}}};
+  for (const auto& [verdict, events] : cases) {
+    ann.owner.metaDataVerdict = verdict;
+    ann.mediator.start(remotely(joining()));
+    std::unique_ptr<Stream> accepted;
+    ASSERT_TRUE(loop.runUntil([&] { return (accepted = door->accept()) != nullptr; }, 5s));
+    lan::RawPeer server(std::move(accepted));
+    server.say(R"({"_handshake":1})");
+    server.say(R"({"_game_meta_data_update":{"version":99,"clientMinBuild":99}})");
+    ann.log.take();
+    loop.advance(1min);
+    EXPECT_EQ(ann.log.take(), events) << static_cast<int>(verdict);
+    EXPECT_EQ(ann.client.isConnected(), events.empty());
+    ann.mediator.disconnect();
   }
 }
 
 TEST_F(MediatorTest, RulesDataPushedByAHostOnTheLocalNetworkLastOnlyWhileConnectedToIt) {
   bob.mediator.start(hosting(2));
   ann.owner.record.metaDataVersion--;
-  ann.owner.acceptsMetaData = true;
+  ann.owner.metaDataVerdict = MetaDataVerdict::Merged;
   ann.mediator.start(joining());
   ASSERT_TRUE(loop.runUntil([&] { return ann.mediator.isConnected(); }, 1min));
   loop.advance(2s);
   EXPECT_EQ(ann.owner.metaDataForgotten, 0);
-  ann.mediator.disconnect();
+  // As any screen that holds the plain client would.
+  static_cast<VarkonGSClient&>(ann.client).disconnect();
   EXPECT_EQ(ann.owner.metaDataForgotten, 1);
-  EXPECT_FALSE(isFile(documents.path() / "gameMetaData.json"));
+  ann.mediator.disconnect();
+  EXPECT_EQ(ann.owner.metaDataForgotten, 1) << "forgotten once";
+  EXPECT_FALSE(isFile(ann.documents.path() / "gameMetaData.json"));
 }
 
 TEST_F(MediatorTest, RulesDataFromAHostThatNeverConfirmsDoNotFollowTheJoinerToTheNext) {
@@ -289,7 +315,7 @@ TEST_F(MediatorTest, RulesDataFromAHostThatNeverConfirmsDoNotFollowTheJoinerToTh
   ann.mediator.start(hosting(2));
   // So that the joiner hears the stranger last, and tries it first.
   loop.advance(50ms);
-  bob.owner.acceptsMetaData = true;
+  bob.owner.metaDataVerdict = MetaDataVerdict::Merged;
   bob.mediator.start(joining());
   std::unique_ptr<Stream> accepted;
   ASSERT_TRUE(loop.runUntil([&] { return (accepted = door->accept()) != nullptr; }, 5s));

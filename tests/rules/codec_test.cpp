@@ -123,6 +123,14 @@ TEST(PushedRules, KeepTheAgreedForm) {
   EXPECT_EQ(table["GP_EXT"].dump(), R"({"WORKER":15,"STORAGE":16})");
 }
 
+TEST(PushedRules, MayGiveMoreStartGoldThanTheBankTakesIn) {
+  RulesData rules = kRules;
+  ASSERT_TRUE(mergeRulesData(rules, {{"startGold", 40}, {"goldPerPlayer", 35}}));
+  EXPECT_EQ(rules.startGold, 40);
+  const sim::Outcome outcome = sim::playGame(rules, {seats({1, 4}), false, 7});
+  EXPECT_GT(outcome.turns, 0);
+}
+
 TEST(PushedRules, ThatCannotBePlayedChangeNothing) {
   const Json table = with(encodeRulesData(kRules), "/version", "40");
   const std::vector<std::pair<std::string, const char*>> faults = {
@@ -132,7 +140,15 @@ TEST(PushedRules, ThatCannotBePlayedChangeNothing) {
       {"/locations/3/y", "743"},
       {"/locations/6/rx", "1100"},
       {"/locations/7/ry", "-1"},
-      {"/startGold", "36"},
+      // Centres on the board whose cards are not wholly on it: at the edges, at a corner, and in the lower
+      // row, which the board draws further down than the rules place it.
+      {"/locations/0/x", "1024"},
+      {"/locations/0/y", "742"},
+      {"/locations/2/x", "60"},
+      {"/locations/7/y", "660"},
+      // Cards that cover each other: side by side, and one row moved onto the other.
+      {"/locations/1/x", "600"},
+      {"/locations/3/y", "580"},
       {"/tiles/2/0/effect", "7"},
       {"/tiles/0/3/gp", "null"},
       {"/tiles/0/6/req/id", "7"},

@@ -28,13 +28,13 @@ class ScriptedServer {
   /// As a host on the local network does, so that the Join list finds it.
   void advertise() { server_.advertiseServer(); }
 
-  /// Greets the client that connects next, confirms it and pushes the table to it.
-  void push(const Json& table) {
+  /// Greets the client that connects next, confirms it unless it is too old, and pushes the table to it.
+  void push(const Json& table, bool confirm = true) {
     if (!loop_.runUntil([&] { return peers_.size() > served_; }, 1min))
       throw std::runtime_error("nobody connected");
     lan::RawPeer& peer = peers_[served_++];
     peer.say(R"({"_handshake":1})");
-    peer.say(R"({"_client_confirmed":1,"id":"c"})");
+    if (confirm) peer.say(R"({"_client_confirmed":1,"id":"c"})");
     peer.say(dumpJson({{"_game_meta_data_update", table}}));
     loop_.advance(1s);
   }
@@ -208,11 +208,50 @@ TEST_F(Life, PushedRulesChangeOnlyValidRulesDataAndComeBackAfterARestart) {
 
   Json bad = rules::encodeRulesData(rules::consts_nevix());
   bad["locations"][0]["city"] = "../../etc/passwd";
-  bad["clientMinBuild"] = 36;
-  device.app().gs.events.ClientGameMetaDataUpdate.emit(bad);
-  EXPECT_TRUE(device.driver.sees("updateRequired"));
   push(bad);
   EXPECT_EQ(device.core().consts.rules.version, 32);
+}
+
+/// The build's own table with a version that no server reaches and the change given.
+Json newer(const std::string& path, const Json& value) {
+  Json table = rules::encodeRulesData(rules::consts_nevix());
+  table["version"] = 99;
+  table["clientMinBuild"] = 99;
+  table[Json::json_pointer(path)] = value;
+  return table;
+}
+
+/// Tables that cannot be played, each asking for a newer build: cards centred on the board's edges, and cards
+/// that cover each other.
+const std::pair<const char*, Json> kUnplayable[] = {
+    {"/locations/0/x", 1024}, {"/locations/0/y", 742}, {"/locations/1/x", 600}, {"/locations/3/y", 580}};
+
+TEST_F(Life, RulesDataThatCannotBePlayedAreRefusedWholeAndAskForNoUpdate) {
+  Device& device = atMenu();
+  ScriptedServer remote(world, world.lan.addHost(harness::World::kRemoteHost), gs::gameServerRemotePort);
+  device.core().consts.gameServerURL = harness::World::kRemoteHost;
+  for (const auto& [path, value] : kUnplayable) {
+    device.app().gs.connectToServer(harness::World::kRemoteHost, gs::gameServerRemotePort, "key");
+    remote.push(newer(path, value));
+    EXPECT_EQ(device.core().consts.rules, rules::consts_nevix()) << path;
+    EXPECT_FALSE(device.driver.sees("updateRequired")) << path;
+    EXPECT_FALSE(isFile(savedRulesFile(device))) << path;
+  }
+  device.app().gs.connectToServer(harness::World::kRemoteHost, gs::gameServerRemotePort, "key");
+  remote.push(newer("/startGold", 40));
+  EXPECT_EQ(device.core().consts.rules.startGold, 40) << "the bank has no floor";
+  EXPECT_TRUE(device.driver.sees("updateRequired"));
+}
+
+TEST_F(Life, ABuildThatIsTooOldShowsOnlyItsUpdatePrompt) {
+  Device& device = atMenu();
+  ScriptedServer host(world, world.lan.addHost(), gs::gameServerLocalPort);
+  host.advertise();
+  harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
+  host.push(newer("/startGold", 4), /*confirm=*/false);
+  world.loop.advance(30s);
+  EXPECT_TRUE(device.driver.sees("updateRequired"));
+  EXPECT_FALSE(device.driver.sees("alert")) << "no time-out over it";
 }
 
 TEST_F(Life, RulesDataFromAHostOnTheLocalNetworkServeOnlyTheGamesOnIt) {
@@ -234,11 +273,35 @@ TEST_F(Life, RulesDataFromAHostOnTheLocalNetworkServeOnlyTheGamesOnIt) {
 }
 
 TEST_F(Life, ASavedTableThatThisBuildCannotUseIsDroppedAtStart) {
+  std::vector<Json> tables{offTheBoard()};
+  for (const auto& [path, value] : kUnplayable) tables.push_back(newer(path, value));
+  for (const Json& table : tables) {
+    Device& device = world.addDevice();
+    saveToFile(table, "gameMetaData", device.documents());
+    world.loop.advance(3s);
+    EXPECT_EQ(device.core().consts.rules, rules::consts_nevix());
+    EXPECT_FALSE(isFile(savedRulesFile(device)));
+    EXPECT_FALSE(device.driver.sees("updateRequired"));
+  }
+}
+
+TEST_F(Life, ASavedTableIsJudgedByTheBuildsOwnRulesDataAlone) {
   Device& device = world.addDevice();
-  saveToFile(offTheBoard(), "gameMetaData", device.documents());
+  saveToFile({{"version", 32}, {"AI_WoolPrefMax", 7}}, "gameMetaData", device.documents());
   world.loop.advance(3s);
-  EXPECT_EQ(device.core().consts.rules, rules::consts_nevix());
-  EXPECT_FALSE(isFile(savedRulesFile(device)));
+  ScriptedServer host(world, world.lan.addHost(), gs::gameServerLocalPort);
+  host.advertise();
+  harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
+  // Playable, but not beneath the saved table.
+  host.push({{"version", 40}, {"AI_WoolPrefMin", 8}, {"AI_WoolPrefMax", 10}});
+  ASSERT_EQ(device.core().consts.rules.AI_WoolPrefMin, 8);
+  goAway(device, 101s);
+  EXPECT_TRUE(isFile(savedRulesFile(device)));
+  device.driver.back();
+  world.loop.advance(1s);
+  ASSERT_EQ(device.scene(), scenes::MenuScreenName);
+  EXPECT_EQ(device.core().consts.rules.AI_WoolPrefMax, 7);
+  EXPECT_EQ(device.core().consts.rules.AI_WoolPrefMin, rules::consts_nevix().AI_WoolPrefMin);
 }
 
 }  // namespace

@@ -16,15 +16,15 @@ class PlainOwner final : public gs::ClientOwner {
       : name_(std::move(name)), settings_(std::move(settings)) {}
 
   gs::PlayerRecord record = currentBuild();
-  bool acceptsMetaData = false;
+  gs::MetaDataVerdict metaDataVerdict = gs::MetaDataVerdict::Refused;
   int metaDataForgotten = 0;
   std::vector<std::string> alertTitles;
 
   std::optional<std::string> handle() const override { return name_; }
   gs::PlayerRecord playerData() const override { return record; }
   gs::ConnectionSettings connectionSettings() const override { return settings_; }
-  bool updateMetaData(const Json& /*table*/) override { return acceptsMetaData; }
-  void forgetMetaData() override { ++metaDataForgotten; }
+  gs::MetaDataVerdict updateMetaData(const Json& /*table*/) override { return metaDataVerdict; }
+  void forgetHostsMetaData() override { ++metaDataForgotten; }
   void showAlert(std::string_view titleKey, std::string_view /*textKey*/,
                  std::string_view /*buttonKey*/) override {
     alertTitles.emplace_back(titleKey);

@@ -28,11 +28,8 @@ constexpr std::array<std::array<GP, 6>, 2> kGoodsRows{
     {{GP::CLOTH, GP::FG1, GP::FG2, GP::FG3, GP::FG4, GP::FG5},
      {GP::WOOL, GP::DYE1, GP::DYE2, GP::DYE3, GP::DYE4, GP::DYE5}}};
 
-/// The two rows stand a little further apart than the rules place them, which uncovers the ports.
 Point homeOf(const rules::Location& city) {
-  constexpr double kUpperShift = -50;
-  constexpr double kLowerShift = 20;
-  return {city.x, city.y + (city.y < ui::kCentre.y ? kUpperShift : kLowerShift)};
+  return rules::cityCardArea(city).centre();
 }
 
 platform::Picture pictureOf(const std::string& city, const char* suffix) {

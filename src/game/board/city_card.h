@@ -8,7 +8,7 @@ namespace velmora::game {
 
 class CityCard {
  public:
-  static constexpr double kSide = 148;
+  static constexpr double kSide = rules::kCityCardSide;
 
   CityCard(const Display& display, Seat seat, Callback onTap);
 

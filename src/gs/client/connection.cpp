@@ -204,8 +204,8 @@ void VarkonGSClient::on(const msg::Pong& pong) {
 }
 
 void VarkonGSClient::on(const msg::MetaDataUpdate& update) {
-  // A build that is too old gets this in place of a confirmation, and the app then asks for an update. The
-  // handshake's limit still runs: rules data without a confirmation are no connection to wait on.
+  // A build that is too old gets this in place of a confirmation. The handshake's limit runs on until the
+  // app has taken the table and found that it asks for a newer build.
   events.ClientGameMetaDataUpdate.emit(*update.table);
 }
 

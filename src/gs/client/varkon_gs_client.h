@@ -48,7 +48,7 @@ class VarkonGSClient {
   explicit VarkonGSClient(Environment environment);
   VarkonGSClient(const VarkonGSClient&) = delete;
   VarkonGSClient& operator=(const VarkonGSClient&) = delete;
-  ~VarkonGSClient();
+  virtual ~VarkonGSClient();
 
   ClientEvents events;
 
@@ -60,10 +60,13 @@ class VarkonGSClient {
   /// Ends a connect that cannot even be tried, with a ClientError like any other.
   void failToConnect(std::error_code error);
   /// Writes what is queued and closes. It ends a search too, and forgets the game.
-  void disconnect();
+  virtual void disconnect();
   /// Connects again to the same server after the delay, and goes back into the game. With no server to
   /// connect to, it fails after the delay all the same.
   void reconnect(Millis delay = 3s);
+  /// For a build that the server will never confirm, once the player has been told to update: the
+  /// connection stays open, and no limit on the handshake ends it.
+  void stayUnconfirmed() { connectTimer_.cancel(); }
   /// True while a TCP connection is up, so never in stand-alone mode.
   bool isConnected() const;
   /// The address connected to, or being tried; none in stand-alone mode.

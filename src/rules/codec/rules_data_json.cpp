@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "base/files.h"
 #include "rules/codec/tiles_json.h"
@@ -77,7 +78,7 @@ constexpr Setting<BuildWeights, double> kWeights[] = {
     {"W_VALUE_FACTOR", &BuildWeights::W_VALUE_FACTOR},
 };
 
-/// A city's card and its symbol on the map stand on the board, or no player could see or pick the seat.
+/// A city's symbol on the map stands on the board; so does its whole card, which `citiesAreApart` checks.
 constexpr Setting<Location, double> kCoordinates[] = {
     {"x", &Location::x, 0, kBoard.width},
     {"y", &Location::y, 0, kBoard.height},
@@ -164,11 +165,31 @@ bool everyGameHasStartShips(const RulesData& rules) {
   });
 }
 
-/// The bank pays each seat's start gold out of the gold put in for it.
 bool rangesAreInOrder(const RulesData& rules) {
   return rules.minNumPlayers <= rules.maxNumPlayers && rules.AI_WoolPrefMin <= rules.AI_WoolPrefMax &&
-         rules.AI_FGFocusTurnStartMin <= rules.AI_FGFocusTurnStartMax &&
-         rules.startGold <= rules.goldPerPlayer;
+         rules.AI_FGFocusTurnStartMin <= rules.AI_FGFocusTurnStartMax;
+}
+
+bool overlap(const Rect& one, const Rect& other) {
+  return one.left < other.right() && other.left < one.right() && one.top < other.bottom() &&
+         other.top < one.bottom();
+}
+
+/// Every city's whole card lies on the board and covers no other, or a player could neither read nor pick
+/// the seat.
+bool citiesAreApart(const RulesData& rules) {
+  constexpr Rect kWholeBoard{0, 0, kBoard.width, kBoard.height};
+  std::vector<Rect> cards;
+  for (const Location& city : rules.locations) {
+    const Rect card = cityCardArea(city);
+    const bool onBoard =
+        kWholeBoard.contains({card.left, card.top}) && kWholeBoard.contains({card.right(), card.bottom()});
+    if (!onBoard || std::ranges::any_of(cards, [&](const Rect& other) { return overlap(card, other); })) {
+      return false;
+    }
+    cards.push_back(card);
+  }
+  return true;
 }
 
 RulesData readRulesData(const Json& table) {
@@ -187,7 +208,8 @@ RulesData readRulesData(const Json& table) {
   readEach(member(table, "DependGP"), rules.DependGP, readInputs);
   readEach(member(table, "produceOrder"), rules.produceOrder, readGood);
   rules.tiles = readTiles(member(table, "tiles"));
-  require(goodsTablesAgree(rules) && everyGameHasStartShips(rules) && rangesAreInOrder(rules));
+  require(goodsTablesAgree(rules) && everyGameHasStartShips(rules) && rangesAreInOrder(rules) &&
+          citiesAreApart(rules));
   return rules;
 }
 
