@@ -65,8 +65,11 @@ class VarkonGSClient {
   /// connect to, it fails after the delay all the same.
   void reconnect(Millis delay = 3s);
   /// For a build that the server will never confirm, once the player has been told to update: the
-  /// connection stays open, and no limit on the handshake ends it.
-  void stayUnconfirmed() { connectTimer_.cancel(); }
+  /// connection stays open, and neither the handshake's limit nor discovery's ends it.
+  void stayUnconfirmed() {
+    connectTimer_.cancel();
+    discoveryRetries_.cancel();
+  }
   /// True while a TCP connection is up, so never in stand-alone mode.
   bool isConnected() const;
   /// The address connected to, or being tried; none in stand-alone mode.
