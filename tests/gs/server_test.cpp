@@ -216,23 +216,43 @@ TEST_F(ServerTest, ListsThePublicGamesThatMatchTheFilter) {
   EXPECT_THAT(ask(stranger, {{"_create_game", 1}}).names, IsEmpty());
 }
 
-TEST_F(ServerTest, OnlyAGamesOwnPlayersStartFinishOrCancelIt) {
-  Player ann = arrive("Ann"), bob = arrive("Bob");
+TEST_F(ServerTest, OnlyTheCreatorStartsFinishesOrCancelsAGame) {
+  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee");
   const std::string game = create(ann, {{"players_max", 4}});
+  join(bob, game);
+  join(cy, game);
   sit(ann, 1);
-  sit(ann, 2, 2);
-  create(bob);
-  for (const char* request :
-       {"_game_start_request", "_game_finish_request", "_game_cancel", "_game_closed"}) {
-    EXPECT_THAT(ask(bob, {{request, game}}).names, IsEmpty());
-  }
-  EXPECT_THAT(hear(ann).names, IsEmpty());
-
+  sit(bob, 2);
+  create(dee);
+  hear(ann);
+  struct Case {
+    const char* who;
+    Player& sender;
+  };
+  const std::vector<Case> hostile{{"a seated joiner", bob}, {"an onlooker", cy}, {"a stranger", dee}};
+  const auto refuseAll = [&](const char* state) {
+    for (const Case& test : hostile) {
+      for (const char* request :
+           {"_game_start_request", "_game_finish_request", "_game_cancel", "_game_closed"}) {
+        SCOPED_TRACE(fmt::format("{} sends {} to a game that is {}", test.who, request, state));
+        ask(test.sender, {{request, game}});
+        EXPECT_THAT(hear(ann).names, IsEmpty());
+      }
+    }
+  };
+  refuseAll("open");
   EXPECT_THAT(ask(ann, {{"_game_start_request", game}}).names, ElementsAre("_game_start", "_game_data"));
-  EXPECT_EQ(ask(ann, {{"_game_finish_request", game}}).messages.at(0)["_game_data"], 140);
-  EXPECT_EQ(ask(ann, {{"_game_cancel", game}}).text, R"({"_game_cancel":1})");
-  EXPECT_EQ(server.getGameCount(), 1U);
-  Player late = arrive("Cy");
+  refuseAll("started");
+
+  // The creator's place, and with it the say, goes to the connection that rejoins in it.
+  Player back = arrive("Ann");
+  rejoin(back, game, ann.id);
+  EXPECT_TRUE(ann.peer.isClosed());
+  hear(bob);
+  EXPECT_EQ(ask(back, {{"_game_finish_request", game}}).messages.at(0)["_game_data"], 140);
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_data"], 140);
+  EXPECT_EQ(ask(back, {{"_game_cancel", game}}).text, R"({"_game_cancel":1})");
+  Player late = arrive("Eve");
   EXPECT_THAT(join(late, game).names, IsEmpty());
 }
 
