@@ -364,5 +364,58 @@ TEST_F(ServerTest, FloodsDoNotCostAnotherPlayerItsConnection) {
   EXPECT_FALSE(ann.peer.isClosed());
 }
 
+TEST_F(ServerTest, OneAddressHoldsOnlySoManyConnections) {
+  std::vector<Player> crowd;
+  for (std::size_t i = 0; i < ServerLimits{}.connectionsPerAddress; ++i) crowd.push_back(knock());
+  Player onceTooMany = knock();
+  lan::Host& neighbour = lan.addHost();
+  Player fromElsewhere{lan::RawPeer(neighbour, server.ownEnd())};
+  loop.advance(kPollPeriod);
+  EXPECT_TRUE(onceTooMany.peer.isClosed());
+  EXPECT_EQ(hear(fromElsewhere).text, R"({"_handshake":1})");
+  crowd.pop_back();
+  loop.advance(2 * kPollPeriod);
+  EXPECT_EQ(hear(onceTooMany = knock()).text, R"({"_handshake":1})");
+}
+
+TEST_F(ServerTest, StrangersWhoJoinAndLeaveCannotCutTheSeated) {
+  constexpr int kStrangers = 30;
+  constexpr int kRounds = 30;
+  constexpr Millis kChatLimit = 20s;
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> strangers;
+  for (int i = 0; i < kStrangers; ++i) {
+    strangers.push_back(arrive(fmt::format("Stranger{}", i), {{"padding", std::string(1800, 'x')}}));
+  }
+  for (Player& stranger : strangers) {
+    for (int round = 0; round < kRounds; ++round) {
+      stranger.peer.say(dumpJson({{"_join_game", 1}, {"game_id", game}}));
+      stranger.peer.say(R"({"_player_leave_game_started":1})");
+    }
+  }
+  const auto drain = [](Player& player) {
+    while (player.peer.nextLine()) {
+    }
+  };
+  for (Millis waited{0}; waited < 2 * kRounds * kPollPeriod + 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    for (Player& player : strangers) drain(player);
+    drain(ann);
+    drain(bob);
+  }
+  ASSERT_FALSE(ann.peer.isClosed());
+  ASSERT_FALSE(bob.peer.isClosed());
+
+  ann.peer.say(R"({"_game_msg":"still here"})");
+  bool heard = false;
+  for (Millis waited{0}; !heard && waited < kChatLimit; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    while (const auto line = bob.peer.nextLine())
+      heard = heard || line->find("still here") != std::string::npos;
+  }
+  EXPECT_TRUE(heard);
+}
+
 }  // namespace
 }  // namespace velmora::gs

@@ -40,15 +40,46 @@ bool LineChannel::receiveMore() {
   return read.bytes > 0;
 }
 
-void LineChannel::queue(std::string line) {
+void LineChannel::queue(std::string line, std::string key) {
   if (failure_ || writeFailure_ || line.size() > kMaxLineBytes) return;
   line += kLineEnd;
   queuedBytes_ += line.size();
-  sendQ_.push_back(std::move(line));
+  sendQ_.push_back({std::move(line), std::move(key)});
   if (sendQ_.size() > kMaxQueuedLines || queuedBytes_ > kMaxQueuedBytes) {
     failure_ = std::make_error_code(std::errc::no_buffer_space);
     dropQueue();
   }
+}
+
+void LineChannel::queueReplacing(std::string line, std::string key) {
+  const auto waiting = firstWaiting();
+  auto queued = sendQ_.end();
+  while (queued != waiting && !std::prev(queued)->key.empty() && line.size() <= kMaxLineBytes) {
+    --queued;
+    if (queued->key == key) {
+      line += kLineEnd;
+      queuedBytes_ = queuedBytes_ - queued->bytes.size() + line.size();
+      queued->bytes = std::move(line);
+      return;
+    }
+  }
+  queue(std::move(line), std::move(key));
+}
+
+bool LineChannel::withdraw(std::string_view key) {
+  const auto waiting = firstWaiting();
+  for (auto queued = sendQ_.end(); queued != waiting;) {
+    --queued;
+    if (queued->key != key) continue;
+    queuedBytes_ -= queued->bytes.size();
+    sendQ_.erase(queued);
+    return true;
+  }
+  return false;
+}
+
+std::deque<LineChannel::Queued>::iterator LineChannel::firstWaiting() {
+  return sending_ ? std::next(sendQ_.begin()) : sendQ_.begin();
 }
 
 void LineChannel::writeLine() {
@@ -62,7 +93,7 @@ void LineChannel::flush() {
 
 bool LineChannel::writeFirst() {
   if (sendQ_.empty()) return false;
-  std::string& line = sendQ_.front();
+  std::string& line = sendQ_.front().bytes;
   const Transfer written = stream_->write(line);
   if (written.error) {
     // Reading goes on: the peer's last lines may still be waiting.
@@ -72,13 +103,16 @@ bool LineChannel::writeFirst() {
   }
   queuedBytes_ -= written.bytes;
   line.erase(0, written.bytes);
+  sending_ = sending_ || written.bytes > 0;
   if (!line.empty()) return false;
   sendQ_.pop_front();
+  sending_ = false;
   return true;
 }
 
 void LineChannel::dropQueue() {
   sendQ_.clear();
+  sending_ = false;
   queuedBytes_ = 0;
 }
 

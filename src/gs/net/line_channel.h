@@ -28,8 +28,14 @@ class LineChannel {
   std::optional<std::string> readLine();
   bool hasUnfinishedLine() const { return !received_.empty() && received_.find('\n') == std::string::npos; }
 
-  /// A line too long for the peer to accept is left out. Overfilling the queue ends the channel.
-  void queue(std::string line);
+  /// A line too long for the peer to accept is left out. Overfilling the queue ends the channel. A line
+  /// queued under a key is a notice, which a newer notice may overtake or take back while it waits.
+  void queue(std::string line, std::string key = {});
+  /// Puts the line in place of the waiting one of the same key when only notices wait after that one, so
+  /// that what it supersedes is not sent; otherwise queues it.
+  void queueReplacing(std::string line, std::string key);
+  /// Takes back the last waiting line of this key; false when none waits.
+  bool withdraw(std::string_view key);
   /// Writes the first queued line, or as much more of it as the socket takes.
   void writeLine();
   /// Writes as much of the queue as the socket takes now.
@@ -43,13 +49,22 @@ class LineChannel {
   Endpoint ownEnd() const { return stream_->ownEnd(); }
 
  private:
+  struct Queued {
+    std::string bytes;
+    std::string key;
+  };
+
   bool receiveMore();
+  /// The lines that may still be replaced or taken back, oldest first.
+  std::deque<Queued>::iterator firstWaiting();
   bool writeFirst();
   void dropQueue();
 
   std::unique_ptr<Stream> stream_;
   std::string received_;
-  std::deque<std::string> sendQ_;
+  std::deque<Queued> sendQ_;
+  /// Whether the first queued line has begun to leave.
+  bool sending_ = false;
   std::size_t queuedBytes_ = 0;
   std::error_code writeFailure_;
   std::error_code failure_;

@@ -37,6 +37,8 @@ class Client final : public rules::GameClient {
   /// Writes what is queued, as far as the socket takes it, and closes.
   ~Client() override;
 
+  /// The address that the connection comes from; empty for the stand-alone one.
+  const std::string& getPeerAddress() const { return peerAddress_; }
   bool isPending() const { return !player_data_; }
   bool isStandAlone() const { return !channel_; }
   void completeHandshake(const msg::Handshook& answer);
@@ -51,8 +53,16 @@ class Client final : public rules::GameClient {
   std::optional<int> getPort() const override;
 
   void send(const Json& message) override;
+  /// A players info that waits with only notices after it is replaced by the newer one, which tells of
+  /// everything that the older did. A refusal is the recipient's alone, and always sent.
+  void sendPlayersInfo(const rules::PlayersInfo& info) override;
   /// Skips a client that is far behind, so that a flood of chat cannot overfill its queue.
   void sendChat(const Json& message);
+  /// Tells of a client that joined the game.
+  void sendJoinNotice(const rules::GameClient& joiner, const Json& notice);
+  /// Tells of a client that left. Of a seatless one whose join notice still waits nothing is told at all,
+  /// so that joining and leaving over and over cannot fill the queue.
+  void sendLeaveNotice(const rules::GameClient& leaver, const Json& notice);
 
   /// Joining, leaving and taking seats each send messages to a whole game. A client that does much of it is
   /// read more slowly, so that it cannot overfill the others' queues.
@@ -69,6 +79,7 @@ class Client final : public rules::GameClient {
 
   EventLoop& loop_;
   std::string player_id_;
+  std::string peerAddress_;
   std::string player_handle_;
   std::shared_ptr<const Json> player_data_;
   std::string gameName_;

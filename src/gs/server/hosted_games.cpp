@@ -199,13 +199,15 @@ void HostedGames::dropClosed() {
 Subscriptions HostedGames::follow(Game& game) {
   Game::Events& events = game.events();
   Subscriptions subscriptions;
-  subscriptions.push_back(events.GameJoin.on([&game](rules::GameClient* player) {
-    connectionOf(player).noteEnteredGame();
-    game.broadcast(encodeServerMessage(msg::GameJoin{player->getPlayerHandle(), game.getId()}));
+  subscriptions.push_back(events.GameJoin.on([&game](rules::GameClient* joiner) {
+    connectionOf(joiner).noteEnteredGame();
+    const Json notice = encodeServerMessage(msg::GameJoin{joiner->getPlayerHandle(), game.getId()});
+    for (rules::GameClient* player : game.getPlayers()) connectionOf(player).sendJoinNotice(*joiner, notice);
   }));
-  subscriptions.push_back(events.GameLeave.on([&game](const rules::GameClient* player) {
-    game.broadcast(
-        encodeServerMessage(msg::GameLeave{player->getPlayerHandle(), player->getLocationIndex()}));
+  subscriptions.push_back(events.GameLeave.on([&game](const rules::GameClient* leaver) {
+    const Json notice =
+        encodeServerMessage(msg::GameLeave{leaver->getPlayerHandle(), leaver->getLocationIndex()});
+    for (rules::GameClient* player : game.getPlayers()) connectionOf(player).sendLeaveNotice(*leaver, notice);
   }));
   subscriptions.push_back(events.GameStart.once([this, &game] {
     announceStart(game);

@@ -20,9 +20,10 @@ constexpr Millis kPhaseStep = 5ms;
 
 }  // namespace
 
-VarkonGS::VarkonGS(Environment environment, std::string connectionKey, Random random)
+VarkonGS::VarkonGS(Environment environment, std::string connectionKey, Random random, ServerLimits limits)
     : environment_(std::move(environment)),
       connection_key_(std::move(connectionKey)),
+      limits_(limits),
       games_(environment_.loop, random),
       queue_timer_(environment_.loop.every(kCleanUpPeriod, [this] { games_.dropClosed(); })) {
   subscriptions_.push_back(games_.ClientReplaced.on([this](Client* client) { drop(*client); }));
@@ -72,13 +73,19 @@ std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
       .onClientData = [this](Client& client, const Json& message) { onClientData(client, message); },
       .onClientClose = [this](Client& client) { drop(client); },
   };
-  server_.emplace(environment_, [this, handlers](std::unique_ptr<Stream> socket) {
-    const Millis phase = std::exchange(nextPhase_, (nextPhase_ + kPhaseStep) % kPollPeriod);
-    add(std::make_unique<Client>(environment_.loop, std::move(socket), phase, handlers));
-  });
+  server_.emplace(environment_,
+                  [this, handlers](std::unique_ptr<Stream> socket) { accept(std::move(socket), handlers); });
   const auto error = server_->connect(ownEnd);
   if (error) server_.reset();
   return error;
+}
+
+void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers) {
+  const std::string address = socket->peerEnd().host;
+  const auto fromThere = std::ranges::count(clients_, address, &Client::getPeerAddress);
+  if (static_cast<std::size_t>(fromThere) >= limits_.connectionsPerAddress) return;
+  const Millis phase = std::exchange(nextPhase_, (nextPhase_ + kPhaseStep) % kPollPeriod);
+  add(std::make_unique<Client>(environment_.loop, std::move(socket), phase, handlers));
 }
 
 void VarkonGS::add(std::unique_ptr<Client> client) {

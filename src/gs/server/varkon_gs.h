@@ -12,10 +12,16 @@
 #include "base/json_fwd.h"
 #include "base/lifetime.h"
 #include "gs/discovery/game_instance_server.h"
+#include "gs/server/client.h"
 #include "gs/server/hosted_games.h"
 #include "gs/utils.h"
 
 namespace velmora::gs {
+
+/// What one address may hold. Players behind one router share its address.
+struct ServerLimits {
+  std::size_t connectionsPerAddress = 64;
+};
 
 /// One of the three `serve` functions sets it going.
 class VarkonGS {
@@ -25,7 +31,7 @@ class VarkonGS {
   static constexpr Millis kCleanUpPeriod = 1555ms;
 
   /// The generator seeds the games.
-  VarkonGS(Environment environment, std::string connectionKey, Random random);
+  VarkonGS(Environment environment, std::string connectionKey, Random random, ServerLimits limits = {});
   VarkonGS(const VarkonGS&) = delete;
   VarkonGS& operator=(const VarkonGS&) = delete;
   /// Cancels the games and writes what is queued, so that no player is left waiting.
@@ -51,6 +57,7 @@ class VarkonGS {
 
  private:
   std::error_code listen(const Endpoint& ownEnd);
+  void accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers);
   void add(std::unique_ptr<Client> client);
   void drop(Client& client);
   void dropAll(const std::function<bool(const Client&)>& condition);
@@ -61,6 +68,7 @@ class VarkonGS {
 
   Environment environment_;
   std::string connection_key_;
+  ServerLimits limits_;
   /// Before the games, which point to them.
   std::vector<std::unique_ptr<Client>> clients_;
   HostedGames games_;
