@@ -378,6 +378,32 @@ TEST_F(ServerTest, OneAddressHoldsOnlySoManyConnections) {
   EXPECT_EQ(hear(onceTooMany = knock()).text, R"({"_handshake":1})");
 }
 
+TEST_F(ServerTest, UnfinishedLinesTakeBoundedRoom) {
+  constexpr std::size_t kHolders = 40;
+  const ServerLimits limits;
+  lan::Host& laptop = lan.addHost();
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  startGame(ann, bob);
+  Player early{lan::RawPeer(laptop, server.ownEnd())};
+  early.peer.write(std::string(Client::kMaxHandshakeLineBytes + 10, ' '));
+  loop.advance(1s);
+  EXPECT_TRUE(early.peer.isClosed());
+  std::vector<Player> holders;
+  for (std::size_t i = 0; i < kHolders; ++i) {
+    holders.push_back({lan::RawPeer(laptop, server.ownEnd())});
+    ask(holders.back(), handshook(fmt::format("Holder{}", i)));
+    holders.back().peer.write(R"({"_game_msg":")" + std::string(kMaxLineBytes - 20, 'a'));
+  }
+  for (int poll = 0; poll < 100; ++poll) {
+    for (Player& holder : holders) holder.peer.write("");
+    loop.advance(kPollPeriod);
+  }
+  EXPECT_LE(server.getHeldLineBytes(), (kHolders + 2) * kFreeLineBytes + limits.lineRoomPerAddress);
+  EXPECT_GT(server.getClientCount(), 2U);
+  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+}
+
 TEST_F(ServerTest, StrangersWhoJoinAndLeaveCannotCutTheSeated) {
   constexpr int kStrangers = 30;
   constexpr int kRounds = 30;

@@ -1,5 +1,6 @@
 #include "gs/net/line_channel.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -9,23 +10,43 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kReadBytes = 4096;
 
+std::size_t beyondFree(std::size_t bytes) {
+  return bytes > kFreeLineBytes ? bytes - kFreeLineBytes : 0;
+}
+
 }  // namespace
+
+bool LineRoom::take(std::size_t bytes) {
+  if (held_ + bytes > bytes_ || (whole_ && !whole_->take(bytes))) return false;
+  held_ += bytes;
+  return true;
+}
+
+void LineRoom::giveBack(std::size_t bytes) {
+  held_ -= bytes;
+  if (whole_) whole_->giveBack(bytes);
+}
+
+LineChannel::~LineChannel() {
+  if (room_) room_->giveBack(fromRoom_);
+}
 
 std::optional<std::string> LineChannel::readLine() {
   if (failure_) return std::nullopt;
   // The socket is left alone while a line is at hand, so a flood backs up at its sender.
   std::size_t end = received_.find('\n');
-  while (end == std::string::npos && received_.size() < kMaxLineBytes + kLineEnd.size()) {
+  while (end == std::string::npos && received_.size() < lineLimit_ + kLineEnd.size()) {
     const std::size_t searched = received_.size();
     if (!receiveMore()) return std::nullopt;
     end = received_.find('\n', searched);
   }
-  if (end >= kMaxLineBytes + kLineEnd.size()) {
+  if (end >= lineLimit_ + kLineEnd.size()) {
     failure_ = std::make_error_code(std::errc::message_size);
     return std::nullopt;
   }
 
   std::string line = std::exchange(received_, received_.substr(end + 1));
+  settleRoom();
   line.resize(end);
   std::erase(line, '\r');
   return line;
@@ -33,11 +54,35 @@ std::optional<std::string> LineChannel::readLine() {
 
 bool LineChannel::receiveMore() {
   std::array<char, kReadBytes> buffer;
+  if (!makeRoom(buffer.size())) {
+    failure_ = std::make_error_code(std::errc::not_enough_memory);
+    return false;
+  }
   const Transfer read = stream_->read(buffer);
   received_.append(buffer.data(), read.bytes);
   // A socket tells its error once, so a write may have taken it.
   if (read.bytes == 0) failure_ = writeFailure_ == std::errc::timed_out ? writeFailure_ : read.error;
   return read.bytes > 0;
+}
+
+bool LineChannel::makeRoom(std::size_t more) {
+  const std::size_t needed = received_.size() + more;
+  if (needed <= received_.capacity()) return true;
+  const std::size_t grown = std::max(needed, 2 * received_.capacity());
+  if (room_) {
+    const std::size_t taking = beyondFree(grown) - fromRoom_;
+    if (!room_->take(taking)) return false;
+    fromRoom_ += taking;
+  }
+  received_.reserve(grown);
+  return true;
+}
+
+void LineChannel::settleRoom() {
+  if (!room_) return;
+  const std::size_t kept = beyondFree(received_.capacity());
+  room_->giveBack(fromRoom_ - kept);
+  fromRoom_ = kept;
 }
 
 void LineChannel::queue(std::string line, std::string key) {

@@ -19,10 +19,41 @@ inline constexpr Millis kPollPeriod = 100ms;
 inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMaxQueuedLines = 1024;
 inline constexpr std::size_t kMaxQueuedBytes = 4 * kMaxLineBytes;
+/// What a channel may hold of an unfinished line without asking its room for more.
+inline constexpr std::size_t kFreeLineBytes = 32 * 1024;
+
+/// Room for unfinished lines, shared by channels beyond their free bytes. It must outlive them.
+class LineRoom {
+ public:
+  /// Whatever it gives is taken from `whole` too, when there is one.
+  explicit LineRoom(std::size_t bytes, LineRoom* whole = nullptr) : bytes_(bytes), whole_(whole) {}
+  LineRoom(const LineRoom&) = delete;
+  LineRoom& operator=(const LineRoom&) = delete;
+
+  /// All or nothing.
+  bool take(std::size_t bytes);
+  void giveBack(std::size_t bytes);
+  std::size_t held() const { return held_; }
+
+ private:
+  std::size_t bytes_;
+  LineRoom* whole_;
+  std::size_t held_ = 0;
+};
 
 class LineChannel {
  public:
-  explicit LineChannel(std::unique_ptr<Stream> stream) : stream_(std::move(stream)) {}
+  /// Without a room a channel holds as long a line as its limit allows.
+  explicit LineChannel(std::unique_ptr<Stream> stream, LineRoom* room = nullptr)
+      : stream_(std::move(stream)), room_(room) {}
+  LineChannel(const LineChannel&) = delete;
+  LineChannel& operator=(const LineChannel&) = delete;
+  ~LineChannel();
+
+  /// A longer line, or one that finds no room, ends the channel. `kMaxLineBytes` at first.
+  void setLineLimit(std::size_t bytes) { lineLimit_ = bytes; }
+  /// The memory that the received bytes take.
+  std::size_t heldBytes() const { return received_.capacity(); }
 
   /// The next whole line, without its CRs and LF. Lines that arrived before the peer closed come first.
   std::optional<std::string> readLine();
@@ -55,12 +86,20 @@ class LineChannel {
   };
 
   bool receiveMore();
+  /// Makes room for more received bytes, drawing on the room beyond the free bytes.
+  bool makeRoom(std::size_t more);
+  /// Hands back to the room what the received bytes no longer take.
+  void settleRoom();
   /// The lines that may still be replaced or taken back, oldest first.
   std::deque<Queued>::iterator firstWaiting();
   bool writeFirst();
   void dropQueue();
 
   std::unique_ptr<Stream> stream_;
+  LineRoom* room_;
+  std::size_t lineLimit_ = kMaxLineBytes;
+  /// What the received bytes take from the room.
+  std::size_t fromRoom_ = 0;
   std::string received_;
   std::deque<Queued> sendQ_;
   /// Whether the first queued line has begun to leave.

@@ -28,8 +28,11 @@ std::string joinKey(const rules::GameClient& joiner) {
 
 // In both constructors the timer holds the callbacks, so that one can destroy the record while it runs.
 
-Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, Millis phase, const Handlers& handlers)
-    : loop_(loop), player_id_(uuid()), peerAddress_(socket->peerEnd().host), channel_(std::move(socket)) {
+Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, LineRoom& room, Millis phase,
+               const Handlers& handlers)
+    : loop_(loop), player_id_(uuid()), peerAddress_(socket->peerEnd().host) {
+  channel_.emplace(std::move(socket), &room);
+  channel_->setLineLimit(kMaxHandshakeLineBytes);
   serverPulse_ = loop.after(phase, [this, handlers] {
     serverPulse_ = loop_.every(kPollPeriod, [this, handlers] { poll(handlers); });
   });
@@ -49,6 +52,7 @@ void Client::completeHandshake(const msg::Handshook& answer) {
   player_handle_ = answer.handle ? *answer.handle : "users" + uuid();
   player_data_ = answer.data;
   gameName_ = readPlayerRecord(*answer.data).gameName;
+  if (channel_) channel_->setLineLimit(kMaxLineBytes);
 }
 
 void Client::noteMetaDataVersion(int version) {

@@ -27,11 +27,15 @@ class Client final : public rules::GameClient {
   using Recipient = std::function<void(const Json&)>;
 
   static constexpr Millis kHandshakeLimit = 10s;
+  /// The handshake's data are a few plain values, so its line needs far less room than those after it.
+  static constexpr std::size_t kMaxHandshakeLineBytes = 8 * 1024;
   /// How long a line that has begun may take to end.
   static constexpr Millis kLineLimit = 900s;
 
-  /// `phase` shifts its polls against those of the connections accepted with it.
-  Client(EventLoop& loop, std::unique_ptr<Stream> socket, Millis phase, const Handlers& handlers);
+  /// `phase` shifts its polls against those of the connections accepted with it. Long lines take their
+  /// room from `room`.
+  Client(EventLoop& loop, std::unique_ptr<Stream> socket, LineRoom& room, Millis phase,
+         const Handlers& handlers);
   /// The stand-alone connection: each poll hands one message to the recipient, which may destroy the record.
   Client(EventLoop& loop, const Recipient& recipient);
   /// Writes what is queued, as far as the socket takes it, and closes.
@@ -41,6 +45,8 @@ class Client final : public rules::GameClient {
   const std::string& getPeerAddress() const { return peerAddress_; }
   bool isPending() const { return !player_data_; }
   bool isStandAlone() const { return !channel_; }
+  /// The memory that its unfinished line takes.
+  std::size_t heldLineBytes() const { return channel_ ? channel_->heldBytes() : 0; }
   void completeHandshake(const msg::Handshook& answer);
   void noteMetaDataVersion(int version);
 

@@ -82,10 +82,22 @@ std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
 
 void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers) {
   const std::string address = socket->peerEnd().host;
-  const auto fromThere = std::ranges::count(clients_, address, &Client::getPeerAddress);
-  if (static_cast<std::size_t>(fromThere) >= limits_.connectionsPerAddress) return;
+  Peer& peer = peers_.try_emplace(address, limits_.lineRoomPerAddress, lineRoom_).first->second;
+  if (peer.connections >= limits_.connectionsPerAddress) return;
+  ++peer.connections;
   const Millis phase = std::exchange(nextPhase_, (nextPhase_ + kPhaseStep) % kPollPeriod);
-  add(std::make_unique<Client>(environment_.loop, std::move(socket), phase, handlers));
+  add(std::make_unique<Client>(environment_.loop, std::move(socket), peer.room, phase, handlers));
+}
+
+void VarkonGS::forget(const std::string& address) {
+  const auto peer = peers_.find(address);
+  if (peer != peers_.end() && --peer->second.connections == 0) peers_.erase(peer);
+}
+
+std::size_t VarkonGS::getHeldLineBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& client : clients_) bytes += client->heldLineBytes();
+  return bytes;
 }
 
 void VarkonGS::add(std::unique_ptr<Client> client) {
@@ -98,10 +110,14 @@ void VarkonGS::drop(Client& client) {
 }
 
 void VarkonGS::dropAll(const std::function<bool(const Client&)>& condition) {
+  std::vector<std::string> addresses;
   for (const auto& client : clients_) {
-    if (condition(*client)) games_.remove(*client);
+    if (!condition(*client)) continue;
+    games_.remove(*client);
+    if (!client->isStandAlone()) addresses.push_back(client->getPeerAddress());
   }
   std::erase_if(clients_, [&](const auto& client) { return condition(*client); });
+  for (const std::string& address : addresses) forget(address);
 }
 
 void VarkonGS::onClientData(Client& client, const Json& message) {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,9 +19,13 @@
 
 namespace velmora::gs {
 
-/// What one address may hold. Players behind one router share its address.
+/// What one address, and all of them together, may hold. Players behind one router share its address.
+/// Beyond its free bytes (`kFreeLineBytes`), an unfinished line takes room from its address and from the
+/// whole server, and a line that finds none ends its connection.
 struct ServerLimits {
   std::size_t connectionsPerAddress = 64;
+  std::size_t lineRoomPerAddress = 16 * kMaxLineBytes;
+  std::size_t lineRoomInAll = 64 * kMaxLineBytes;
 };
 
 /// One of the three `serve` functions sets it going.
@@ -53,6 +58,8 @@ class VarkonGS {
   void retire();
 
   std::size_t getClientCount() const { return clients_.size(); }
+  /// The memory that unfinished lines take.
+  std::size_t getHeldLineBytes() const;
   std::size_t getGameCount() const { return games_.getGameCount(); }
 
  private:
@@ -60,6 +67,8 @@ class VarkonGS {
   void accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers);
   void add(std::unique_ptr<Client> client);
   void drop(Client& client);
+  /// Once its last connection has gone.
+  void forget(const std::string& address);
   void dropAll(const std::function<bool(const Client&)>& condition);
 
   void onClientData(Client& client, const Json& message);
@@ -69,6 +78,14 @@ class VarkonGS {
   Environment environment_;
   std::string connection_key_;
   ServerLimits limits_;
+  struct Peer {
+    Peer(std::size_t roomBytes, LineRoom& whole) : room(roomBytes, &whole) {}
+    std::size_t connections = 0;
+    LineRoom room;
+  };
+  LineRoom lineRoom_{limits_.lineRoomInAll};
+  /// By address; before the connections, which take their room.
+  std::map<std::string, Peer> peers_;
   /// Before the games, which point to them.
   std::vector<std::unique_ptr<Client>> clients_;
   HostedGames games_;
