@@ -13,6 +13,7 @@
 namespace velmora::gs {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -103,7 +104,8 @@ struct ServerTest : testing::Test {
   EventLoop loop{EventLoop::Clock::Virtual};
   lan::Lan lan{loop};
   lan::Host& host = lan.addHost();
-  VarkonGS server{{loop, host}, "key", Random(1)};
+  std::vector<std::string> told;
+  VarkonGS server{{loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1)};
 };
 
 TEST_F(ServerTest, TheHandshakeDependsOnTheKeyTheBuildAndTheRulesVersion) {
@@ -132,6 +134,43 @@ TEST_F(ServerTest, TheHandshakeDependsOnTheKeyTheBuildAndTheRulesVersion) {
     loop.advance(Client::kHandshakeLimit);
     EXPECT_EQ(player.peer.isClosed(), test.closed);
   }
+}
+
+TEST_F(ServerTest, TellsWhomItTurnsAwayAndWhyAtMostAFewASecond) {
+  struct Case {
+    std::optional<Json> first;
+    std::string told;
+  };
+  const std::vector<Case> cases{
+      {handshook("Ann"), ""},
+      {{{{"_handshook", 1}, {"key", "KEY"}}}, "refused 10.0.0.1: wrong key"},
+      {{{{"_get_games", Json::object()}}}, "refused 10.0.0.1: no handshake"},
+      {handshook("Ann", {{"clientBuildNum", 30}}), "refused 10.0.0.1: build 30 is older than 31"},
+      {handshook("Ann", {{"gameName", "other"}}), "refused 10.0.0.1: a game that this server does not run"},
+      {std::nullopt, "refused 10.0.0.1: no handshake in time, or one too long"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.told);
+    told.clear();
+    Player player = knock();
+    if (test.first) ask(player, *test.first);
+    loop.advance(Client::kHandshakeLimit + 1s);
+    EXPECT_EQ(told, test.told.empty() ? std::vector<std::string>{} : std::vector{test.told});
+  }
+
+  told.clear();
+  constexpr int kKnocks = 20;
+  std::vector<Player> crowd;
+  for (int i = 0; i < kKnocks; ++i) {
+    crowd.push_back(knock());
+    crowd.back().peer.say(R"({"_handshook":1,"key":"KEY"})");
+  }
+  loop.advance(1s);
+  EXPECT_EQ(told.size(), 4U);
+  loop.advance(1s);
+  Player late = knock();
+  ask(late, {{"_ping", 1}});
+  EXPECT_THAT(told, ElementsAre(_, _, _, _, "refused 10.0.0.1: no handshake (16 more before, not told)"));
 }
 
 TEST_F(ServerTest, DropsAConnectionThatNeverFinishesItsHandshakeOrItsLine) {

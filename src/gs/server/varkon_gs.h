@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -71,6 +72,9 @@ class VarkonGS {
   void forget(const std::string& address);
   void dropAll(const std::function<bool(const Client&)>& condition);
 
+  /// One console line for each connection turned away, at most a few a second, so that whoever runs the
+  /// server can tell a wrong key or an old build from a server that cannot be reached.
+  void tellRefusal(const std::string& address, std::string_view why);
   void onClientData(Client& client, const Json& message);
   void shakeHands(Client& client, const ClientMessage& message);
   void relayToLobby(const Client& sender, const msg::GlobalMsg& line);
@@ -91,6 +95,9 @@ class VarkonGS {
   HostedGames games_;
   std::optional<gameInstanceServer> server_;
   Millis nextPhase_{0};
+  Millis refusalsSince_{0};
+  int refusalsTold_ = 0;
+  int refusalsUntold_ = 0;
   Timer queue_timer_;
   Timer retirement_;
   Subscriptions subscriptions_;
