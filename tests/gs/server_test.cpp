@@ -13,6 +13,7 @@
 namespace velmora::gs {
 namespace {
 
+using testing::_;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -103,7 +104,8 @@ struct ServerTest : testing::Test {
   EventLoop loop{EventLoop::Clock::Virtual};
   lan::Lan lan{loop};
   lan::Host& host = lan.addHost();
-  VarkonGS server{{loop, host}, "key", Random(1)};
+  std::vector<std::string> told;
+  VarkonGS server{{loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1)};
 };
 
 TEST_F(ServerTest, TheHandshakeDependsOnTheKeyTheBuildAndTheRulesVersion) {
@@ -132,6 +134,43 @@ TEST_F(ServerTest, TheHandshakeDependsOnTheKeyTheBuildAndTheRulesVersion) {
     loop.advance(Client::kHandshakeLimit);
     EXPECT_EQ(player.peer.isClosed(), test.closed);
   }
+}
+
+TEST_F(ServerTest, TellsWhomItTurnsAwayAndWhyAtMostAFewASecond) {
+  struct Case {
+    std::optional<Json> first;
+    std::string told;
+  };
+  const std::vector<Case> cases{
+      {handshook("Ann"), ""},
+      {{{{"_handshook", 1}, {"key", "KEY"}}}, "refused 10.0.0.1: wrong key"},
+      {{{{"_get_games", Json::object()}}}, "refused 10.0.0.1: no handshake"},
+      {handshook("Ann", {{"clientBuildNum", 30}}), "refused 10.0.0.1: build 30 is older than 31"},
+      {handshook("Ann", {{"gameName", "other"}}), "refused 10.0.0.1: a game that this server does not run"},
+      {std::nullopt, "refused 10.0.0.1: no handshake in time, or one too long"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.told);
+    told.clear();
+    Player player = knock();
+    if (test.first) ask(player, *test.first);
+    loop.advance(Client::kHandshakeLimit + 1s);
+    EXPECT_EQ(told, test.told.empty() ? std::vector<std::string>{} : std::vector{test.told});
+  }
+
+  told.clear();
+  constexpr int kKnocks = 20;
+  std::vector<Player> crowd;
+  for (int i = 0; i < kKnocks; ++i) {
+    crowd.push_back(knock());
+    crowd.back().peer.say(R"({"_handshook":1,"key":"KEY"})");
+  }
+  loop.advance(1s);
+  EXPECT_EQ(told.size(), 4U);
+  loop.advance(1s);
+  Player late = knock();
+  ask(late, {{"_ping", 1}});
+  EXPECT_THAT(told, ElementsAre(_, _, _, _, "refused 10.0.0.1: no handshake (16 more before, not told)"));
 }
 
 TEST_F(ServerTest, DropsAConnectionThatNeverFinishesItsHandshakeOrItsLine) {
@@ -216,23 +255,43 @@ TEST_F(ServerTest, ListsThePublicGamesThatMatchTheFilter) {
   EXPECT_THAT(ask(stranger, {{"_create_game", 1}}).names, IsEmpty());
 }
 
-TEST_F(ServerTest, OnlyAGamesOwnPlayersStartFinishOrCancelIt) {
-  Player ann = arrive("Ann"), bob = arrive("Bob");
+TEST_F(ServerTest, OnlyTheCreatorStartsFinishesOrCancelsAGame) {
+  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee");
   const std::string game = create(ann, {{"players_max", 4}});
+  join(bob, game);
+  join(cy, game);
   sit(ann, 1);
-  sit(ann, 2, 2);
-  create(bob);
-  for (const char* request :
-       {"_game_start_request", "_game_finish_request", "_game_cancel", "_game_closed"}) {
-    EXPECT_THAT(ask(bob, {{request, game}}).names, IsEmpty());
-  }
-  EXPECT_THAT(hear(ann).names, IsEmpty());
-
+  sit(bob, 2);
+  create(dee);
+  hear(ann);
+  struct Case {
+    const char* who;
+    Player& sender;
+  };
+  const std::vector<Case> hostile{{"a seated joiner", bob}, {"an onlooker", cy}, {"a stranger", dee}};
+  const auto refuseAll = [&](const char* state) {
+    for (const Case& test : hostile) {
+      for (const char* request :
+           {"_game_start_request", "_game_finish_request", "_game_cancel", "_game_closed"}) {
+        SCOPED_TRACE(fmt::format("{} sends {} to a game that is {}", test.who, request, state));
+        ask(test.sender, {{request, game}});
+        EXPECT_THAT(hear(ann).names, IsEmpty());
+      }
+    }
+  };
+  refuseAll("open");
   EXPECT_THAT(ask(ann, {{"_game_start_request", game}}).names, ElementsAre("_game_start", "_game_data"));
-  EXPECT_EQ(ask(ann, {{"_game_finish_request", game}}).messages.at(0)["_game_data"], 140);
-  EXPECT_EQ(ask(ann, {{"_game_cancel", game}}).text, R"({"_game_cancel":1})");
-  EXPECT_EQ(server.getGameCount(), 1U);
-  Player late = arrive("Cy");
+  refuseAll("started");
+
+  // The creator's place, and with it the say, goes to the connection that rejoins in it.
+  Player back = arrive("Ann");
+  rejoin(back, game, ann.id);
+  EXPECT_TRUE(ann.peer.isClosed());
+  hear(bob);
+  EXPECT_EQ(ask(back, {{"_game_finish_request", game}}).messages.at(0)["_game_data"], 140);
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_data"], 140);
+  EXPECT_EQ(ask(back, {{"_game_cancel", game}}).text, R"({"_game_cancel":1})");
+  Player late = arrive("Eve");
   EXPECT_THAT(join(late, game).names, IsEmpty());
 }
 
@@ -342,6 +401,85 @@ TEST_F(ServerTest, FloodsDoNotCostAnotherPlayerItsConnection) {
     while (const auto line = ann.peer.nextLine()) ASSERT_LE(line->size(), kMaxLineBytes);
   }
   EXPECT_FALSE(ann.peer.isClosed());
+}
+
+TEST_F(ServerTest, OneAddressHoldsOnlySoManyConnections) {
+  std::vector<Player> crowd;
+  for (std::size_t i = 0; i < ServerLimits{}.connectionsPerAddress; ++i) crowd.push_back(knock());
+  Player onceTooMany = knock();
+  lan::Host& neighbour = lan.addHost();
+  Player fromElsewhere{lan::RawPeer(neighbour, server.ownEnd())};
+  loop.advance(kPollPeriod);
+  EXPECT_TRUE(onceTooMany.peer.isClosed());
+  EXPECT_EQ(hear(fromElsewhere).text, R"({"_handshake":1})");
+  crowd.pop_back();
+  loop.advance(2 * kPollPeriod);
+  EXPECT_EQ(hear(onceTooMany = knock()).text, R"({"_handshake":1})");
+}
+
+TEST_F(ServerTest, UnfinishedLinesTakeBoundedRoom) {
+  constexpr std::size_t kHolders = 40;
+  const ServerLimits limits;
+  lan::Host& laptop = lan.addHost();
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  startGame(ann, bob);
+  Player early{lan::RawPeer(laptop, server.ownEnd())};
+  early.peer.write(std::string(Client::kMaxHandshakeLineBytes + 10, ' '));
+  loop.advance(1s);
+  EXPECT_TRUE(early.peer.isClosed());
+  std::vector<Player> holders;
+  for (std::size_t i = 0; i < kHolders; ++i) {
+    holders.push_back({lan::RawPeer(laptop, server.ownEnd())});
+    ask(holders.back(), handshook(fmt::format("Holder{}", i)));
+    holders.back().peer.write(R"({"_game_msg":")" + std::string(kMaxLineBytes - 20, 'a'));
+  }
+  for (int poll = 0; poll < 100; ++poll) {
+    for (Player& holder : holders) holder.peer.write("");
+    loop.advance(kPollPeriod);
+  }
+  EXPECT_LE(server.getHeldLineBytes(), (kHolders + 2) * kFreeLineBytes + limits.lineRoomPerAddress);
+  EXPECT_GT(server.getClientCount(), 2U);
+  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+}
+
+TEST_F(ServerTest, StrangersWhoJoinAndLeaveCannotCutTheSeated) {
+  constexpr int kStrangers = 30;
+  constexpr int kRounds = 30;
+  constexpr Millis kChatLimit = 20s;
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> strangers;
+  for (int i = 0; i < kStrangers; ++i) {
+    strangers.push_back(arrive(fmt::format("Stranger{}", i), {{"padding", std::string(1800, 'x')}}));
+  }
+  for (Player& stranger : strangers) {
+    for (int round = 0; round < kRounds; ++round) {
+      stranger.peer.say(dumpJson({{"_join_game", 1}, {"game_id", game}}));
+      stranger.peer.say(R"({"_player_leave_game_started":1})");
+    }
+  }
+  const auto drain = [](Player& player) {
+    while (player.peer.nextLine()) {
+    }
+  };
+  for (Millis waited{0}; waited < 2 * kRounds * kPollPeriod + 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    for (Player& player : strangers) drain(player);
+    drain(ann);
+    drain(bob);
+  }
+  ASSERT_FALSE(ann.peer.isClosed());
+  ASSERT_FALSE(bob.peer.isClosed());
+
+  ann.peer.say(R"({"_game_msg":"still here"})");
+  bool heard = false;
+  for (Millis waited{0}; !heard && waited < kChatLimit; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    while (const auto line = bob.peer.nextLine())
+      heard = heard || line->find("still here") != std::string::npos;
+  }
+  EXPECT_TRUE(heard);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include "host/process.h"
 
 namespace velmora::host {
+namespace {
+
+constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+
+}  // namespace
 
 LoadMeter::LoadMeter(EventLoop& loop, const gs::VarkonGS& server, Millis period)
     : loop_(loop),
@@ -28,9 +33,10 @@ void LoadMeter::report() {
   const auto before = std::exchange(processorTimeBefore_, processorTime());
   const double cores = std::chrono::duration<double>(processorTimeBefore_ - before) / period_;
   gs::printLine(fmt::format(
-      R"({{"connections":{},"games":{},"cores":{:.3f},"peak_mb":{:.1f},"polls":{},"late_p99_ms":{},"late_max_ms":{}}})",
-      server_.getClientCount(), server_.getGameCount(), cores, peakMegabytes(), polls_,
-      latenessOf(0.99).count(), latenessOf(1).count()));
+      R"({{"connections":{},"games":{},"cores":{:.3f},"peak_mb":{:.1f},"rss_mb":{:.1f},"line_mb":{:.1f},"polls":{},"late_p99_ms":{},"late_max_ms":{}}})",
+      server_.getClientCount(), server_.getGameCount(), cores, peakMegabytes(), residentMegabytes(),
+      static_cast<double>(server_.getHeldLineBytes()) / kBytesPerMegabyte, polls_, latenessOf(0.99).count(),
+      latenessOf(1).count()));
   pollsByLateness_.clear();
   polls_ = 0;
 }

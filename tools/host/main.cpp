@@ -19,6 +19,7 @@ struct Options {
   std::string key;
   std::uint64_t seed = std::random_device()();
   std::optional<int> reportSeconds;
+  gs::ServerLimits limits;
 };
 
 bool serve(const Options& options) {
@@ -26,7 +27,7 @@ bool serve(const Options& options) {
   holdStopSignals();
   EventLoop loop(EventLoop::Clock::Real);
   const auto network = gs::makeAsioNetwork();
-  gs::VarkonGS server({loop, *network, gs::printLine}, options.key, Random(options.seed));
+  gs::VarkonGS server({loop, *network, gs::printLine}, options.key, Random(options.seed), options.limits);
   if (server.serveDedicated(options.ownEnd)) return false;
   gs::printLine(fmt::format("listening on {}:{}", server.ownEnd().host, server.ownEnd().port));
 
@@ -45,7 +46,13 @@ int main(int argc, char** argv) {
   app.add_option("--bind", options.ownEnd.host, "The address to listen on")->capture_default_str();
   app.add_option("--port", options.ownEnd.port, "The port to listen on; 0 takes a free one")
       ->capture_default_str();
-  app.add_option("--key", options.key, "The connection key that clients must present")->required();
+  app.add_option("--key", options.key, "The connection key that clients must present: any text but none")
+      ->required()
+      ->check([](const std::string& key) { return key.empty() ? "The key must not be empty" : ""; });
+  app.add_option("--per-address", options.limits.connectionsPerAddress,
+                 "How many connections one address may hold")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "Decides the games' draws");
   app.add_option("--report", options.reportSeconds, "Print the server's load every so many seconds")
       ->check(CLI::PositiveNumber);

@@ -2,7 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <fstream>
 
 namespace velmora::host {
 namespace {
@@ -50,6 +53,15 @@ std::chrono::microseconds processorTime() {
 double peakMegabytes() {
   constexpr double kKilobytesPerMegabyte = 1024;
   return static_cast<double>(usage().ru_maxrss) / kKilobytesPerMegabyte;
+}
+
+double residentMegabytes() {
+  constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0;
+  double resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte;
 }
 
 }  // namespace velmora::host

@@ -14,5 +14,7 @@ bool askedToStop();
 
 std::chrono::microseconds processorTime();
 double peakMegabytes();
+/// What the process holds now, as the kernel counts it.
+double residentMegabytes();
 
 }  // namespace velmora::host

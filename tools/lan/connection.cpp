@@ -7,26 +7,29 @@ namespace velmora::lan {
 
 class Connection::End final : public gs::Stream {
  public:
-  End(std::shared_ptr<Connection> connection, Side side, gs::Endpoint ownEnd)
+  End(std::shared_ptr<Connection> connection, Side side, gs::Endpoint ownEnd, gs::Endpoint peerEnd)
       : connection_(std::move(connection)),
         out_(connection_->directions_[side]),
         in_(connection_->directions_[side == Caller ? Callee : Caller]),
-        ownEnd_(std::move(ownEnd)) {}
+        ownEnd_(std::move(ownEnd)),
+        peerEnd_(std::move(peerEnd)) {}
   ~End() override { out_.closed = !connection_->breakdown_; }
 
   gs::Transfer read(std::span<char> buffer) override { return connection_->read(in_, buffer); }
   gs::Transfer write(std::string_view bytes) override { return connection_->write(out_, in_, bytes); }
   gs::Endpoint ownEnd() const override { return ownEnd_; }
+  gs::Endpoint peerEnd() const override { return peerEnd_; }
 
  private:
   std::shared_ptr<Connection> connection_;
   Direction& out_;
   Direction& in_;
   gs::Endpoint ownEnd_;
+  gs::Endpoint peerEnd_;
 };
 
-std::unique_ptr<gs::Stream> Connection::open(Side side, gs::Endpoint ownEnd) {
-  return std::make_unique<End>(shared_from_this(), side, std::move(ownEnd));
+std::unique_ptr<gs::Stream> Connection::open(Side side, gs::Endpoint ownEnd, gs::Endpoint peerEnd) {
+  return std::make_unique<End>(shared_from_this(), side, std::move(ownEnd), std::move(peerEnd));
 }
 
 void Connection::breakDown(std::errc error, Millis delay) {

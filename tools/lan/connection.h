@@ -20,7 +20,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   explicit Connection(const EventLoop& loop) : loop_(loop) {}
 
-  std::unique_ptr<gs::Stream> open(Side side, gs::Endpoint ownEnd);
+  std::unique_ptr<gs::Stream> open(Side side, gs::Endpoint ownEnd, gs::Endpoint peerEnd = {});
   /// Nothing more gets through, and after the delay both ends report the error.
   void breakDown(std::errc error, Millis delay);
 

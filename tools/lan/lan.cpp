@@ -135,8 +135,9 @@ std::optional<gs::Opened<gs::Stream>> Host::connectTo(const gs::Endpoint& peer) 
   const auto connection = std::make_shared<Connection>(lan_.loop_);
   track(connection);
   callee.track(connection);
-  listener->second->offer(connection->open(Connection::Callee, peer));
-  return Outcome{connection->open(Connection::Caller, {address_, nextFreePort_++})};
+  const gs::Endpoint callerEnd{address_, nextFreePort_++};
+  listener->second->offer(connection->open(Connection::Callee, peer, callerEnd));
+  return Outcome{connection->open(Connection::Caller, callerEnd, peer)};
 }
 
 void Host::track(const std::shared_ptr<Connection>& connection) {

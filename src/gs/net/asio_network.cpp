@@ -27,11 +27,15 @@ std::error_code portable(const std::error_code& error) {
   return error;
 }
 
+template <class End>
+Endpoint portable(const End& end) {
+  return {end.address().to_string(), end.port()};
+}
+
 template <class Socket>
 Endpoint ownEndOf(const Socket& socket) {
   std::error_code ignored;
-  const auto end = socket.local_endpoint(ignored);
-  return {end.address().to_string(), end.port()};
+  return portable(socket.local_endpoint(ignored));
 }
 
 /// A silent peer is given up after 25 seconds. A write just before that starts the count again, so it
@@ -80,6 +84,10 @@ class AsioStream final : public Stream {
   }
 
   Endpoint ownEnd() const override { return ownEndOf(socket_); }
+  Endpoint peerEnd() const override {
+    std::error_code ignored;
+    return portable(socket_.remote_endpoint(ignored));
+  }
 
  private:
   tcp::socket socket_;

@@ -1,5 +1,6 @@
 #include "gs/net/line_channel.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -9,23 +10,43 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kReadBytes = 4096;
 
+std::size_t beyondFree(std::size_t bytes) {
+  return bytes > kFreeLineBytes ? bytes - kFreeLineBytes : 0;
+}
+
 }  // namespace
+
+bool LineRoom::take(std::size_t bytes) {
+  if (held_ + bytes > bytes_ || (whole_ && !whole_->take(bytes))) return false;
+  held_ += bytes;
+  return true;
+}
+
+void LineRoom::giveBack(std::size_t bytes) {
+  held_ -= bytes;
+  if (whole_) whole_->giveBack(bytes);
+}
+
+LineChannel::~LineChannel() {
+  if (room_) room_->giveBack(fromRoom_);
+}
 
 std::optional<std::string> LineChannel::readLine() {
   if (failure_) return std::nullopt;
   // The socket is left alone while a line is at hand, so a flood backs up at its sender.
   std::size_t end = received_.find('\n');
-  while (end == std::string::npos && received_.size() < kMaxLineBytes + kLineEnd.size()) {
+  while (end == std::string::npos && received_.size() < lineLimit_ + kLineEnd.size()) {
     const std::size_t searched = received_.size();
     if (!receiveMore()) return std::nullopt;
     end = received_.find('\n', searched);
   }
-  if (end >= kMaxLineBytes + kLineEnd.size()) {
+  if (end >= lineLimit_ + kLineEnd.size()) {
     failure_ = std::make_error_code(std::errc::message_size);
     return std::nullopt;
   }
 
   std::string line = std::exchange(received_, received_.substr(end + 1));
+  settleRoom();
   line.resize(end);
   std::erase(line, '\r');
   return line;
@@ -33,6 +54,10 @@ std::optional<std::string> LineChannel::readLine() {
 
 bool LineChannel::receiveMore() {
   std::array<char, kReadBytes> buffer;
+  if (!makeRoom(buffer.size())) {
+    failure_ = std::make_error_code(std::errc::not_enough_memory);
+    return false;
+  }
   const Transfer read = stream_->read(buffer);
   received_.append(buffer.data(), read.bytes);
   // A socket tells its error once, so a write may have taken it.
@@ -40,15 +65,66 @@ bool LineChannel::receiveMore() {
   return read.bytes > 0;
 }
 
-void LineChannel::queue(std::string line) {
+bool LineChannel::makeRoom(std::size_t more) {
+  const std::size_t needed = received_.size() + more;
+  if (needed <= received_.capacity()) return true;
+  const std::size_t grown = std::max(needed, 2 * received_.capacity());
+  if (room_) {
+    const std::size_t taking = beyondFree(grown) - fromRoom_;
+    if (!room_->take(taking)) return false;
+    fromRoom_ += taking;
+  }
+  received_.reserve(grown);
+  return true;
+}
+
+void LineChannel::settleRoom() {
+  if (!room_) return;
+  const std::size_t kept = beyondFree(received_.capacity());
+  room_->giveBack(fromRoom_ - kept);
+  fromRoom_ = kept;
+}
+
+void LineChannel::queue(std::string line, std::string key) {
   if (failure_ || writeFailure_ || line.size() > kMaxLineBytes) return;
   line += kLineEnd;
   queuedBytes_ += line.size();
-  sendQ_.push_back(std::move(line));
+  sendQ_.push_back({std::move(line), std::move(key)});
   if (sendQ_.size() > kMaxQueuedLines || queuedBytes_ > kMaxQueuedBytes) {
     failure_ = std::make_error_code(std::errc::no_buffer_space);
     dropQueue();
   }
+}
+
+void LineChannel::queueReplacing(std::string line, std::string key) {
+  const auto waiting = firstWaiting();
+  auto queued = sendQ_.end();
+  while (queued != waiting && !std::prev(queued)->key.empty() && line.size() <= kMaxLineBytes) {
+    --queued;
+    if (queued->key == key) {
+      line += kLineEnd;
+      queuedBytes_ = queuedBytes_ - queued->bytes.size() + line.size();
+      queued->bytes = std::move(line);
+      return;
+    }
+  }
+  queue(std::move(line), std::move(key));
+}
+
+bool LineChannel::withdraw(std::string_view key) {
+  const auto waiting = firstWaiting();
+  for (auto queued = sendQ_.end(); queued != waiting;) {
+    --queued;
+    if (queued->key != key) continue;
+    queuedBytes_ -= queued->bytes.size();
+    sendQ_.erase(queued);
+    return true;
+  }
+  return false;
+}
+
+std::deque<LineChannel::Queued>::iterator LineChannel::firstWaiting() {
+  return sending_ ? std::next(sendQ_.begin()) : sendQ_.begin();
 }
 
 void LineChannel::writeLine() {
@@ -62,7 +138,7 @@ void LineChannel::flush() {
 
 bool LineChannel::writeFirst() {
   if (sendQ_.empty()) return false;
-  std::string& line = sendQ_.front();
+  std::string& line = sendQ_.front().bytes;
   const Transfer written = stream_->write(line);
   if (written.error) {
     // Reading goes on: the peer's last lines may still be waiting.
@@ -72,13 +148,16 @@ bool LineChannel::writeFirst() {
   }
   queuedBytes_ -= written.bytes;
   line.erase(0, written.bytes);
+  sending_ = sending_ || written.bytes > 0;
   if (!line.empty()) return false;
   sendQ_.pop_front();
+  sending_ = false;
   return true;
 }
 
 void LineChannel::dropQueue() {
   sendQ_.clear();
+  sending_ = false;
   queuedBytes_ = 0;
 }
 

@@ -19,17 +19,54 @@ inline constexpr Millis kPollPeriod = 100ms;
 inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 inline constexpr std::size_t kMaxQueuedLines = 1024;
 inline constexpr std::size_t kMaxQueuedBytes = 4 * kMaxLineBytes;
+/// What a channel may hold of an unfinished line without asking its room for more.
+inline constexpr std::size_t kFreeLineBytes = 32 * 1024;
+
+/// Room for unfinished lines, shared by channels beyond their free bytes. It must outlive them.
+class LineRoom {
+ public:
+  /// Whatever it gives is taken from `whole` too, when there is one.
+  explicit LineRoom(std::size_t bytes, LineRoom* whole = nullptr) : bytes_(bytes), whole_(whole) {}
+  LineRoom(const LineRoom&) = delete;
+  LineRoom& operator=(const LineRoom&) = delete;
+
+  /// All or nothing.
+  bool take(std::size_t bytes);
+  void giveBack(std::size_t bytes);
+  std::size_t held() const { return held_; }
+
+ private:
+  std::size_t bytes_;
+  LineRoom* whole_;
+  std::size_t held_ = 0;
+};
 
 class LineChannel {
  public:
-  explicit LineChannel(std::unique_ptr<Stream> stream) : stream_(std::move(stream)) {}
+  /// Without a room a channel holds as long a line as its limit allows.
+  explicit LineChannel(std::unique_ptr<Stream> stream, LineRoom* room = nullptr)
+      : stream_(std::move(stream)), room_(room) {}
+  LineChannel(const LineChannel&) = delete;
+  LineChannel& operator=(const LineChannel&) = delete;
+  ~LineChannel();
+
+  /// A longer line, or one that finds no room, ends the channel. `kMaxLineBytes` at first.
+  void setLineLimit(std::size_t bytes) { lineLimit_ = bytes; }
+  /// The memory that the received bytes take.
+  std::size_t heldBytes() const { return received_.capacity(); }
 
   /// The next whole line, without its CRs and LF. Lines that arrived before the peer closed come first.
   std::optional<std::string> readLine();
   bool hasUnfinishedLine() const { return !received_.empty() && received_.find('\n') == std::string::npos; }
 
-  /// A line too long for the peer to accept is left out. Overfilling the queue ends the channel.
-  void queue(std::string line);
+  /// A line too long for the peer to accept is left out. Overfilling the queue ends the channel. A line
+  /// queued under a key is a notice, which a newer notice may overtake or take back while it waits.
+  void queue(std::string line, std::string key = {});
+  /// Puts the line in place of the waiting one of the same key when only notices wait after that one, so
+  /// that what it supersedes is not sent; otherwise queues it.
+  void queueReplacing(std::string line, std::string key);
+  /// Takes back the last waiting line of this key; false when none waits.
+  bool withdraw(std::string_view key);
   /// Writes the first queued line, or as much more of it as the socket takes.
   void writeLine();
   /// Writes as much of the queue as the socket takes now.
@@ -43,13 +80,30 @@ class LineChannel {
   Endpoint ownEnd() const { return stream_->ownEnd(); }
 
  private:
+  struct Queued {
+    std::string bytes;
+    std::string key;
+  };
+
   bool receiveMore();
+  /// Makes room for more received bytes, drawing on the room beyond the free bytes.
+  bool makeRoom(std::size_t more);
+  /// Hands back to the room what the received bytes no longer take.
+  void settleRoom();
+  /// The lines that may still be replaced or taken back, oldest first.
+  std::deque<Queued>::iterator firstWaiting();
   bool writeFirst();
   void dropQueue();
 
   std::unique_ptr<Stream> stream_;
+  LineRoom* room_;
+  std::size_t lineLimit_ = kMaxLineBytes;
+  /// What the received bytes take from the room.
+  std::size_t fromRoom_ = 0;
   std::string received_;
-  std::deque<std::string> sendQ_;
+  std::deque<Queued> sendQ_;
+  /// Whether the first queued line has begun to leave.
+  bool sending_ = false;
   std::size_t queuedBytes_ = 0;
   std::error_code writeFailure_;
   std::error_code failure_;

@@ -42,6 +42,8 @@ class Stream {
   virtual Transfer read(std::span<char> buffer) = 0;
   virtual Transfer write(std::string_view bytes) = 0;
   virtual Endpoint ownEnd() const = 0;
+  /// Whom the connection is with.
+  virtual Endpoint peerEnd() const = 0;
 };
 
 /// A connect under way. Destroying it gives up.

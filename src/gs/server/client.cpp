@@ -6,6 +6,7 @@
 #include "gs/protocol/codec.h"
 #include "gs/protocol/player_record.h"
 #include "gs/utils.h"
+#include "rules/codec/messages_json.h"
 
 namespace velmora::gs {
 namespace {
@@ -17,12 +18,21 @@ constexpr std::size_t kChatBacklogBytes = kMaxQueuedBytes / 4;
 constexpr Millis kSeatingRequestCost = 1s;
 constexpr Millis kSeatingCredit = 60 * kSeatingRequestCost;
 
+/// The keys under which notices wait in a send queue.
+constexpr std::string_view kPlayersInfoKey = "players info";
+std::string joinKey(const rules::GameClient& joiner) {
+  return "join " + joiner.getId();
+}
+
 }  // namespace
 
 // In both constructors the timer holds the callbacks, so that one can destroy the record while it runs.
 
-Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, Millis phase, const Handlers& handlers)
-    : loop_(loop), player_id_(uuid()), channel_(std::move(socket)) {
+Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, LineRoom& room, Millis phase,
+               const Handlers& handlers)
+    : loop_(loop), player_id_(uuid()), peerAddress_(socket->peerEnd().host) {
+  channel_.emplace(std::move(socket), &room);
+  channel_->setLineLimit(kMaxHandshakeLineBytes);
   serverPulse_ = loop.after(phase, [this, handlers] {
     serverPulse_ = loop_.every(kPollPeriod, [this, handlers] { poll(handlers); });
   });
@@ -42,6 +52,7 @@ void Client::completeHandshake(const msg::Handshook& answer) {
   player_handle_ = answer.handle ? *answer.handle : "users" + uuid();
   player_data_ = answer.data;
   gameName_ = readPlayerRecord(*answer.data).gameName;
+  if (channel_) channel_->setLineLimit(kMaxLineBytes);
 }
 
 void Client::noteMetaDataVersion(int version) {
@@ -66,6 +77,21 @@ void Client::send(const Json& message) {
   } else {
     standAloneQueue_.push_back(message);
   }
+}
+
+void Client::sendPlayersInfo(const rules::PlayersInfo& info) {
+  if (!channel_ || info.refused) return GameClient::sendPlayersInfo(info);
+  channel_->queueReplacing(dumpJson(rules::encodePlayersInfo(info)), std::string(kPlayersInfoKey));
+}
+
+void Client::sendJoinNotice(const rules::GameClient& joiner, const Json& notice) {
+  if (!channel_) return send(notice);
+  channel_->queue(dumpJson(notice), joinKey(joiner));
+}
+
+void Client::sendLeaveNotice(const rules::GameClient& leaver, const Json& notice) {
+  if (channel_ && !leaver.getLocationIndex() && channel_->withdraw(joinKey(leaver))) return;
+  send(notice);
 }
 
 void Client::sendChat(const Json& message) {

@@ -27,18 +27,26 @@ class Client final : public rules::GameClient {
   using Recipient = std::function<void(const Json&)>;
 
   static constexpr Millis kHandshakeLimit = 10s;
+  /// The handshake's data are a few plain values, so its line needs far less room than those after it.
+  static constexpr std::size_t kMaxHandshakeLineBytes = 8 * 1024;
   /// How long a line that has begun may take to end.
   static constexpr Millis kLineLimit = 900s;
 
-  /// `phase` shifts its polls against those of the connections accepted with it.
-  Client(EventLoop& loop, std::unique_ptr<Stream> socket, Millis phase, const Handlers& handlers);
+  /// `phase` shifts its polls against those of the connections accepted with it. Long lines take their
+  /// room from `room`.
+  Client(EventLoop& loop, std::unique_ptr<Stream> socket, LineRoom& room, Millis phase,
+         const Handlers& handlers);
   /// The stand-alone connection: each poll hands one message to the recipient, which may destroy the record.
   Client(EventLoop& loop, const Recipient& recipient);
   /// Writes what is queued, as far as the socket takes it, and closes.
   ~Client() override;
 
+  /// The address that the connection comes from; empty for the stand-alone one.
+  const std::string& getPeerAddress() const { return peerAddress_; }
   bool isPending() const { return !player_data_; }
   bool isStandAlone() const { return !channel_; }
+  /// The memory that its unfinished line takes.
+  std::size_t heldLineBytes() const { return channel_ ? channel_->heldBytes() : 0; }
   void completeHandshake(const msg::Handshook& answer);
   void noteMetaDataVersion(int version);
 
@@ -51,8 +59,16 @@ class Client final : public rules::GameClient {
   std::optional<int> getPort() const override;
 
   void send(const Json& message) override;
+  /// A players info that waits with only notices after it is replaced by the newer one, which tells of
+  /// everything that the older did. A refusal is the recipient's alone, and always sent.
+  void sendPlayersInfo(const rules::PlayersInfo& info) override;
   /// Skips a client that is far behind, so that a flood of chat cannot overfill its queue.
   void sendChat(const Json& message);
+  /// Tells of a client that joined the game.
+  void sendJoinNotice(const rules::GameClient& joiner, const Json& notice);
+  /// Tells of a client that left. Of a seatless one whose join notice still waits nothing is told at all,
+  /// so that joining and leaving over and over cannot fill the queue.
+  void sendLeaveNotice(const rules::GameClient& leaver, const Json& notice);
 
   /// Joining, leaving and taking seats each send messages to a whole game. A client that does much of it is
   /// read more slowly, so that it cannot overfill the others' queues.
@@ -69,6 +85,7 @@ class Client final : public rules::GameClient {
 
   EventLoop& loop_;
   std::string player_id_;
+  std::string peerAddress_;
   std::string player_handle_;
   std::shared_ptr<const Json> player_data_;
   std::string gameName_;

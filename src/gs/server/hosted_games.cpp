@@ -77,6 +77,15 @@ void announceStart(const Game_nevix& game) {
   }
 }
 
+/// The entry of a game that is not closed, from a list of the server's games, or null.
+template <class Games>
+auto* findOpen(Games& games, const std::string& gameId) {
+  const auto found = std::ranges::find_if(games, [&](const auto& hosted) {
+    return hosted.game->getId() == gameId && hosted.game->getState() != rules::GameStatus::Closed;
+  });
+  return found != games.end() ? &*found : nullptr;
+}
+
 void cancelGame(Game_nevix& game) {
   game.broadcast(encodeServerMessage(msg::GameCancel{}));
   game.close();
@@ -98,7 +107,7 @@ void HostedGames::handle(Client& creator, const msg::CreateGame& request) {
   auto game = std::make_unique<Game>(loop_, *rules, optionsFrom(request.params, random_.next()), creator);
   creator.send(encodeServerMessage(msg::GameCreate{game->getId()}));
   Subscriptions subscriptions = follow(*game);
-  games_.push_back({std::move(game), std::move(subscriptions)});
+  games_.push_back({std::move(game), std::move(subscriptions), creator.getId()});
 }
 
 void HostedGames::handle(Client& client, const msg::JoinGame& request) {
@@ -110,15 +119,22 @@ void HostedGames::handle(Client& client, const msg::JoinGame& request) {
 }
 
 void HostedGames::handle(Client& client, const msg::RejoinGame& request) {
-  Game* game = getGame(request.game_id);
-  if (!game || game == getPlayerGame(client)) return;
+  Hosted* hosted = getHosted(request.game_id);
+  if (!hosted || hosted->game.get() == getPlayerGame(client)) return;
+  Game& game = *hosted->game;
   client.countSeatingRequest();
   remove(client);
 
   rules::GameClient* replaced = nullptr;
-  const Subscription watch = game->events().GameReplace.on([&](rules::GameClient* old) { replaced = old; });
-  if (game->rejoinPlayer(client, request.old_client_id) == rules::RejoinResult::SeatTaken) {
-    client.send(encodeServerMessage(msg::GameCancel{msg::GameCancel::Reason::SeatTaken}));
+  const Subscription watch = game.events().GameReplace.on([&](rules::GameClient* old) { replaced = old; });
+  switch (game.rejoinPlayer(client, request.old_client_id)) {
+    case rules::RejoinResult::Rejoined:
+      if (hosted->ownerId == request.old_client_id) hosted->ownerId = client.getId();
+      break;
+    case rules::RejoinResult::SeatTaken:
+      client.send(encodeServerMessage(msg::GameCancel{msg::GameCancel::Reason::SeatTaken}));
+      break;
+    case rules::RejoinResult::Unknown: break;
   }
   if (client.isInGame()) client.noteEnteredGame();
   if (replaced) ClientReplaced.emit(&connectionOf(replaced));
@@ -183,13 +199,15 @@ void HostedGames::dropClosed() {
 Subscriptions HostedGames::follow(Game& game) {
   Game::Events& events = game.events();
   Subscriptions subscriptions;
-  subscriptions.push_back(events.GameJoin.on([&game](rules::GameClient* player) {
-    connectionOf(player).noteEnteredGame();
-    game.broadcast(encodeServerMessage(msg::GameJoin{player->getPlayerHandle(), game.getId()}));
+  subscriptions.push_back(events.GameJoin.on([&game](rules::GameClient* joiner) {
+    connectionOf(joiner).noteEnteredGame();
+    const Json notice = encodeServerMessage(msg::GameJoin{joiner->getPlayerHandle(), game.getId()});
+    for (rules::GameClient* player : game.getPlayers()) connectionOf(player).sendJoinNotice(*joiner, notice);
   }));
-  subscriptions.push_back(events.GameLeave.on([&game](const rules::GameClient* player) {
-    game.broadcast(
-        encodeServerMessage(msg::GameLeave{player->getPlayerHandle(), player->getLocationIndex()}));
+  subscriptions.push_back(events.GameLeave.on([&game](const rules::GameClient* leaver) {
+    const Json notice =
+        encodeServerMessage(msg::GameLeave{leaver->getPlayerHandle(), leaver->getLocationIndex()});
+    for (rules::GameClient* player : game.getPlayers()) connectionOf(player).sendLeaveNotice(*leaver, notice);
   }));
   subscriptions.push_back(events.GameStart.once([this, &game] {
     announceStart(game);
@@ -199,19 +217,22 @@ Subscriptions HostedGames::follow(Game& game) {
   return subscriptions;
 }
 
+HostedGames::Hosted* HostedGames::getHosted(const std::string& gameId) {
+  return findOpen(games_, gameId);
+}
+
 HostedGames::Game* HostedGames::getGame(const std::string& gameId) const {
-  const auto found = std::ranges::find_if(games_, [&](const Hosted& hosted) {
-    return hosted.game->getId() == gameId && hosted.game->getState() != rules::GameStatus::Closed;
-  });
-  return found != games_.end() ? found->game.get() : nullptr;
+  const Hosted* hosted = findOpen(games_, gameId);
+  return hosted ? hosted->game.get() : nullptr;
 }
 
 HostedGames::Game* HostedGames::getPlayerGame(const Client& client) const {
   return client.isInGame() ? getGame(*client.getGameId()) : nullptr;
 }
 
-HostedGames::Game* HostedGames::getOwnGame(const Client& client, const std::string& gameId) const {
-  return client.getGameId() == gameId ? getGame(gameId) : nullptr;
+HostedGames::Game* HostedGames::getOwnGame(const Client& client, const std::string& gameId) {
+  Hosted* hosted = client.getGameId() == gameId ? getHosted(gameId) : nullptr;
+  return hosted && hosted->ownerId == client.getId() ? hosted->game.get() : nullptr;
 }
 
 }  // namespace velmora::gs

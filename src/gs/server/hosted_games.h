@@ -19,6 +19,8 @@ namespace velmora::gs {
 class Client;
 
 /// A request that names no game, or a game that the sender has no say in, changes nothing and gets no reply.
+/// Only a game's owner, the connection that created it or the one that rejoined in the owner's place, may
+/// start it early, cancel, close or finish it.
 class HostedGames {
  public:
   /// The engine does not count who joins. This leaves room for onlookers and bounds the players info.
@@ -57,12 +59,15 @@ class HostedGames {
   struct Hosted {
     std::unique_ptr<Game> game;
     Subscriptions subscriptions;
+    /// The owner's connection id.
+    std::string ownerId;
   };
 
   Subscriptions follow(Game& game);
+  Hosted* getHosted(const std::string& gameId);
   Game* getGame(const std::string& gameId) const;
   Game* getPlayerGame(const Client& client) const;
-  Game* getOwnGame(const Client& client, const std::string& gameId) const;
+  Game* getOwnGame(const Client& client, const std::string& gameId);
 
   EventLoop& loop_;
   Random random_;

@@ -1,5 +1,7 @@
 #include "gs/server/varkon_gs.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -17,12 +19,16 @@ namespace {
 constexpr Millis kRetirementDelay = 10 * kPollPeriod;
 /// Connections are all accepted on one beat. Polled on it too, the last would wait for all the others.
 constexpr Millis kPhaseStep = 5ms;
+/// Refusals told in a second; the others are only counted.
+constexpr int kRefusalsToldPerSecond = 4;
+constexpr Millis kRefusalPeriod = 1s;
 
 }  // namespace
 
-VarkonGS::VarkonGS(Environment environment, std::string connectionKey, Random random)
+VarkonGS::VarkonGS(Environment environment, std::string connectionKey, Random random, ServerLimits limits)
     : environment_(std::move(environment)),
       connection_key_(std::move(connectionKey)),
+      limits_(limits),
       games_(environment_.loop, random),
       queue_timer_(environment_.loop.every(kCleanUpPeriod, [this] { games_.dropClosed(); })) {
   subscriptions_.push_back(games_.ClientReplaced.on([this](Client* client) { drop(*client); }));
@@ -70,15 +76,41 @@ void VarkonGS::retire() {
 std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
   const Client::Handlers handlers{
       .onClientData = [this](Client& client, const Json& message) { onClientData(client, message); },
-      .onClientClose = [this](Client& client) { drop(client); },
+      .onClientClose =
+          [this](Client& client) {
+            if (client.isPending())
+              tellRefusal(client.getPeerAddress(), "no handshake in time, or one too long");
+            drop(client);
+          },
   };
-  server_.emplace(environment_, [this, handlers](std::unique_ptr<Stream> socket) {
-    const Millis phase = std::exchange(nextPhase_, (nextPhase_ + kPhaseStep) % kPollPeriod);
-    add(std::make_unique<Client>(environment_.loop, std::move(socket), phase, handlers));
-  });
+  server_.emplace(environment_,
+                  [this, handlers](std::unique_ptr<Stream> socket) { accept(std::move(socket), handlers); });
   const auto error = server_->connect(ownEnd);
   if (error) server_.reset();
   return error;
+}
+
+void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers) {
+  const std::string address = socket->peerEnd().host;
+  Peer& peer = peers_.try_emplace(address, limits_.lineRoomPerAddress, lineRoom_).first->second;
+  if (peer.connections >= limits_.connectionsPerAddress) {
+    return tellRefusal(address,
+                       fmt::format("more than {} connections from there", limits_.connectionsPerAddress));
+  }
+  ++peer.connections;
+  const Millis phase = std::exchange(nextPhase_, (nextPhase_ + kPhaseStep) % kPollPeriod);
+  add(std::make_unique<Client>(environment_.loop, std::move(socket), peer.room, phase, handlers));
+}
+
+void VarkonGS::forget(const std::string& address) {
+  const auto peer = peers_.find(address);
+  if (peer != peers_.end() && --peer->second.connections == 0) peers_.erase(peer);
+}
+
+std::size_t VarkonGS::getHeldLineBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& client : clients_) bytes += client->heldLineBytes();
+  return bytes;
 }
 
 void VarkonGS::add(std::unique_ptr<Client> client) {
@@ -91,10 +123,14 @@ void VarkonGS::drop(Client& client) {
 }
 
 void VarkonGS::dropAll(const std::function<bool(const Client&)>& condition) {
+  std::vector<std::string> addresses;
   for (const auto& client : clients_) {
-    if (condition(*client)) games_.remove(*client);
+    if (!condition(*client)) continue;
+    games_.remove(*client);
+    if (!client->isStandAlone()) addresses.push_back(client->getPeerAddress());
   }
   std::erase_if(clients_, [&](const auto& client) { return condition(*client); });
+  for (const std::string& address : addresses) forget(address);
 }
 
 void VarkonGS::onClientData(Client& client, const Json& message) {
@@ -108,20 +144,43 @@ void VarkonGS::onClientData(Client& client, const Json& message) {
 
 void VarkonGS::shakeHands(Client& client, const ClientMessage& message) {
   const auto* answer = std::get_if<msg::Handshook>(&message);
-  if (!answer || answer->key != connection_key_) return drop(client);
+  if (!answer || answer->key != connection_key_) {
+    tellRefusal(client.getPeerAddress(), answer ? "wrong key" : "no handshake");
+    return drop(client);
+  }
   client.completeHandshake(*answer);
 
   const PlayerRecord player = readPlayerRecord(*answer->data);
   const rules::RulesData* rules = games_.rulesFor(player.gameName);
-  if (!rules) return;
+  if (!rules) return tellRefusal(client.getPeerAddress(), "a game that this server does not run");
   if (rules->clientMinBuild <= player.clientBuildNum) {
     client.send(encodeServerMessage(msg::ClientConfirmed{client.getId()}));
+  } else {
+    tellRefusal(client.getPeerAddress(),
+                fmt::format("build {} is older than {}", player.clientBuildNum, rules->clientMinBuild));
   }
   if (rules->version > player.metaDataVersion) {
     client.send(
         encodeServerMessage(msg::MetaDataUpdate{std::make_shared<const Json>(encodeRulesData(*rules))}));
     client.noteMetaDataVersion(rules->version);
   }
+}
+
+void VarkonGS::tellRefusal(const std::string& address, std::string_view why) {
+  const Millis now = environment_.loop.now();
+  if (now >= refusalsSince_ + kRefusalPeriod) {
+    refusalsSince_ = now;
+    refusalsTold_ = 0;
+  }
+  if (refusalsTold_ == kRefusalsToldPerSecond) {
+    ++refusalsUntold_;
+    return;
+  }
+  ++refusalsTold_;
+  std::string line = fmt::format("refused {}: {}", address, why);
+  if (refusalsUntold_ > 0)
+    line += fmt::format(" ({} more before, not told)", std::exchange(refusalsUntold_, 0));
+  environment_.print(line);
 }
 
 void VarkonGS::relayToLobby(const Client& sender, const msg::GlobalMsg& line) {

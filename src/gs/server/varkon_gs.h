@@ -3,19 +3,31 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "base/json_fwd.h"
 #include "base/lifetime.h"
 #include "gs/discovery/game_instance_server.h"
+#include "gs/server/client.h"
 #include "gs/server/hosted_games.h"
 #include "gs/utils.h"
 
 namespace velmora::gs {
+
+/// What one address, and all of them together, may hold. Players behind one router share its address.
+/// Beyond its free bytes (`kFreeLineBytes`), an unfinished line takes room from its address and from the
+/// whole server, and a line that finds none ends its connection.
+struct ServerLimits {
+  std::size_t connectionsPerAddress = 64;
+  std::size_t lineRoomPerAddress = 16 * kMaxLineBytes;
+  std::size_t lineRoomInAll = 64 * kMaxLineBytes;
+};
 
 /// One of the three `serve` functions sets it going.
 class VarkonGS {
@@ -25,7 +37,7 @@ class VarkonGS {
   static constexpr Millis kCleanUpPeriod = 1555ms;
 
   /// The generator seeds the games.
-  VarkonGS(Environment environment, std::string connectionKey, Random random);
+  VarkonGS(Environment environment, std::string connectionKey, Random random, ServerLimits limits = {});
   VarkonGS(const VarkonGS&) = delete;
   VarkonGS& operator=(const VarkonGS&) = delete;
   /// Cancels the games and writes what is queued, so that no player is left waiting.
@@ -47,25 +59,45 @@ class VarkonGS {
   void retire();
 
   std::size_t getClientCount() const { return clients_.size(); }
+  /// The memory that unfinished lines take.
+  std::size_t getHeldLineBytes() const;
   std::size_t getGameCount() const { return games_.getGameCount(); }
 
  private:
   std::error_code listen(const Endpoint& ownEnd);
+  void accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers);
   void add(std::unique_ptr<Client> client);
   void drop(Client& client);
+  /// Once its last connection has gone.
+  void forget(const std::string& address);
   void dropAll(const std::function<bool(const Client&)>& condition);
 
+  /// One console line for each connection turned away, at most a few a second, so that whoever runs the
+  /// server can tell a wrong key or an old build from a server that cannot be reached.
+  void tellRefusal(const std::string& address, std::string_view why);
   void onClientData(Client& client, const Json& message);
   void shakeHands(Client& client, const ClientMessage& message);
   void relayToLobby(const Client& sender, const msg::GlobalMsg& line);
 
   Environment environment_;
   std::string connection_key_;
+  ServerLimits limits_;
+  struct Peer {
+    Peer(std::size_t roomBytes, LineRoom& whole) : room(roomBytes, &whole) {}
+    std::size_t connections = 0;
+    LineRoom room;
+  };
+  LineRoom lineRoom_{limits_.lineRoomInAll};
+  /// By address; before the connections, which take their room.
+  std::map<std::string, Peer> peers_;
   /// Before the games, which point to them.
   std::vector<std::unique_ptr<Client>> clients_;
   HostedGames games_;
   std::optional<gameInstanceServer> server_;
   Millis nextPhase_{0};
+  Millis refusalsSince_{0};
+  int refusalsTold_ = 0;
+  int refusalsUntold_ = 0;
   Timer queue_timer_;
   Timer retirement_;
   Subscriptions subscriptions_;
