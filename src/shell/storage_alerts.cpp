@@ -13,7 +13,7 @@ constexpr double kAlertWidth = 720;
 
 std::string unsavedText(const app::I10l& i10l, const std::error_code& reason, const std::string& folder) {
   const std::error_code overQuota(EDQUOT, std::generic_category());
-  const auto seconds = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(StorageAlerts::kRetryPeriod).count());
+  const auto seconds = std::to_string(StorageAlerts::kRetryPeriod / 1s);
   if (reason == std::errc::no_space_on_device || reason == overQuota)
     return i10l.text("progressNotSavedDiskFull", folder, seconds);
   if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted ||

@@ -94,13 +94,18 @@ TEST(Files, ASavedObjectThatCannotBeReadIsLeftAndAHugeOneSetAside) {
   ASSERT_TRUE(saved.setAside);
   EXPECT_EQ(fs::file_size(*saved.setAside), huge.size());
   EXPECT_FALSE(isFile(file));
+}
 
+TEST(Files, ASavedObjectThatMayNotBeReadIsLeftAsItIs) {
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "db.json";
   writeFile(file, R"({"a": 1})");
-  fs::permissions(file, fs::perms::none);
+  std::filesystem::permissions(file, std::filesystem::perms::none);
   if (std::ifstream(file)) GTEST_SKIP() << "This user reads any file.";
-  saved = readObjectOrSetAside(file);
+  const SavedObject saved = readObjectOrSetAside(file);
   EXPECT_EQ(saved.unreadable, std::errc::permission_denied);
   EXPECT_FALSE(saved.setAside);
+  EXPECT_TRUE(isFile(file));
 }
 
 TEST(Files, EveryDamagedOneIsKeptAsideTheFirstAndTheLatestFew) {
