@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <functional>
 #include <set>
 
 #include "core_fixture.h"
@@ -104,23 +107,32 @@ TEST_F(Database, ACountOfTheWrongFormIsDamageAndReadAsWellAsItCan) {
 
 TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOver) {
   namespace fs = std::filesystem;
-  fs::create_directories(dbFile() / "inside");
-  launch();
-  EXPECT_EQ(core->db.unreadable(), std::errc::is_a_directory);
-  EXPECT_FALSE(core->state.isFirstTime);
-  std::vector<std::error_code> told;
-  const Subscription listening =
-      core->db.saveFailed.on([&told](const std::error_code& reason) { told.push_back(reason); });
-  core->db.saveGame();
-  core->db.saveGame();
-  EXPECT_EQ(told, std::vector{make_error_code(std::errc::is_a_directory)});
-  EXPECT_TRUE(fs::is_directory(dbFile() / "inside"));
-  EXPECT_TRUE(core->db.owesASave());
+  const std::pair<std::function<void(const Path&)>, std::errc> cases[] = {
+      {[](const Path& file) { fs::create_directories(file / "inside"); }, std::errc::is_a_directory},
+      // A rename would replace it.
+      {[](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, std::errc::invalid_argument},
+  };
+  for (const auto& [make, reason] : cases) {
+    make(dbFile());
+    const auto kind = fs::symlink_status(dbFile()).type();
+    launch();
+    EXPECT_EQ(core->db.unreadable(), reason);
+    EXPECT_FALSE(core->state.isFirstTime);
+    std::vector<std::error_code> told;
+    const Subscription listening =
+        core->db.saveFailed.on([&told](const std::error_code& error) { told.push_back(error); });
+    core->db.saveGame();
+    core->db.saveGame();
+    EXPECT_EQ(told, std::vector{make_error_code(reason)});
+    EXPECT_EQ(fs::symlink_status(dbFile()).type(), kind) << "written over";
+    EXPECT_TRUE(core->db.owesASave());
 
-  fs::remove_all(dbFile());
-  core->db.saveGame();
-  EXPECT_FALSE(core->db.owesASave()) << "once it is gone, what takes its place is written";
-  EXPECT_TRUE(isFile(dbFile()));
+    fs::remove_all(dbFile());
+    core->db.saveGame();
+    EXPECT_FALSE(core->db.owesASave()) << "once it is gone, what takes its place is written";
+    EXPECT_TRUE(isFile(dbFile()));
+    fs::remove(dbFile());
+  }
 }
 
 TEST_F(Database, AFileFarLargerThanAnyThatIsWrittenIsSetAsideUnread) {
