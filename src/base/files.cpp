@@ -176,7 +176,7 @@ SavedObject readObjectOrSetAside(const Path& file) {
     saved.unreadable = lastError();
   } else if (!S_ISREG(facts.st_mode)) {
     saved.unreadable = std::make_error_code(S_ISDIR(facts.st_mode) ? std::errc::is_a_directory
-                                                                    : std::errc::invalid_argument);
+                                                                   : std::errc::invalid_argument);
   } else if (static_cast<std::uintmax_t>(facts.st_size) <= kLargestSavedObject) {
     content.resize(static_cast<std::size_t>(facts.st_size));
     if (!readAll(descriptor, content)) saved.unreadable = lastError();
