@@ -75,11 +75,11 @@ Json writePromos(const std::map<std::string, PromoRecord>& promos) {
   return value;
 }
 
-/// Whether writing `saved` over `stored` leaves out a value that is neither null nor false, or gives it
-/// another type: a value that could not be read.
+/// Whether writing `saved` over `stored` leaves out a value that is neither null nor false, or changes it:
+/// a value that could not be read as it was.
 bool losesAValue(const Json& stored, const Json& saved) {
   if (!isSet(stored)) return false;
-  if (stored.is_number()) return !saved.is_number();
+  if (stored.is_number()) return !saved.is_number() || stored != saved;
   if (stored.type() != saved.type()) return true;
   if (!stored.is_object()) return false;
   for (const auto& entry : stored.items()) {
@@ -108,23 +108,32 @@ DBManager::DBManager(const Path& documents, AppState& state, Character& characte
 DBManager::~DBManager() = default;
 
 void DBManager::loadGame() {
-  damagedCopy_.reset();
-  *db_ = readObjectOrSetAside(file_, &damagedCopy_);
+  SavedObject saved = readObjectOrSetAside(file_);
+  *db_ = std::move(saved.object);
+  damagedCopy_ = std::move(saved.setAside);
+  unreadable_ = saved.unreadable;
   loadState();
   character_.Load(*this);
   user_.Load(*this);
+  // The player has been here before, whatever could not be read.
+  if (unreadable_) state_.isFirstTime = false;
 
   // What the next save would write tells whether a value had to be dropped, before it is lost.
   const Json asStored = *db_;
   storeAll();
   if (losesAValue(asStored, std::exchange(*db_, asStored))) damagedCopy_ = keepDamagedCopy(file_);
+  // After the comparison, which would take the new count for a changed one.
+  user_.countPlay();
   if (state_.debug) printTable(withoutSecrets());
 }
 
 void DBManager::saveGame() {
   if (db_->is_null()) return;
   storeAll();
-  const Written written = writeFile(file_, dumpJson(*db_));
+  std::error_code unknown;
+  if (std::filesystem::symlink_status(file_, unknown).type() == std::filesystem::file_type::not_found)
+    unreadable_.clear();
+  const Written written = unreadable_ ? Written{unreadable_} : writeFile(file_, dumpJson(*db_));
   if (!written && !std::exchange(unsaved_, true)) saveFailed.emit(written.error);
   if (written) unsaved_ = false;
 }

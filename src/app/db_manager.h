@@ -22,15 +22,21 @@ class DBManager {
   DBManager(const std::filesystem::path& documents, AppState& state, Character& character, User& user);
   ~DBManager();
 
-  /// A value of the wrong type takes its default, and a copy of the file is kept. A damaged file is kept
-  /// aside, and all starts afresh.
+  /// A value that cannot be kept as it was, such as a count of the wrong type or a fraction, is read as well
+  /// as it can be, and a copy of the file is kept. A damaged file is kept aside, and all starts afresh; so
+  /// does a file that cannot be read, which is left as it is. Counts this launch as a play.
   void loadGame();
   /// Does nothing before the first load. Keys that other versions wrote are kept. What could not be written
-  /// stays in memory for the next save.
+  /// stays in memory for the next save. Never writes over a file that the load could not read, only in its
+  /// place once it is gone.
   void saveGame();
 
   /// Where the last load set the file, or a copy of it, aside because something in it was damaged.
   const std::optional<std::filesystem::path>& damagedCopy() const { return damagedCopy_; }
+  /// Why the file that the last load found could not be read; nothing when it could, or there was none.
+  const std::error_code& unreadable() const { return unreadable_; }
+  /// What the player did since the last save is not on the disk.
+  bool owesASave() const { return unsaved_; }
   /// Heard with the system's reason when a save fails, and not again until one has succeeded.
   Signal<std::error_code> saveFailed;
 
@@ -56,6 +62,7 @@ class DBManager {
   /// Null until loaded.
   std::unique_ptr<Json> db_;
   std::optional<std::filesystem::path> damagedCopy_;
+  std::error_code unreadable_;
   bool unsaved_ = false;
 };
 

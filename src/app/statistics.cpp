@@ -52,7 +52,7 @@ Json toJson(const Statistics& stats) {
 
 void mergeStatistics(Statistics& stats, const Json& record) {
   forEachCounter(stats, [&](const std::string& key, int& count) {
-    count = asInt(member(record, key), 0, Statistics::kLargestCount).value_or(count);
+    count = asCount(member(record, key), Statistics::kLargestCount).value_or(count);
   });
 }
 

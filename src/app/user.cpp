@@ -157,7 +157,7 @@ void User::Load(const DBManager& db) {
   const auto flag = [&](const char* key) { return asBool(db.get(key)).value_or(false); };
   identity_.name = asString(db.get("userName"));
   identity_.email = asString(db.get("userEmail"));
-  playCount_ = std::min(asInt(db.get("userPlayCount"), 0).value_or(0), Statistics::kLargestCount) + 1;
+  playCount_ = asCount(db.get("userPlayCount"), Statistics::kLargestCount).value_or(0);
   storedIsReg_ = flag("userReg");
   declineReg_ = flag("userDeclineReg");
   tutorialShown_ = flag("userTutorialShown");

@@ -1,6 +1,8 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +23,8 @@ constexpr std::string_view kUnfinishedWrite = ".writing-";
 constexpr std::string_view kSetAside = ".damaged-";
 /// The first damaged copy holds what the player had before anything went wrong; the rest are the latest.
 constexpr std::size_t kDamagedCopiesKept = 4;
+/// Many times what the game ever writes, and little enough to read at the start without being noticed.
+constexpr std::uintmax_t kLargestSavedObject = std::uintmax_t{4} << 20U;
 
 bool writeAll(int descriptor, std::string_view content) {
   while (!content.empty()) {
@@ -28,6 +32,19 @@ bool writeAll(int descriptor, std::string_view content) {
     if (written < 0 && errno != EINTR) return false;
     if (written > 0) content.remove_prefix(static_cast<std::size_t>(written));
   }
+  return true;
+}
+
+/// Fills `content` to its size, which may shrink when the file ends sooner.
+bool readAll(int descriptor, std::string& content) {
+  std::size_t done = 0;
+  while (done < content.size()) {
+    const ssize_t read = ::read(descriptor, content.data() + done, content.size() - done);
+    if (read < 0 && errno != EINTR) return false;
+    if (read == 0) break;
+    if (read > 0) done += static_cast<std::size_t>(read);
+  }
+  content.resize(done);
   return true;
 }
 
@@ -149,13 +166,34 @@ void removeSavedFile(std::string_view name, const Path& folder) {
   std::filesystem::remove(withExtension(folder, name, ".json"), ignored);
 }
 
-Json readObjectOrSetAside(const Path& file, std::optional<Path>* setAsideTo) {
+SavedObject readObjectOrSetAside(const Path& file) {
   removeUnfinishedWrites(file);
-  if (!isFile(file)) return Json::object();
-  if (auto object = parseJsonObject(readFile(file).value_or(""))) return std::move(*object);
-  const auto copy = setAside(file);
-  if (setAsideTo != nullptr) *setAsideTo = copy;
-  return Json::object();
+  SavedObject saved{.object = Json::object()};
+  // Not held up by a pipe in the file's place.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
+    if (errno != ENOENT) saved.unreadable = lastError();
+    return saved;
+  }
+  struct stat facts {};
+  std::string content;
+  if (::fstat(descriptor, &facts) != 0) {
+    saved.unreadable = lastError();
+  } else if (!S_ISREG(facts.st_mode)) {
+    saved.unreadable = std::make_error_code(S_ISDIR(facts.st_mode) ? std::errc::is_a_directory
+                                                                   : std::errc::invalid_argument);
+  } else if (static_cast<std::uintmax_t>(facts.st_size) <= kLargestSavedObject) {
+    content.resize(static_cast<std::size_t>(facts.st_size));
+    if (!readAll(descriptor, content)) saved.unreadable = lastError();
+  }
+  ::close(descriptor);
+  if (saved.unreadable) return saved;
+  if (auto object = parseJsonObject(content)) {
+    saved.object = std::move(*object);
+  } else {
+    saved.setAside = setAside(file);
+  }
+  return saved;
 }
 
 std::optional<Path> keepDamagedCopy(const Path& file) {

@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "base/json_fwd.h"
+#include "base/json.h"
 
 namespace velmora {
 
@@ -36,10 +36,19 @@ void saveToFile(const Json& table, std::string_view name, const Path& folder);
 Json loadFile(std::string_view name, const Path& folder);
 /// Removes `name`.json from the folder. A failure is silent.
 void removeSavedFile(std::string_view name, const Path& folder);
-/// The JSON object in the file, or an empty one. A damaged file is renamed after the time it was written, so
-/// that no save destroys it, and the copies set aside are kept, a few at most. The temporary files of writes
-/// that were cut short are removed. `setAside` learns where the damaged file went.
-Json readObjectOrSetAside(const Path& file, std::optional<Path>* setAside = nullptr);
+/// What a file of saved data held, and what became of it.
+struct SavedObject {
+  /// Empty when there is no file, or when it could not be used.
+  Json object;
+  /// Where a damaged file went: one that is no JSON object, or far larger than any that the game writes.
+  std::optional<Path> setAside;
+  /// Why a file that is there could not be read, such as a folder in its place. Such a file is left alone.
+  std::error_code unreadable;
+};
+/// Reads the JSON object in the file. A damaged file is renamed after the time it was written, so that no
+/// save destroys it, and the copies set aside are kept, a few at most. The temporary files of writes that
+/// were cut short are removed.
+SavedObject readObjectOrSetAside(const Path& file);
 /// Copies the file beside the damaged ones that were set aside, for a file that could be read only in part.
 /// Nothing when the copy could not be made.
 std::optional<Path> keepDamagedCopy(const Path& file);

@@ -1,5 +1,6 @@
 #include "base/json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -85,6 +86,12 @@ std::optional<std::int64_t> asInt64(const Json& value) {
   const auto number = asNumber(value);
   if (!number || std::trunc(*number) != *number || std::abs(*number) > kLargestExact) return std::nullopt;
   return static_cast<std::int64_t>(*number);
+}
+
+std::optional<int> asCount(const Json& value, int largest) {
+  const auto number = asNumber(value);
+  if (!number) return std::nullopt;
+  return static_cast<int>(std::clamp(std::floor(*number), 0.0, static_cast<double>(largest)));
 }
 
 std::string tableToString(const Json& value, int indent, int depth) {

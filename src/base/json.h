@@ -37,6 +37,9 @@ std::optional<std::string> asString(const Json& value);
 std::optional<int> asInt(const Json& value, int lowest = std::numeric_limits<int>::min(),
                          int highest = std::numeric_limits<int>::max());
 std::optional<std::int64_t> asInt64(const Json& value);
+/// A count read as well as a damaged one allows: a fraction rounds down, and a number below 0 or above the
+/// largest takes the nearest of the two. Nothing when the value is no number.
+std::optional<int> asCount(const Json& value, int largest);
 
 /// Writes the value under the key, or leaves the key out when there is none.
 template <class Value>

@@ -1,5 +1,8 @@
 #include "services/remote_config.h"
 
+#include <functional>
+#include <set>
+
 #include "base/json.h"
 #include "platform/net/url.h"
 #include "services/pictures.h"
@@ -24,14 +27,28 @@ std::optional<std::string> asAddress(const Json& value) {
   return address;
 }
 
-std::vector<app::PromoRecord> readPromotions(const Json& list) {
+/// Each one may pop up at every launch, one above another, and its picture is kept on the device.
+constexpr std::size_t kMostOffers = 8;
+
+/// The first entries of the list that can be offered, while there is room for them.
+std::vector<app::PromoRecord> readPromotions(const Json& list, std::size_t room,
+                                             const std::function<bool(const app::PromoRecord&)>& offered) {
   std::vector<app::PromoRecord> promos;
   if (!list.is_array()) return promos;
   for (const Json& entry : list) {
+    if (promos.size() == room) break;
     const auto promo = app::readPromoRecord(entry);
-    if (promo && isPromotionPictureName(promo->im)) promos.push_back(*promo);
+    if (promo && isPromotionPictureName(promo->im) && offered(*promo)) promos.push_back(*promo);
   }
   return promos;
+}
+
+/// Forgets the promotions that are no longer offered, so that what is kept stays within the offers.
+void keepOnly(const std::vector<Offer>& offers, app::AppState& state) {
+  std::set<std::string, std::less<>> ids;
+  for (const Offer& offer : offers) ids.insert(offer.promo.id);
+  std::erase_if(state.promos, [&](const auto& entry) { return !ids.contains(entry.first); });
+  std::erase_if(state.promoShown, [&](const std::string& id) { return !ids.contains(id); });
 }
 
 void applySwitches(const Json& config, app::AppState& state) {
@@ -81,14 +98,18 @@ std::vector<Offer> applyRemoteConfig(const Json& config, app::AppState& state, a
   storeUnreadValues(config, state);
 
   std::vector<Offer> offers;
+  const auto any = [](const app::PromoRecord&) { return true; };
   if (const Json& merch = member(config, "merch"); merch.is_array()) {
-    state.merch = readPromotions(merch);
+    state.merch = readPromotions(merch, kMostOffers, any);
     for (const app::PromoRecord& promo : state.merch) offers.push_back({promo, state.showMerchPromoOnLoad});
   }
-  for (const app::PromoRecord& promo : readPromotions(member(config, "promos"))) {
-    const bool isThisApp = (consts.isApple() ? promo.ios : promo.android) == consts.getGameId();
-    if (!isThisApp) offers.push_back({promo, true});
-  }
+  const auto ofAnotherApp = [&consts](const app::PromoRecord& promo) {
+    return (consts.isApple() ? promo.ios : promo.android) != consts.getGameId();
+  };
+  for (const app::PromoRecord& promo :
+       readPromotions(member(config, "promos"), kMostOffers - offers.size(), ofAnotherApp))
+    offers.push_back({promo, true});
+  keepOnly(offers, state);
   return offers;
 }
 

@@ -13,8 +13,9 @@ struct Offer {
   bool show = false;       ///< It may pop up.
 };
 
-/// Gives the promotions that the configuration lists. A value of the wrong type, or an address that the
-/// app may not talk to, is ignored, and the other keys still apply.
+/// Gives the promotions that the configuration lists, the first few at most (merchandise first), and
+/// forgets the promotions kept from before that are not among them. A value of the wrong type, or an address
+/// that the app may not talk to, is ignored, and the other keys still apply.
 std::vector<Offer> applyRemoteConfig(const Json& config, app::AppState& state, app::Consts& consts);
 
 }  // namespace velmora::services

@@ -1,4 +1,4 @@
-/// Tells the player when what they have played for could not be kept on the disk.
+/// Tells the player when what they have played for could not be kept on the disk, or read back from it.
 #pragma once
 
 #include "app/core.h"
@@ -7,18 +7,25 @@ namespace velmora::shell {
 
 class StorageAlerts {
  public:
-  /// From now on, a failed save is told once, until a save succeeds again.
+  /// From now on, a failed save is told once, until a save succeeds again, and is tried again every
+  /// `kRetryPeriod` while it is owed.
   explicit StorageAlerts(app::Core& core);
 
-  /// After the load: the saved data was damaged, and where it was set aside.
+  static constexpr Millis kRetryPeriod = 30s;
+
+  /// After the load: saved data that could not be read, or was damaged and where it was set aside. The
+  /// account file of the user database on the device is looked at here too, before a request would set a
+  /// damaged one aside unseen.
   void tellOfDamage() const;
 
  private:
-  void tellUnsaved(const std::error_code& reason) const;
+  void tellUnsaved(const std::error_code& reason);
+  void retry();
   void tell(const std::string& title, const std::string& text) const;
 
   app::Core& core_;
   Subscription saveFailed_;
+  Timer retry_;
 };
 
 }  // namespace velmora::shell

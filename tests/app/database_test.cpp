@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+
+#include <functional>
 #include <set>
 
 #include "core_fixture.h"
@@ -76,6 +79,71 @@ TEST_F(Database, WhateverHadToBeDroppedIsKeptInACopy) {
   savedFile();
   launch();
   EXPECT_FALSE(core->db.damagedCopy()) << "what the app wrote itself";
+}
+
+TEST_F(Database, ACountOfTheWrongFormIsDamageAndReadAsWellAsItCan) {
+  struct Case {
+    std::string text;
+    int xp;
+    int playCount;
+  };
+  const Case cases[] = {
+      {R"({"characterStats": {"xp": 5000.5, "win": 3}, "userPlayCount": 4})", 5000, 5},
+      {R"({"characterStats": {"xp": -1, "win": 3}, "userPlayCount": -3})", 0, 1},
+      {R"({"characterStats": {"xp": 3000000000, "win": 3}, "userPlayCount": 7.5})", Statistics::kLargestCount,
+       8},
+  };
+  for (const auto& [text, xp, playCount] : cases) {
+    launch(text);
+    const auto& copy = core->db.damagedCopy();
+    ASSERT_TRUE(copy) << text;
+    EXPECT_EQ(readFile(*copy), text);
+    EXPECT_EQ(core->character.GetStats().xp, xp) << text;
+    EXPECT_EQ(core->character.GetStats().win, 3);
+    EXPECT_EQ(core->user.playCount(), playCount) << text;
+    EXPECT_EQ(savedFile()["characterStats"]["xp"], xp);
+  }
+}
+
+TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOver) {
+  namespace fs = std::filesystem;
+  const std::pair<std::function<void(const Path&)>, std::errc> cases[] = {
+      {[](const Path& file) { fs::create_directories(file / "inside"); }, std::errc::is_a_directory},
+      // A rename would replace it.
+      {[](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, std::errc::invalid_argument},
+  };
+  for (const auto& [make, reason] : cases) {
+    make(dbFile());
+    const auto kind = fs::symlink_status(dbFile()).type();
+    launch();
+    EXPECT_EQ(core->db.unreadable(), reason);
+    EXPECT_FALSE(core->state.isFirstTime);
+    std::vector<std::error_code> told;
+    const Subscription listening =
+        core->db.saveFailed.on([&told](const std::error_code& error) { told.push_back(error); });
+    core->db.saveGame();
+    core->db.saveGame();
+    EXPECT_EQ(told, std::vector{make_error_code(reason)});
+    EXPECT_EQ(fs::symlink_status(dbFile()).type(), kind) << "written over";
+    EXPECT_TRUE(core->db.owesASave());
+
+    fs::remove_all(dbFile());
+    core->db.saveGame();
+    EXPECT_FALSE(core->db.owesASave()) << "once it is gone, what takes its place is written";
+    EXPECT_TRUE(isFile(dbFile()));
+    fs::remove(dbFile());
+  }
+}
+
+TEST_F(Database, AFileFarLargerThanAnyThatIsWrittenIsSetAsideUnread) {
+  const std::string huge =
+      R"({"userName": "Dido", "pad": ")" + std::string(std::size_t{16} << 20U, 'x') + "\"}";
+  launch(huge);
+  EXPECT_FALSE(core->user.name());
+  const auto& copy = core->db.damagedCopy();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(std::filesystem::file_size(*copy), huge.size());
+  EXPECT_FALSE(savedFile().contains("pad"));
 }
 
 TEST_F(Database, AFailedSaveIsToldOnceAndWhatItHeldIsWrittenNextTime) {

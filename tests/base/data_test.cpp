@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -31,6 +33,14 @@ TEST(JsonReading, TakesOnlyWholeNumbersInRange) {
   }
 }
 
+TEST(JsonReading, ReadsADamagedCountAsWellAsItCan) {
+  constexpr int kLargest = 1'000'000'000;
+  const std::pair<Json, int> cases[] = {{5000.5, 5000},         {-1, 0},           {-0.5, 0},
+                                        {3000000000, kLargest}, {1e300, kLargest}, {7, 7}};
+  for (const auto& [value, count] : cases) EXPECT_EQ(asCount(value, kLargest), count) << value;
+  for (const Json& value : {Json("3"), Json(true), Json()}) EXPECT_FALSE(asCount(value, kLargest)) << value;
+}
+
 TEST(JsonReading, WritesTablesForTheDebugLog) {
   EXPECT_EQ(tableToString(*parseJson(R"({"a":"x","b":[true]})")), "\n a: x\nb:  \n 1: true");
 }
@@ -48,6 +58,54 @@ TEST(Files, AreReplacedWholeAndKeptPrivate) {
   fs::create_directories(folder.path() / "taken" / "inside");
   EXPECT_FALSE(writeFile(folder.path() / "taken", "text"));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), {}), 2) << "no temporary file is left";
+}
+
+TEST(Files, AreReplacedByARenameSoThatNoReaderSeesHalfOfOne) {
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "db.json";
+  const Path earlier = folder.path() / "earlier";
+  writeFile(file, "old");
+  std::filesystem::create_hard_link(file, earlier);
+  std::ifstream reading(file);
+
+  ASSERT_TRUE(writeFile(file, "new"));
+  EXPECT_EQ(readFile(file), "new");
+  EXPECT_EQ(readFile(earlier), "old") << "written in place, where a full disk leaves half a file";
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reading), {}), "old");
+}
+
+TEST(Files, ASavedObjectThatCannotBeReadIsLeftAndAHugeOneSetAside) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "db.json";
+  EXPECT_FALSE(readObjectOrSetAside(file).unreadable) << "a first start";
+
+  fs::create_directories(file / "inside");
+  SavedObject saved = readObjectOrSetAside(file);
+  EXPECT_EQ(saved.unreadable, std::errc::is_a_directory);
+  EXPECT_FALSE(saved.setAside);
+  EXPECT_TRUE(fs::is_directory(file / "inside"));
+  fs::remove_all(file);
+
+  const std::string huge = R"({"a": ")" + std::string(std::size_t{16} << 20U, 'x') + R"("})";
+  writeFile(file, huge);
+  saved = readObjectOrSetAside(file);
+  EXPECT_EQ(saved.object, Json::object());
+  ASSERT_TRUE(saved.setAside);
+  EXPECT_EQ(fs::file_size(*saved.setAside), huge.size());
+  EXPECT_FALSE(isFile(file));
+}
+
+TEST(Files, ASavedObjectThatMayNotBeReadIsLeftAsItIs) {
+  const TemporaryFolder folder;
+  const Path file = folder.path() / "db.json";
+  writeFile(file, R"({"a": 1})");
+  std::filesystem::permissions(file, std::filesystem::perms::none);
+  if (std::ifstream(file)) GTEST_SKIP() << "This user reads any file.";
+  const SavedObject saved = readObjectOrSetAside(file);
+  EXPECT_EQ(saved.unreadable, std::errc::permission_denied);
+  EXPECT_FALSE(saved.setAside);
+  EXPECT_TRUE(isFile(file));
 }
 
 TEST(Files, EveryDamagedOneIsKeptAsideTheFirstAndTheLatestFew) {
@@ -70,14 +128,14 @@ TEST(Files, EveryDamagedOneIsKeptAsideTheFirstAndTheLatestFew) {
   for (const auto& [text, hoursLater] : damaged) {
     writeFile(file, text);
     fs::last_write_time(file, longAgo + std::chrono::hours(hoursLater));
-    EXPECT_EQ(readObjectOrSetAside(file), Json::object()) << text;
+    EXPECT_EQ(readObjectOrSetAside(file).object, Json::object()) << text;
   }
   EXPECT_EQ(keptAside(), (std::vector<std::string>{"{", "x", "", "7"}));
 
   writeFile(file, R"({"a": 1})");
   writeFile(folder.path() / "db.json.writing-Ab12Cd", R"({"a")");
   writeFile(folder.path() / "db.json.backup", "{}");
-  EXPECT_EQ(readObjectOrSetAside(file), (Json{{"a", 1}}));
+  EXPECT_EQ(readObjectOrSetAside(file).object, (Json{{"a", 1}}));
   EXPECT_FALSE(isFile(folder.path() / "db.json.writing-Ab12Cd")) << "a write that was cut short";
   EXPECT_TRUE(isFile(folder.path() / "db.json.backup"));
   EXPECT_EQ(keptAside().size(), 4U);

@@ -1,5 +1,6 @@
 #include "base/json.h"
 #include "fakes/small_disk.h"
+#include "shell/storage_alerts.h"
 #include "staged_turn.h"
 
 namespace velmora::game {
@@ -58,7 +59,7 @@ TEST_F(Results, AShareWithoutItsServiceIsSeenToFail) {
   }
 }
 
-TEST_F(Results, AFullDiskKeepsTheLastPictureWholeAndTheResultUntilThereIsRoom) {
+TEST_F(Results, AFullDiskKeepsTheLastPictureWholeAndTheResultUntilASaveFindsRoom) {
   const Path picture = device.documents() / app::Consts::gameEndCaptureName;
   const std::string lastGames = readFile(device.stage.resolve("res/bgs/AlexandriaBG.jpg")).value();
   const TemporaryFolder elsewhere;
@@ -75,13 +76,16 @@ TEST_F(Results, AFullDiskKeepsTheLastPictureWholeAndTheResultUntilThereIsRoom) {
   EXPECT_EQ(readFile(picture), lastGames);
   ASSERT_EQ(driver.findAll("messageBox").size(), 1U);
   EXPECT_TRUE(driver.seesText(core.i10l.text("progressNotSavedTitle")));
-  EXPECT_TRUE(driver.seesText(core.i10l.text("progressNotSavedDiskFull", device.documents().string())));
+  const std::string seconds = std::to_string(shell::StorageAlerts::kRetryPeriod / 1s);
+  EXPECT_TRUE(
+      driver.seesText(core.i10l.text("progressNotSavedDiskFull", device.documents().string(), seconds)));
   tap("messageBox/OKButtonText");
   core.db.saveGame();
   EXPECT_FALSE(driver.sees("messageBox")) << "told once";
 
   disk.clear();
-  core.db.saveGame();
+  driver.advance(shell::StorageAlerts::kRetryPeriod);
+  EXPECT_FALSE(core.db.owesASave()) << "tried again while a save is owed";
   const Json stats = loadFile("nevixDB", device.documents())["characterStats"];
   EXPECT_EQ(stats["xp"], 14);
   EXPECT_EQ(stats["win"], 1);

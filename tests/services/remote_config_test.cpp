@@ -91,6 +91,42 @@ TEST_F(RemoteConfigTest, ANewPromotionWaitsForItsPlayButAKnownOneAlwaysPopsUp) {
   EXPECT_TRUE(driver.sees("promotion"));
 }
 
+TEST_F(RemoteConfigTest, ThousandsOfPromotionsCostNoMoreThanTheFirstFew) {
+  const auto listing = [](int first, int count) {
+    Json promos = Json::array();
+    for (int id = first; id < first + count; ++id)
+      promos.push_back({{"id", id}, {"im", "p" + std::to_string(id) + ".png"}, {"android", "com.other"}});
+    return dumpJson({{"promos", promos}});
+  };
+  const auto downloads = [this] {
+    return std::ranges::count_if(http.requests,
+                                 [](const auto& request) { return request.url.ends_with(".png"); });
+  };
+  core.db.loadGame();
+  playUntil(10);
+  load(listing(1, 2100));
+  EXPECT_EQ(downloads(), 8);
+  EXPECT_EQ(state.promos.size(), 8U);
+  EXPECT_TRUE(state.promos.contains("1") && state.promos.contains("8"));
+  driver.tap("promotion/erase");
+  loop.advance(1s);
+
+  load(listing(1, 2100));
+  EXPECT_EQ(downloads(), 8) << "the kept ones are not fetched again";
+  EXPECT_EQ(driver.findAll("promotion").size(), 8U);
+  for (int tap = 0; tap < 8; ++tap) {
+    driver.tap("promotion/erase");
+    loop.advance(1s);
+  }
+  EXPECT_FALSE(driver.sees("promotion"));
+
+  load(listing(5000, 3));
+  EXPECT_EQ(state.promos.size(), 3U) << "those no longer listed are forgotten";
+  EXPECT_FALSE(state.promoShown.contains("1"));
+  core.db.saveGame();
+  EXPECT_EQ(loadFile("nevixDB", folder.path())["promos"].size(), 3U);
+}
+
 TEST_F(RemoteConfigTest, MerchandisePopsUpOnlyWhenSwitchedOnAndTheAppNeverPromotesItself) {
   playUntil(5);
   load(R"({"merch": [{"id": 1, "im": "m.png"}], "promos": [{"id": 2, "im": "me.png", "android": ")" +

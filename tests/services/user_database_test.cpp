@@ -1,5 +1,7 @@
 // These cases run against the stand-in, and against a real service when tests/slow/user_database.sh
 // names one in the environment.
+#include <sys/stat.h>
+
 #include "base/text.h"
 #include "installation.h"
 #include "platform/net/curl_http.h"
@@ -242,6 +244,16 @@ TEST_F(StandIn, KeepsNoSecretInTheClearAndSetsADamagedFileAside) {
   }
   EXPECT_EQ(keptAside, std::vector<std::string>{"{\"users\": ["});
   EXPECT_TRUE(http.requests.empty());
+}
+
+TEST_F(StandIn, NeverWritesOverAnAccountFileThatItCannotRead) {
+  const Path file = folder.path() / kStandInFileName;
+  ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+  Json account;
+  parseInteg.userRegister("Rosa", "open sesame", {}, nullptr, [&](const Json& reply) { account = reply; });
+  loop.advance(1s);
+  EXPECT_TRUE(account.contains("error"));
+  EXPECT_EQ(std::filesystem::symlink_status(file).type(), std::filesystem::file_type::fifo);
 }
 
 }  // namespace

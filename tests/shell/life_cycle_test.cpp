@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "app/scene_names.h"
+#include "app/store_ref.h"
 #include "base/json.h"
 #include "gs/discovery/game_instance_server.h"
 #include "harness/routes.h"
@@ -75,10 +76,10 @@ struct Life : testing::Test {
   }
 
   static Json saved(const Device& device) { return loadFile("nevixDB", device.documents()); }
-  /// The copy of a damaged database.
-  static Path setAsideIn(const Device& device) {
+  /// The copy of a damaged file.
+  static Path setAsideIn(const Device& device, const std::string& file) {
     for (const auto& entry : std::filesystem::directory_iterator(device.documents())) {
-      if (entry.path().filename().string().starts_with("nevixDB.json.damaged-")) return entry.path();
+      if (entry.path().filename().string().starts_with(file + ".damaged-")) return entry.path();
     }
     return {};
   }
@@ -100,17 +101,29 @@ TEST_F(Life, OnlyALongAbsenceOutsideAnyActionCountsAsAPlay) {
 }
 
 TEST_F(Life, DamagedDataIsToldFirstWithWhereItWasSetAside) {
-  const std::pair<const char*, const char*> cases[] = {
-      {R"({"userName": "Di)", "story"},
-      {R"({"userName": ["Dido"], "isFirstTime": false})", "askUserNickname"}};
-  for (const auto& [damaged, next] : cases) {
+  const std::string huge =
+      R"({"userName": "Dido", "pad": ")" + std::string(std::size_t{16} << 20U, 'x') + "\"}";
+  struct Case {
+    const char* file;
+    std::string damaged;
+    const char* next;
+  };
+  const Case cases[] = {
+      {"nevixDB.json", R"({"userName": "Di)", "story"},
+      {"nevixDB.json", R"({"userName": ["Dido"], "isFirstTime": false})", "askUserNickname"},
+      {"nevixDB.json", R"({"characterStats": {"xp": 5000.5}, "isFirstTime": false})", "askUserNickname"},
+      {"nevixDB.json", huge, "story"},
+      {"userDatabase.json", R"({"users": [)", "story"},
+  };
+  for (const auto& [file, damaged, next] : cases) {
+    SCOPED_TRACE(damaged.substr(0, 60));
     Device& device = world.addDevice({.nickname = std::nullopt});
-    writeFile(device.documents() / "nevixDB.json", damaged);
+    writeFile(device.documents() / file, damaged);
     world.loop.advance(3s);
-    ASSERT_EQ(device.driver.findAll("messageBox").size(), 1U) << damaged;
+    ASSERT_EQ(device.driver.findAll("messageBox").size(), 1U);
     const app::Core& core = device.core();
     EXPECT_TRUE(device.driver.seesText(core.i10l.text("savedDataDamagedTitle")));
-    const Path setAside = setAsideIn(device);
+    const Path setAside = setAsideIn(device, file);
     EXPECT_EQ(readFile(setAside), damaged);
     EXPECT_TRUE(device.driver.seesText(core.i10l.text("savedDataDamagedText", setAside.string())));
     device.tapWhenReady("messageBox/OKButtonText");
@@ -118,6 +131,39 @@ TEST_F(Life, DamagedDataIsToldFirstWithWhereItWasSetAside) {
     EXPECT_FALSE(device.driver.sees("messageBox"));
     EXPECT_TRUE(device.driver.sees(next)) << device.driver.describe();
   }
+}
+
+TEST_F(Life, ADatabaseThatCannotBeReadIsToldAndNeverWrittenOver) {
+  Device& device = world.addDevice({.nickname = std::nullopt});
+  const Path file = device.documents() / "nevixDB.json";
+  std::filesystem::create_directories(file / "inside");
+  world.loop.advance(3s);
+  const app::Core& core = device.core();
+  EXPECT_TRUE(device.driver.seesText(core.i10l.text("savedDataUnreadableText", file.string())));
+  device.tapWhenReady("messageBox/OKButtonText");
+  world.loop.advance(3s);
+  EXPECT_TRUE(device.driver.sees("askUserNickname")) << "not a first start, which would tell the story";
+
+  goAway(device, 1s);
+  EXPECT_TRUE(device.driver.seesText(core.i10l.text("progressNotSavedTitle")));
+  EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+}
+
+TEST_F(Life, DamagedDataIsToldAbovePromotionsThatPopUpAtStart) {
+  const app::PromoRecord promo{{"", "com.other"}, "1", "picture.png"};
+  const Json database{{"characterStats", {{"xp", 5000.5}}}, {"promos", {{"1", app::toJson(promo)}}}};
+  Device& device = world.addDevice(
+      {.database = dumpJson(database), .settings = R"({"remoteBasePath": "https://data.example/"})"});
+  device.http.answer("https://data.example/apple/data.txt", 200,
+                     dumpJson({{"promos", Json::array({app::toJson(promo)})}}));
+  writeFile(device.documents() / promo.im, readFile(device.stage.resolve("Icon-xxhdpi.png")).value());
+  world.loop.advance(3s);
+  ASSERT_TRUE(device.driver.sees("promotion"));
+  device.tapWhenReady("messageBox/OKButtonText");
+  EXPECT_FALSE(device.driver.sees("messageBox")) << "the promotion hid the notice";
+  device.tapWhenReady("promotion/erase");
+  world.loop.advance(1s);
+  EXPECT_FALSE(device.driver.sees("promotion"));
 }
 
 TEST_F(Life, AReturnDuringTheSplashLeavesTheAccountAlone) {

@@ -38,11 +38,37 @@ void shootInterstitial(const Studio& studio) {
   studio.shoot(device, "interstitial-gate", 900ms);
 }
 
+/// The notices of saved data: damaged above a promotion that pops up at the start, unreadable, and a
+/// save that found the disk full.
+void shootStorageNotices(const Studio& studio) {
+  {
+    harness::World world;
+    harness::Device& device =
+        addPromotedDevice(studio, world, {{"promos", {{{"id", 1}, {"im", "promotion.jpg"}}}}});
+    writeFile(device.documents() / "nevixDB.json",
+              R"({"characterStats": {"xp": 5000.5}, "userPlayCount": 4})");
+    studio.shoot(device, "saved-data-damaged", 5s);
+  }
+  {
+    harness::World world;
+    harness::Device& device = world.addDevice(studio.dressed());
+    std::filesystem::remove(device.documents() / "nevixDB.json");
+    std::filesystem::create_directories(device.documents() / "nevixDB.json");
+    studio.shoot(device, "saved-data-unreadable", 3s);
+  }
+  harness::World world;
+  harness::Device& device = world.addDevice(studio.dressed());
+  device.driver.advance(3s);
+  device.core().db.saveFailed.emit(make_error_code(std::errc::no_space_on_device));
+  studio.shoot(device, "progress-not-saved-disk-full");
+}
+
 }  // namespace
 
 void shootServices(const Studio& studio) {
   shootPromotion(studio);
   shootInterstitial(studio);
+  shootStorageNotices(studio);
 }
 
 }  // namespace velmora::shots

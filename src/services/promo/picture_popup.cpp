@@ -18,6 +18,8 @@ constexpr const char* kClosingShield = "closing";
 
 PicturePopup::PicturePopup(platform::Stage& stage, const PicturePopupOptions& options)
     : Group(stage.dialogLayer().group()) {
+  // Beneath the dialogs, such as the one that tells of damaged data at the start, which it would hide.
+  toBack();
   ui::newShield(*this, options.shade.withAlpha(kDimming));
 
   const Point centre = ui::kCentre + Point{0, options.belowCentre};

@@ -1,4 +1,5 @@
-/// A framed picture above every scene: the body of the promotion popup and of the interstitial.
+/// A framed picture above every scene and beneath the dialogs: the body of the promotion popup and of the
+/// interstitial.
 #pragma once
 
 #include "base/files.h"

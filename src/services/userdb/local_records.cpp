@@ -88,9 +88,11 @@ LocalRecords::LocalRecords(Path file, std::int64_t unixTime, int digestRounds)
     : file_(std::move(file)),
       now_(fmt::format("{:%Y-%m-%dT%H:%M:%S}.000Z", fmt::gmtime(unixTime))),
       digestRounds_(digestRounds) {
-  const Json stored = readObjectOrSetAside(file_);
-  users_ = recordsIn(member(stored, "users"));
-  games_ = recordsIn(member(stored, "games"));
+  const SavedObject stored = readObjectOrSetAside(file_);
+  // Writing would replace accounts that are still there.
+  if (stored.unreadable) throw Refusal(ParseError::Internal, "The accounts on this device cannot be read.");
+  users_ = recordsIn(member(stored.object, "users"));
+  games_ = recordsIn(member(stored.object, "games"));
 }
 
 void LocalRecords::identify(const std::string& sessionToken) {

@@ -21,6 +21,7 @@ struct Refusal : std::runtime_error {
 /// `Refusal` and leaves the file alone. Passwords and session tokens are kept only as digests.
 class LocalRecords {
  public:
+  /// Throws `Refusal` when the file is there but cannot be read.
   LocalRecords(Path file, std::int64_t unixTime, int digestRounds);
 
   /// Takes the session's owner to be the one who asks.

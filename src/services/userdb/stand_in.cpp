@@ -65,6 +65,10 @@ class StandIn final : public platform::Http {
 
 }  // namespace
 
+std::optional<Path> setAsideDamagedAccounts(const Path& documents) {
+  return readObjectOrSetAside(documents / kStandInFileName).setAside;
+}
+
 std::unique_ptr<platform::Http> makeStandIn(EventLoop& loop, const Path& documents) {
   return std::make_unique<StandIn>(loop, documents / kStandInFileName);
 }
