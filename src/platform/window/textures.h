@@ -19,9 +19,9 @@ namespace velmora::platform {
 using Decoder = std::function<std::optional<Bitmap>(const PictureSource& source, bool dense)>;
 
 /// What a frame keeps is decided in `age`, before it is painted, in this order:
-/// - What no node holds any more goes: a text's block, a bitmap, a picture's source. A frame cut from a sheet
-///   that lies on the shared page holds its source itself, so that a panel shown again finds its frames
-///   without decoding the sheet anew. Rings and render targets are the cache's own.
+/// - What no node holds any more goes: a text's block, a bitmap, a picture's source. A frame cut from a
+///   sheet, when it lies on the shared page, holds its source itself, so that a panel shown again finds its
+///   frames without decoding the sheet anew. Rings and render targets are the cache's own.
 /// - Beyond the budget, which counts every texture of its own and every render target, what was drawn least
 ///   recently goes first; of what one frame drew, the largest first, and of equals the first made. What the
 ///   last frame drew stays, even beyond the budget.
@@ -56,7 +56,7 @@ class Textures {
   const Texture& white();
   /// The render target in that place of the frame, at least that many pixels large. It has no handle when
   /// the renderer cannot draw into one. It grows in steps and never shrinks while it is kept, as the
-  /// renderer keeps a framebuffer for each size of target that it has drawn into.
+  /// graphics driver keeps a framebuffer for each size of target that it has drawn into.
   const Texture& target(std::size_t place, Size pixels);
 
   /// To be called before each frame.
