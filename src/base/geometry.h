@@ -38,6 +38,9 @@ struct Rect {
   }
 
   bool operator==(const Rect&) const = default;
+  /// Orders by the fields in turn, for keys. clang-tidy's modernize-use-nullptr takes the 0 that it tests
+  /// its result against for a null pointer, which it is not.
+  auto operator<=>(const Rect&) const = default;  // NOLINT(modernize-use-nullptr): see above
   constexpr double right() const { return left + width; }
   constexpr double bottom() const { return top + height; }
   constexpr Point centre() const { return {left + width / 2, top + height / 2}; }

@@ -77,7 +77,7 @@ void Painter::drawOffscreen(const GroupContent& group, const Context& context) {
   const double share = group.resolution;
   const Size pixels{std::ceil(target_.width * share), std::ceil(target_.height * share)};
   Offscreen& offscreen = offscreens_(pixels);
-  if (!offscreen.target.handle) {
+  if (!offscreen.target->handle) {
     for (const auto& child : group.children) visit(*child, context);
     return;
   }
@@ -87,12 +87,12 @@ void Painter::drawOffscreen(const GroupContent& group, const Context& context) {
   const Rect shrunk{clip.left * share, clip.top * share, clip.width * share, clip.height * share};
   const Context within{Affine::scaling(share, share) * context.toPixels, context.alpha,
                        intersect(grow(toWholePixels(shrunk), 1),
-                                 {0, 0, offscreen.target.pixels.width, offscreen.target.pixels.height})
+                                 {0, 0, offscreen.target->pixels.width, offscreen.target->pixels.height})
                            .value_or(Rect{})};
   for (const auto& child : group.children) inner.visit(*child, within);
   if (inner.motion_) motion_ = std::min(motion_.value_or(*inner.motion_), *inner.motion_);
 
-  Texture shown = offscreen.target;
+  Texture shown = *offscreen.target;
   const Size held = shown.pixels;
   shown.texels = {shrunk.left / held.width, shrunk.top / held.height, shrunk.width / held.width,
                   shrunk.height / held.height};

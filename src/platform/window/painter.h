@@ -14,7 +14,8 @@ namespace velmora::platform {
 /// A group of lower resolution is drawn first, into a target of its own.
 struct Offscreen {
   DrawList list;
-  Texture target;
+  /// The textures' own, which they keep at least until the next frame is aged.
+  const Texture* target = nullptr;
 };
 
 /// Hands out an offscreen target of that many pixels, for this frame.

@@ -44,15 +44,14 @@ Renderer::Renderer(SDL_Window& window, Backstage& backstage, bool vsync)
     : backstage_(backstage),
       renderer_(createRenderer(window, vsync)),
       premultiplied_(SDL_SetRenderDrawBlendMode(renderer_.get(), overMode()) == 0),
-      textures_(Uploader(*renderer_, premultiplied_)) {}
+      uploader_(*renderer_, premultiplied_),
+      textures_(uploader_) {}
 
 std::optional<Millis> Renderer::prepare() {
   return prepare(*backstage_.root.element(), backstage_.metrics.full);
 }
 
 std::optional<Millis> Renderer::prepare(Element& top, Rect area) {
-  // The budget decides how long a target lives, so no frame holds on to one.
-  for (Offscreen& offscreen : offscreens_) offscreen.target = {};
   textures_.age(backstage_.loop.now());
   const auto paint = [&] {
     list_.clear();
@@ -72,7 +71,7 @@ Offscreen& Renderer::offscreen(Size pixels) {
   if (offscreensUsed_ == offscreens_.size()) offscreens_.emplace_back();
   Offscreen& offscreen = offscreens_[offscreensUsed_];
   offscreen.list.clear();
-  offscreen.target = textures_.target(offscreensUsed_++, pixels);
+  offscreen.target = &textures_.target(offscreensUsed_++, pixels);
   return offscreen;
 }
 
@@ -109,7 +108,8 @@ void Renderer::submit() {
   SDL_Texture* destination = SDL_GetRenderTarget(renderer_.get());
   for (std::size_t i = 0; i < offscreensUsed_; ++i) {
     Offscreen& offscreen = offscreens_[i];
-    if (!offscreen.target.handle || SDL_SetRenderTarget(renderer_.get(), offscreen.target.handle.get()) != 0)
+    if (!offscreen.target->handle ||
+        SDL_SetRenderTarget(renderer_.get(), offscreen.target->handle.get()) != 0)
       continue;
     SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 0);
     SDL_RenderClear(renderer_.get());

@@ -28,6 +28,8 @@ class Renderer {
 
   Size outputSize() const;
   std::string name() const;
+  /// What the textures' budget counts.
+  std::size_t textureBytes() const { return textures_.bytesHeld(); }
 
  private:
   std::optional<Millis> prepare(Element& top, Rect area);
@@ -40,6 +42,8 @@ class Renderer {
   Backstage& backstage_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   bool premultiplied_;
+  PageUploader uploader_;
+  /// The only holder of textures, render targets among them: the budget alone decides how long each lives.
   Textures textures_;
   DrawList list_;
   /// The first `offscreensUsed_` belong to this frame.

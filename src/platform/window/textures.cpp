@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/display/bitmaps.h"
 
@@ -19,10 +20,6 @@ Millis zoneLife(Zone zone) {
   constexpr Millis kPassingZoneLife = 5s;
   constexpr Millis kLastingZoneLife = 60s;
   return zone == Zone::Passing ? kPassingZoneLife : kLastingZoneLife;
-}
-
-bool isDense(int level) {
-  return level < 0;
 }
 
 Bitmap drawRing(double radius, double holeRadius) {
@@ -44,27 +41,23 @@ Bitmap drawRing(double radius, double holeRadius) {
 
 }  // namespace
 
-Textures::Textures(Uploader uploader, std::size_t budget, Decoder decode)
-    : uploader_(std::move(uploader)), budget_(budget), decode_(std::move(decode)) {
+Textures::Textures(Uploader& uploader, std::size_t budget, Decoder decode)
+    : uploader_(uploader), budget_(budget), decode_(std::move(decode)) {
   if (!decode_) {
     decode_ = [](const PictureSource& source, bool dense) { return loadBitmap(source, dense); };
   }
 }
 
 template <class Key, class Value, class Make>
-const Value& Textures::fetch(Cache<Key, Value>& cache, const Key& key,
-                             const std::shared_ptr<const void>& owner, const Make& make) {
+Textures::Entry<Value>& Textures::fetch(Cache<Key, Value>& cache, const Key& key,
+                                        const std::shared_ptr<const void>& owner, const Make& make) {
   Entry<Value>& entry = cache[key];
   if (entry.owner.expired()) {
-    entry = {.owner = owner, .value = make()};
-    entry.bytes = bytesOf(entry.value);
+    entry = {.owner = owner, .made = made_++, .value = make()};
+    entry.bytes = uploader_.bytesOf(entry.value);
   }
-  entry.lastUse = now_;
-  return entry.value;
-}
-
-std::size_t Textures::bytesOf(const std::optional<Sheet>& sheet) {
-  return sheet ? sheet->bitmap.pixels.size() * sizeof(std::uint32_t) : 0;
+  entry.lastDrawn = frame_;
+  return entry;
 }
 
 const Texture* Textures::picture(const std::shared_ptr<const PictureSource>& source, Rect region, int level) {
@@ -73,81 +66,79 @@ const Texture* Textures::picture(const std::shared_ptr<const PictureSource>& sou
     wanted_.push_back({.source = source, .region = region, .level = level});
     return nullptr;
   }
-  made->second.lastUse = now_;
+  made->second.lastDrawn = frame_;
   return &made->second.value;
 }
 
 bool Textures::makeWanted() {
   if (wanted_.empty()) return false;
   // Frames of one sheet come together, so that each sheet is decoded once.
-  const auto sheetOf = [](const Wanted& wanted) {
-    return std::pair(wanted.source.get(), isDense(wanted.level));
-  };
-  std::ranges::stable_sort(wanted_, std::less(), sheetOf);
-  for (const Wanted& wanted : wanted_) make(wanted);
+  std::ranges::stable_sort(wanted_, std::less(), &Wanted::sheet);
+  std::optional<Sheet> sheet;
+  for (const Wanted& wanted : wanted_) make(wanted, sheet);
   wanted_.clear();
   return true;
 }
 
-void Textures::make(const Wanted& wanted) {
-  const PictureKey key{wanted.source.get(), wanted.region, wanted.level};
-  fetch(pictures_, key, wanted.source, [&] {
-    auto bitmap = cut(wanted.source, wanted.region, isDense(wanted.level));
-    if (!bitmap) return Texture();
-    for (int i = 0; i < wanted.level; ++i) bitmap = halve(*bitmap);
-    return uploader_.upload(std::move(*bitmap));
-  });
+void Textures::make(const Wanted& wanted, std::optional<Sheet>& sheet) {
+  Entry<Texture>& entry =
+      fetch(pictures_, PictureKey{wanted.source.get(), wanted.region, wanted.level}, wanted.source, [&] {
+        auto bitmap = decode(wanted, sheet);
+        if (!bitmap) return Texture();
+        for (int i = 0; i < wanted.level; ++i) bitmap = halve(*bitmap);
+        return uploader_.upload(std::move(*bitmap), Zone::Lasting);
+      });
+  if (!wanted.isWhole() && uploader_.isIn(Zone::Lasting, entry.value)) entry.pin = wanted.source;
 }
 
-std::optional<Bitmap> Textures::cut(const std::shared_ptr<const PictureSource>& source, Rect region,
-                                    bool dense) {
-  const SheetKey key{source.get(), dense};
+std::optional<Bitmap> Textures::decode(const Wanted& wanted, std::optional<Sheet>& sheet) {
+  const SheetKey key = wanted.sheet();
   // A large sheet decoded beside another would add up to the highest memory of a game.
-  if (!sheets_.contains(key)) sheets_.clear();
-  if (region.size() == source->size) return decode_(*source, dense);
-  cutSources_.insert(source);
-  const auto& sheet = fetch(sheets_, key, source, [&]() -> std::optional<Sheet> {
-    auto bitmap = decode_(*source, dense);
-    if (!bitmap) return std::nullopt;
-    const double density = bitmap->width / source->size.width;
-    return Sheet{std::move(*bitmap), density};
-  });
-  if (!sheet) return std::nullopt;
-  return crop(sheet->bitmap,
+  if (sheet && sheet->key != key) sheet.reset();
+  if (wanted.isWhole()) return decode_(*wanted.source, key.dense);
+  if (!sheet) {
+    sheet = Sheet{.key = key, .bitmap = decode_(*wanted.source, key.dense)};
+    if (sheet->bitmap) sheet->density = sheet->bitmap->width / wanted.source->size.width;
+  }
+  if (!sheet->bitmap) return std::nullopt;
+  const Rect& region = wanted.region;
+  return crop(*sheet->bitmap,
               Rect::centredOn(region.centre() * sheet->density, region.size() * sheet->density));
 }
 
 const Texture& Textures::text(Typesetter& typesetter, const std::shared_ptr<const TextBlock>& block,
                               double pixelsPerUnit) {
-  return fetch(texts_, TextKey{block.get(), pixelsPerUnit}, block, [&] {
-    TextBitmap text = typesetter.rasterise(*block, pixelsPerUnit);
-    Texture texture = uploader_.upload(std::move(text.bitmap), Zone::Passing);
-    texture.offset = text.offset;
-    return texture;
-  });
+  return fetch(texts_, TextKey{block.get(), pixelsPerUnit}, block,
+               [&] {
+                 TextBitmap text = typesetter.rasterise(*block, pixelsPerUnit);
+                 Texture texture = uploader_.upload(std::move(text.bitmap), Zone::Passing);
+                 texture.offset = text.offset;
+                 return texture;
+               })
+      .value;
 }
 
 const Texture& Textures::bitmap(const std::shared_ptr<const Bitmap>& bitmap) {
-  return fetch(bitmaps_, bitmap.get(), bitmap, [&] { return uploader_.upload(*bitmap); });
+  return fetch(bitmaps_, bitmap.get(), bitmap, [&] { return uploader_.upload(*bitmap, Zone::Lasting); })
+      .value;
 }
 
 const Texture& Textures::ring(double radius, double holeRadius) {
   return fetch(rings_, RingKey{radius, holeRadius}, self_,
-               [&] { return uploader_.upload(drawRing(radius, holeRadius), Zone::Passing); });
+               [&] { return uploader_.upload(drawRing(radius, holeRadius), Zone::Passing); })
+      .value;
 }
 
 const Texture& Textures::white() {
-  if (!white_) white_ = uploader_.upload({1, 1, {0xFFFFFFFF}});
+  if (!white_) white_ = uploader_.upload({1, 1, {0xFFFFFFFF}}, Zone::Lasting);
   return *white_;
 }
 
-/// The renderer keeps a framebuffer for each size of target that it has ever drawn into, and with it the
-/// last texture drawn there, however long ago that was freed. So a target only grows, and in steps: a
-/// window dragged through hundreds of sizes would otherwise leave hundreds of them behind.
+/// A window dragged through hundreds of sizes would otherwise leave a framebuffer behind for each.
 const Texture& Textures::target(std::size_t place, Size pixels) {
   constexpr double kStep = 256;
   Entry<Texture>& entry = targets_[place];
-  entry.lastUse = now_;
+  entry.lastDrawn = frame_;
   const Size held = entry.value.pixels;
   if (entry.value.handle && held.width >= pixels.width && held.height >= pixels.height) return entry.value;
   const auto grown = [&](double wanted, double had) {
@@ -157,39 +148,46 @@ const Texture& Textures::target(std::size_t place, Size pixels) {
   entry.value = {};
   entry.value = uploader_.target({grown(pixels.width, held.width), grown(pixels.height, held.height)});
   entry.owner = self_;
-  entry.bytes = bytesOf(entry.value);
+  entry.made = made_++;
+  entry.bytes = uploader_.bytesOf(entry.value);
   return entry.value;
 }
 
 void Textures::age(Millis now) {
-  keepWithinBudget();
-  makeRoom(Zone::Lasting, now);
-  makeRoom(Zone::Passing, now);
-  now_ = now;
+  const Frame drawn = frame_++;
+  dropUnowned();
+  keepWithinBudget(drawn);
+  makeRoom(Zone::Lasting, drawn, now);
+  makeRoom(Zone::Passing, drawn, now);
 }
 
-/// The one place that decides what goes. Idleness is counted up to the last frame: a screen that stood
-/// still has not stopped using its own.
-void Textures::keepWithinBudget() {
-  struct Held {
-    Millis lastUse;
-    std::size_t bytes;
-    std::function<void()> drop;
-  };
+void Textures::dropUnowned() {
   forEachCache(*this, [](auto& cache) {
     std::erase_if(cache, [](const auto& item) { return item.second.owner.expired(); });
   });
+}
+
+void Textures::keepWithinBudget(Frame drawn) {
+  struct Held {
+    Frame lastDrawn;
+    std::size_t bytes;
+    std::uint64_t made;
+    std::function<void()> drop;
+  };
   std::size_t total = bytesHeld();
   if (total <= budget_) return;
   std::vector<Held> idle;
   forEachCache(*this, [&](auto& cache) {
     for (auto item = cache.begin(); item != cache.end(); ++item) {
       const auto& entry = item->second;
-      if (entry.bytes > 0 && entry.lastUse < now_)
-        idle.push_back({entry.lastUse, entry.bytes, [&cache, item] { cache.erase(item); }});
+      if (entry.bytes > 0 && entry.lastDrawn < drawn)
+        idle.push_back({entry.lastDrawn, entry.bytes, entry.made, [&cache, item] { cache.erase(item); }});
     }
   });
-  std::ranges::sort(idle, std::less(), &Held::lastUse);
+  // The largest first frees the room with the fewest to make again.
+  std::ranges::sort(idle, [](const Held& a, const Held& b) {
+    return std::tuple(a.lastDrawn, b.bytes, a.made) < std::tuple(b.lastDrawn, a.bytes, b.made);
+  });
   for (const Held& held : idle) {
     if (total <= budget_) break;
     total -= held.bytes;
@@ -205,19 +203,19 @@ std::size_t Textures::bytesHeld() const {
   return total;
 }
 
-void Textures::makeRoom(Zone zone, Millis now) {
+void Textures::makeRoom(Zone zone, Frame drawn, Millis now) {
   if (!uploader_.overflowed(zone)) return;
-  double drawn = 0;
-  forEachTextureCache(*this, [&](const auto& cache) {
+  double drawnThere = 0;
+  forEachCache(*this, [&](const auto& cache) {
     for (const auto& item : cache) {
       const auto& entry = item.second;
-      if (entry.lastUse == now_ && uploader_.isIn(zone, entry.value))
-        drawn += entry.value.pixels.width * entry.value.pixels.height;
+      if (entry.lastDrawn == drawn && uploader_.isIn(zone, entry.value))
+        drawnThere += entry.value.pixels.width * entry.value.pixels.height;
     }
   });
-  const bool mostlyStale = zone == Zone::Passing && drawn < uploader_.filled(zone) / 2;
+  const bool mostlyStale = zone == Zone::Passing && drawnThere < uploader_.filled(zone) / 2;
   if (!mostlyStale && now - cleared_[zone] < zoneLife(zone)) return;
-  forEachTextureCache(*this, [&](auto& cache) {
+  forEachCache(*this, [&](auto& cache) {
     std::erase_if(cache, [&](const auto& item) { return uploader_.isIn(zone, item.second.value); });
   });
   if (white_ && uploader_.isIn(zone, *white_)) white_.reset();

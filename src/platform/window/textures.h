@@ -2,12 +2,11 @@
 /// budget of bytes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
-#include <tuple>
 #include <vector>
 
 #include "platform/display/picture_library.h"
@@ -19,17 +18,26 @@ namespace velmora::platform {
 /// Reads a picture's pixels with its backdrop and mask, from its "@2x" files where it is to be dense.
 using Decoder = std::function<std::optional<Bitmap>(const PictureSource& source, bool dense)>;
 
-/// What no node has any more goes before each frame. The rest is held while the textures of their own, the
-/// decoded sheets and the render targets add up to no more than the budget; beyond it, what was drawn least
-/// recently goes first, and what the last frame drew stays. What lies on the shared page costs nothing, as
-/// the page is made once; its zones start afresh instead, when they are full.
+/// What a frame keeps is decided in `age`, before it is painted, in this order:
+/// - What no node holds any more goes: a text's block, a bitmap, a picture's source. A frame cut from a
+///   sheet, when it lies on the shared page, holds its source itself, so that a panel shown again finds its
+///   frames without decoding the sheet anew. Rings and render targets are the cache's own.
+/// - Beyond the budget, which counts every texture of its own and every render target, what was drawn least
+///   recently goes first; of what one frame drew, the largest first, and of equals the first made. What the
+///   last frame drew stays, even beyond the budget.
+/// - A zone of the shared page that is full starts afresh, once little of it is still drawn or a while after
+///   it last did, and everything on it goes, the sources held by its frames with them. The page is made once,
+///   so what lies there costs no bytes.
+/// Two things go at other times: `makeWanted` lets each decoded sheet go once the frames wanted of it are
+/// made, so no frame keeps one; and a render target that must grow lets its old one go first.
 class Textures {
  public:
   /// A little above what an eight-seat board draws, so that a panel opened again is seldom decoded anew, but
   /// little that no frame draws adds to the highest memory of a game.
   static constexpr std::size_t kBudget = std::size_t{12} << 20U;
 
-  explicit Textures(Uploader uploader, std::size_t budget = kBudget, Decoder decode = {});
+  /// The uploader must outlive the textures.
+  explicit Textures(Uploader& uploader, std::size_t budget = kBudget, Decoder decode = {});
 
   /// Level 0 is the plain file, -1 its "@2x" twin, and each level above 0 halves the one before. A
   /// frame is cut out first, so that its neighbours never bleed into it. One drawn for the first time is
@@ -47,7 +55,8 @@ class Textures {
   /// Plain white on the shared page, so that a small shape needs no change of texture.
   const Texture& white();
   /// The render target in that place of the frame, at least that many pixels large. It has no handle when
-  /// the renderer cannot draw into one.
+  /// the renderer cannot draw into one. It grows in steps and never shrinks while it is kept, as the
+  /// graphics driver keeps a framebuffer for each size of target that it has drawn into.
   const Texture& target(std::size_t place, Size pixels);
 
   /// To be called before each frame.
@@ -56,36 +65,30 @@ class Textures {
   std::size_t bytesHeld() const;
 
  private:
+  // The keys compare field by field. clang-tidy's modernize-use-nullptr takes the 0 that a defaulted <=>
+  // tests its result against for a null pointer, which it is not.
   struct PictureKey {
-    auto fields() const {
-      return std::tie(source, region.left, region.top, region.width, region.height, level);
-    }
-    bool operator<(const PictureKey& other) const { return fields() < other.fields(); }
+    auto operator<=>(const PictureKey&) const = default;  // NOLINT(modernize-use-nullptr): see above
 
     const PictureSource* source = nullptr;
     Rect region;
     int level = 0;
   };
+  /// What is decoded at once, and of which frames are cut.
   struct SheetKey {
-    bool operator<(const SheetKey& other) const {
-      return std::tie(source, dense) < std::tie(other.source, other.dense);
-    }
+    auto operator<=>(const SheetKey&) const = default;  // NOLINT(modernize-use-nullptr): see above
 
     const PictureSource* source = nullptr;
     bool dense = false;
   };
   struct TextKey {
-    bool operator<(const TextKey& other) const {
-      return std::tie(block, pixelsPerUnit) < std::tie(other.block, other.pixelsPerUnit);
-    }
+    auto operator<=>(const TextKey&) const = default;  // NOLINT(modernize-use-nullptr): see above
 
     const TextBlock* block = nullptr;
     double pixelsPerUnit = 0;
   };
   struct RingKey {
-    bool operator<(const RingKey& other) const {
-      return std::tie(radius, holeRadius) < std::tie(other.radius, other.holeRadius);
-    }
+    auto operator<=>(const RingKey&) const = default;  // NOLINT(modernize-use-nullptr): see above
 
     double radius = 0;
     double holeRadius = 0;
@@ -93,15 +96,24 @@ class Textures {
 
   /// A whole picture decoded, of which frames are cut.
   struct Sheet {
-    Bitmap bitmap;
+    SheetKey key;
+    /// Empty when the file could not be read.
+    std::optional<Bitmap> bitmap;
     /// Its pixels to a unit of the picture's size.
     double density = 1;
   };
 
+  /// Frames are counted from the first, for how recently an entry was drawn.
+  using Frame = std::uint64_t;
+
   template <class Value>
   struct Entry {
     std::weak_ptr<const void> owner;
-    Millis lastUse{0};
+    /// Keeps the owner alive for as long as the entry is, for a frame on the page.
+    std::shared_ptr<const void> pin;
+    Frame lastDrawn = 0;
+    /// The order in which entries were made, for ties.
+    std::uint64_t made = 0;
     std::size_t bytes = 0;
     Value value;
   };
@@ -109,51 +121,47 @@ class Textures {
   using Cache = std::map<Key, Entry<Value>>;
 
   struct Wanted {
+    SheetKey sheet() const { return {source.get(), level < 0}; }
+    bool isWhole() const { return region.size() == source->size; }
+
     std::shared_ptr<const PictureSource> source;
     Rect region;
     int level = 0;
   };
 
   template <class Key, class Value, class Make>
-  const Value& fetch(Cache<Key, Value>& cache, const Key& key, const std::shared_ptr<const void>& owner,
-                     const Make& make);
-  std::size_t bytesOf(const Texture& texture) const { return uploader_.bytesOf(texture); }
-  static std::size_t bytesOf(const std::optional<Sheet>& sheet);
-  void make(const Wanted& wanted);
-  std::optional<Bitmap> cut(const std::shared_ptr<const PictureSource>& source, Rect region, bool dense);
-  void keepWithinBudget();
+  Entry<Value>& fetch(Cache<Key, Value>& cache, const Key& key, const std::shared_ptr<const void>& owner,
+                      const Make& make);
+  void make(const Wanted& wanted, std::optional<Sheet>& sheet);
+  /// The wanted part of the picture, from the sheet decoded last where it can.
+  std::optional<Bitmap> decode(const Wanted& wanted, std::optional<Sheet>& sheet);
+  void dropUnowned();
+  void keepWithinBudget(Frame drawn);
+  void makeRoom(Zone zone, Frame drawn, Millis now);
   template <class Self, class Visit>
-  static void forEachTextureCache(Self& self, const Visit& visit) {
+  static void forEachCache(Self& self, const Visit& visit) {
     visit(self.pictures_);
     visit(self.texts_);
     visit(self.bitmaps_);
     visit(self.rings_);
     visit(self.targets_);
   }
-  template <class Self, class Visit>
-  static void forEachCache(Self& self, const Visit& visit) {
-    forEachTextureCache(self, visit);
-    visit(self.sheets_);
-  }
-  void makeRoom(Zone zone, Millis now);
 
-  Uploader uploader_;
+  Uploader& uploader_;
   std::size_t budget_;
   Decoder decode_;
   std::map<Zone, Millis> cleared_;
-  Millis now_{0};
+  /// The frame being painted.
+  Frame frame_ = 0;
+  std::uint64_t made_ = 0;
   /// Stands as the owner of what no node has.
   std::shared_ptr<const bool> self_ = std::make_shared<bool>();
   std::vector<Wanted> wanted_;
-  /// Keeps a sheet's frames on the page while no node shows one, or each panel would decode it again.
-  std::set<std::shared_ptr<const PictureSource>> cutSources_;
   Cache<PictureKey, Texture> pictures_;
   Cache<TextKey, Texture> texts_;
   Cache<const Bitmap*, Texture> bitmaps_;
   Cache<RingKey, Texture> rings_;
   std::optional<Texture> white_;
-  /// Decoded sheets, as more of their frames usually follow. One at a time.
-  Cache<SheetKey, std::optional<Sheet>> sheets_;
   Cache<std::size_t, Texture> targets_;
 };
 

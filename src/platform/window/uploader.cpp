@@ -54,14 +54,14 @@ void write(SDL_Texture& texture, const Bitmap& bitmap, Point corner) {
 
 }  // namespace
 
-Uploader::Uploader(SDL_Renderer& renderer, bool premultiplied)
+PageUploader::PageUploader(SDL_Renderer& renderer, bool premultiplied)
     : renderer_(renderer),
       premultiplied_(premultiplied),
       page_(createTexture(kPage, SDL_TEXTUREACCESS_STATIC)),
       rooms_{Room{0, ShelfPacker({kPage.width, kPassingTop})},
              Room{kPassingTop, ShelfPacker({kPage.width, kPage.height - kPassingTop})}} {}
 
-Texture Uploader::upload(Bitmap bitmap, Zone zone) {
+Texture PageUploader::upload(Bitmap bitmap, Zone zone) {
   if (bitmap.pixels.empty() || std::ssize(bitmap.pixels) != std::ptrdiff_t{bitmap.width} * bitmap.height)
     return {};
   if (!premultiplied_) straighten(bitmap);
@@ -74,7 +74,7 @@ Texture Uploader::upload(Bitmap bitmap, Zone zone) {
   return {.handle = handle, .pixels = sizeOf(bitmap), .opaque = isOpaque(bitmap)};
 }
 
-std::optional<Texture> Uploader::uploadToPage(const Bitmap& bitmap, Zone zone) {
+std::optional<Texture> PageUploader::uploadToPage(const Bitmap& bitmap, Zone zone) {
   const Bitmap rimmed = withRim(bitmap);
   auto room = roomOf(zone).packer.place(sizeOf(rimmed));
   if (!room) return std::nullopt;
@@ -84,28 +84,28 @@ std::optional<Texture> Uploader::uploadToPage(const Bitmap& bitmap, Zone zone) {
   return Texture{.handle = page_, .texels = toTexels.apply(grow(*room, -1)), .pixels = sizeOf(bitmap)};
 }
 
-Texture Uploader::target(Size pixels) {
+Texture PageUploader::target(Size pixels) {
   // Without blend modes for colours already multiplied by their alpha, what is drawn there would not add up.
   if (!premultiplied_) return {};
   return {.handle = createTexture(pixels, SDL_TEXTUREACCESS_TARGET), .pixels = pixels};
 }
 
-std::size_t Uploader::bytesOf(const Texture& texture) const {
+std::size_t PageUploader::bytesOf(const Texture& texture) const {
   if (!texture.handle || texture.handle == page_) return 0;
   return static_cast<std::size_t>(texture.pixels.width * texture.pixels.height) * sizeof(std::uint32_t);
 }
 
-bool Uploader::isIn(Zone zone, const Texture& texture) const {
+bool PageUploader::isIn(Zone zone, const Texture& texture) const {
   return texture.handle == page_ &&
          (texture.texels.top * kPage.height < kPassingTop) == (zone == Zone::Lasting);
 }
 
-void Uploader::clear(Zone zone) {
+void PageUploader::clear(Zone zone) {
   roomOf(zone).packer.clear();
   roomOf(zone).overflowed = false;
 }
 
-std::shared_ptr<SDL_Texture> Uploader::createTexture(Size pixels, int access) const {
+std::shared_ptr<SDL_Texture> PageUploader::createTexture(Size pixels, int access) const {
   SDL_Texture* texture = SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, access,
                                            static_cast<int>(pixels.width), static_cast<int>(pixels.height));
   if (!texture) return nullptr;

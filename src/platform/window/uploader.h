@@ -17,24 +17,42 @@ namespace velmora::platform {
 /// Zones of the page. Texts and rings come and go, and would crowd out pictures that are dear to decode.
 enum class Zone { Lasting, Passing };
 
+/// What the texture cache asks of the memory that it fills.
 class Uploader {
  public:
-  /// `premultiplied` tells whether the renderer can blend colours that are multiplied by their alpha.
-  Uploader(SDL_Renderer& renderer, bool premultiplied);
+  Uploader() = default;
+  Uploader(const Uploader&) = delete;
+  Uploader& operator=(const Uploader&) = delete;
+  virtual ~Uploader() = default;
 
-  Texture upload(Bitmap bitmap, Zone zone = Zone::Lasting);
+  virtual Texture upload(Bitmap bitmap, Zone zone) = 0;
   /// A texture to draw into, or none when the renderer cannot blend what it draws there.
-  Texture target(Size pixels);
+  virtual Texture target(Size pixels) = 0;
   /// What it takes of the renderer's memory besides the page.
-  std::size_t bytesOf(const Texture& texture) const;
+  virtual std::size_t bytesOf(const Texture& texture) const = 0;
 
-  bool isIn(Zone zone, const Texture& texture) const;
+  virtual bool isIn(Zone zone, const Texture& texture) const = 0;
   /// Whether a small bitmap has found no room, and got a texture of its own.
-  bool overflowed(Zone zone) const { return rooms_[static_cast<std::size_t>(zone)].overflowed; }
+  virtual bool overflowed(Zone zone) const = 0;
   /// The area of what has been put there, in pixels.
-  double filled(Zone zone) const { return rooms_[static_cast<std::size_t>(zone)].packer.filled(); }
+  virtual double filled(Zone zone) const = 0;
   /// Every texture in that zone must have been dropped.
-  void clear(Zone zone);
+  virtual void clear(Zone zone) = 0;
+};
+
+/// The renderer's memory, with one shared page.
+class PageUploader final : public Uploader {
+ public:
+  /// `premultiplied` tells whether the renderer can blend colours that are multiplied by their alpha.
+  PageUploader(SDL_Renderer& renderer, bool premultiplied);
+
+  Texture upload(Bitmap bitmap, Zone zone) override;
+  Texture target(Size pixels) override;
+  std::size_t bytesOf(const Texture& texture) const override;
+  bool isIn(Zone zone, const Texture& texture) const override;
+  bool overflowed(Zone zone) const override { return rooms_[static_cast<std::size_t>(zone)].overflowed; }
+  double filled(Zone zone) const override { return rooms_[static_cast<std::size_t>(zone)].packer.filled(); }
+  void clear(Zone zone) override;
 
  private:
   struct Room {

@@ -87,6 +87,7 @@ class Window::Impl {
   }
 
   Renderer& renderer() { return renderer_; }
+  const Renderer& renderer() const { return renderer_; }
   Millis now() const { return backstage_.loop.now(); }
   bool exitRequested() const { return stage_.exitRequested(); }
 
@@ -214,6 +215,10 @@ void Window::finishFrame() {
 
 void Window::prepareFrame() {
   impl_->renderer().prepare();
+}
+
+std::size_t Window::textureBytes() const {
+  return impl_->renderer().textureBytes();
 }
 
 std::string Window::rendererName() const {

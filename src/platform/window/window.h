@@ -39,6 +39,8 @@ class Window {
   void finishFrame();
   /// Does our own share of a frame, the walk that turns the tree into triangles, and draws nothing.
   void prepareFrame();
+  /// The bytes that the renderer holds of textures and render targets, besides its shared page.
+  std::size_t textureBytes() const;
   /// Such as "opengl".
   std::string rendererName() const;
 

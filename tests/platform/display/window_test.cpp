@@ -194,5 +194,33 @@ TEST_F(WindowTest, APictureThatFindsNoRoomLeavesTheOldOneWhole) {
   EXPECT_EQ(readFile(file), old);
 }
 
+TEST_F(WindowTest, ABoardDraggedThroughManySizesAndBackHoldsLittleMoreThanItDraws) {
+  // The budget of 12 MiB, and what one frame may add to it before the next makes room: here the backdrop of
+  // 7 MB at its full size, beside its smaller self. Were everything kept, the drag would leave 42 MB.
+  constexpr std::size_t kMostBytes = std::size_t{24} << 20U;
+  constexpr int kSizes = 40;
+  constexpr double kSmallest = 0.5;
+  layer.image("res/bgs/gameBG.png", stage.metrics().full.size());
+  layer.group().setResolution(0.5).rectAt(stage.metrics().full, {.fill = {0, 0.3, 0.5}});
+  const Sheet stepper = Sheet::grid("res/controls/stepperSheet.png", {204, 94}, 5, 5);
+  for (int frame = 0; frame < 5; ++frame) layer.image(stepper, frame).at(100 + 200 * frame, 600);
+  std::string story;
+  for (int line = 0; line < 12; ++line) story += "Grain sails to the far ports, and comes back as gold. ";
+  layer.text(story, {.size = 30, .width = 700}).at(100, 100);
+  for (int label = 0; label < 20; ++label) layer.text(std::to_string(label)).at(50.0 * label, 700);
+
+  std::vector<Size> sizes;
+  for (int i = 0; i <= kSizes; ++i) sizes.push_back(kCanvas * std::lerp(kSmallest, 1.0, double(i) / kSizes));
+  for (int i = kSizes; i >= 0; --i) sizes.push_back(sizes[i]);
+  std::size_t most = 0;
+  for (const Size size : sizes) {
+    stage.resize(size);
+    loop.advance(100ms);
+    window.draw();
+    most = std::max(most, window.textureBytes());
+  }
+  EXPECT_LE(most, kMostBytes);
+}
+
 }  // namespace
 }  // namespace velmora::platform
