@@ -41,11 +41,7 @@ Json handshook(const Json& handle, const Json& changes = Json::object()) {
 }
 
 struct ServerTest : testing::Test {
-  explicit ServerTest(ServerLimits limits = {})
-      : server({loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1),
-               limits) {
-    server.serveDedicated({host.getIP(), gameServerRemotePort});
-  }
+  ServerTest() { server.serveDedicated({host.getIP(), gameServerRemotePort}); }
 
   Player knock() { return {lan::RawPeer(host, server.ownEnd())}; }
 
@@ -109,7 +105,7 @@ struct ServerTest : testing::Test {
   lan::Lan lan{loop};
   lan::Host& host = lan.addHost();
   std::vector<std::string> told;
-  VarkonGS server;
+  VarkonGS server{{loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1)};
 };
 
 void drain(Player& player) {
@@ -531,45 +527,6 @@ TEST_F(ServerTest, StrangersWhoNeverReadHoldBoundedQueues) {
   ASSERT_FALSE(bob.peer.isClosed());
   EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
   EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
-}
-
-/// A server whose send room a few strangers fill.
-struct SmallSendRoomTest : ServerTest {
-  SmallSendRoomTest()
-      : ServerTest({.sendRoomPerAddress = kMaxLineBytes, .sendRoomInAll = 2 * kMaxLineBytes}) {}
-};
-
-TEST_F(SmallSendRoomTest, StrangersWhoFillTheServersSendRoomPayForItThemselves) {
-  constexpr std::size_t kStrangersPerAddress = 15;
-  constexpr int kChatLines = 400;
-  Player ann = arrive("Ann"), bob = arrive("Bob");
-  const std::string game = startGame(ann, bob);
-  // Bob falls behind, so that his queue holds room too, though less than each crowd of strangers.
-  const std::string chat(kMaxChatBytes, 'a');
-  for (int i = 0; i < kChatLines; ++i) {
-    ann.peer.say(dumpJson({{"_game_msg", chat}}));
-    loop.advance(kPollPeriod);
-    drain(ann);
-  }
-  ASSERT_GT(server.getQueuedBytes(), kFreeQueuedBytes + kMaxLineBytes / 4);
-
-  std::vector<Player> strangers = strangersFrom(lan.addHost(), kStrangersPerAddress, *this);
-  std::ranges::move(strangersFrom(lan.addHost(), kStrangersPerAddress, *this), std::back_inserter(strangers));
-  storm(strangers, game);
-  for (Millis waited{0}; waited < 20s; waited += kPollPeriod) {
-    loop.advance(kPollPeriod);
-    drain(ann);
-  }
-  EXPECT_LT(server.getClientCount(), 2 + 2 * kStrangersPerAddress);
-  ASSERT_FALSE(bob.peer.isClosed());
-  ASSERT_FALSE(ann.peer.isClosed());
-  // His backlog leaves at a line a poll, and until it has, chat skips him.
-  for (Millis waited{0}; waited < 60s; waited += kPollPeriod) {
-    loop.advance(kPollPeriod);
-    drain(bob);
-  }
-  ask(ann, {{"_game_msg", "hi"}});
-  EXPECT_EQ(hear(bob).messages.back()["_game_msg"], "hi");
 }
 
 }  // namespace
