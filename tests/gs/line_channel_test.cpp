@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "lan/connection.h"
 
 namespace velmora::gs {
@@ -117,6 +120,35 @@ TEST_F(LineChannelTest, EndsWhenItsQueueOverfills) {
     bulky.queue(std::string(kMaxLineBytes, 'a'));
   }
   EXPECT_EQ(bulky.failure(), std::errc::no_buffer_space);
+}
+
+TEST_F(LineChannelTest, AFullSendRoomIsTakenFromTheLongerQueueAndTheLongestPaysItself) {
+  constexpr std::size_t kPiece = 64 * 1024;
+  std::vector<LineChannel*> channels;
+  LineRoom room(16 * kPiece, nullptr, [&](const LineRoom& /*asking*/, std::size_t holding) {
+    const auto longest = std::ranges::max_element(channels, {}, &LineChannel::queuedBytes);
+    if ((*longest)->queuedBytes() <= holding) return false;
+    (*longest)->giveUpQueue();
+    return true;
+  });
+  LineChannel longer(connection->open(lan::Connection::Caller, {}), {.sendQueue = &room});
+  LineChannel shorter(connection->open(lan::Connection::Caller, {}), {.sendQueue = &room});
+  channels = {&longer, &shorter};
+  const auto fill = [](LineChannel& filled, std::size_t beyondFree) {
+    while (!filled.failure() && filled.queuedBytes() < kFreeQueuedBytes + beyondFree) {
+      filled.queue(std::string(kPiece, 'a'));
+    }
+  };
+  fill(longer, 12 * kPiece);
+  fill(shorter, 8 * kPiece);
+  EXPECT_EQ(longer.failure(), std::errc::no_buffer_space);
+  EXPECT_EQ(longer.queuedBytes(), 0U);
+  ASSERT_FALSE(shorter.failure());
+  EXPECT_LE(room.held(), 16 * kPiece);
+
+  fill(shorter, 17 * kPiece);
+  EXPECT_EQ(shorter.failure(), std::errc::no_buffer_space);
+  EXPECT_EQ(room.held(), 0U);
 }
 
 TEST_F(LineChannelTest, AFailedWriteDoesNotLoseThePeersLastLines) {

@@ -108,6 +108,11 @@ struct ServerTest : testing::Test {
   VarkonGS server{{loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1)};
 };
 
+void drain(Player& player) {
+  while (player.peer.nextLine()) {
+  }
+}
+
 TEST_F(ServerTest, TheHandshakeDependsOnTheKeyTheBuildAndTheRulesVersion) {
   struct Case {
     Json first;
@@ -459,10 +464,6 @@ TEST_F(ServerTest, StrangersWhoJoinAndLeaveCannotCutTheSeated) {
       stranger.peer.say(R"({"_player_leave_game_started":1})");
     }
   }
-  const auto drain = [](Player& player) {
-    while (player.peer.nextLine()) {
-    }
-  };
   for (Millis waited{0}; waited < 2 * kRounds * kPollPeriod + 10s; waited += kPollPeriod) {
     loop.advance(kPollPeriod);
     for (Player& player : strangers) drain(player);
@@ -480,6 +481,52 @@ TEST_F(ServerTest, StrangersWhoJoinAndLeaveCannotCutTheSeated) {
       heard = heard || line->find("still here") != std::string::npos;
   }
   EXPECT_TRUE(heard);
+}
+
+/// Strangers from one address, with padded handshake data.
+std::vector<Player> strangersFrom(lan::Host& address, std::size_t count, ServerTest& test) {
+  std::vector<Player> strangers;
+  for (std::size_t i = 0; i < count; ++i) {
+    strangers.push_back({lan::RawPeer(address, test.server.ownEnd())});
+    strangers.back().peer.say(
+        dumpJson(handshook(fmt::format("Stranger{}", i), {{"padding", std::string(1800, 'x')}})));
+  }
+  test.loop.advance(1s);
+  return strangers;
+}
+
+/// They join the started game and leave it again and again, and never read.
+void storm(std::vector<Player>& strangers, const std::string& game) {
+  constexpr int kRounds = 30;
+  std::string rounds;
+  for (int round = 0; round < kRounds; ++round) {
+    rounds += dumpJson({{"_join_game", 1}, {"game_id", game}}) + "\r\n";
+    rounds += "{\"_player_leave_game_started\":1}\r\n";
+  }
+  // Written at once, and never read after: a write would read what has come.
+  for (Player& stranger : strangers) stranger.peer.write(rounds);
+}
+
+TEST_F(ServerTest, StrangersWhoNeverReadHoldBoundedQueues) {
+  constexpr std::size_t kStrangers = ServerLimits{}.connectionsPerAddress;
+  const ServerLimits limits;
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> strangers = strangersFrom(lan.addHost(), kStrangers, *this);
+  storm(strangers, game);
+
+  std::size_t mostQueued = 0;
+  for (Millis waited{0}; waited < 20s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    mostQueued = std::max(mostQueued, server.getQueuedBytes());
+    drain(ann);
+    drain(bob);
+  }
+  EXPECT_LE(mostQueued, (kStrangers + 2) * kFreeQueuedBytes + limits.sendRoomPerAddress);
+  ASSERT_FALSE(ann.peer.isClosed());
+  ASSERT_FALSE(bob.peer.isClosed());
+  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
 }
 
 }  // namespace

@@ -10,14 +10,18 @@ namespace {
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kReadBytes = 4096;
 
-std::size_t beyondFree(std::size_t bytes) {
-  return bytes > kFreeLineBytes ? bytes - kFreeLineBytes : 0;
+std::size_t beyondFree(std::size_t bytes, std::size_t free) {
+  return bytes > free ? bytes - free : 0;
 }
 
 }  // namespace
 
-bool LineRoom::take(std::size_t bytes) {
-  if (held_ + bytes > bytes_ || (whole_ && !whole_->take(bytes))) return false;
+bool LineRoom::take(std::size_t bytes, std::size_t holding, const LineRoom& asking) {
+  // Each reclaim ends a channel that held some of this room, so it frees room or says it cannot.
+  while (held_ + bytes > bytes_) {
+    if (!reclaim_ || !reclaim_(asking, holding)) return false;
+  }
+  if (whole_ && !whole_->take(bytes, holding, asking)) return false;
   held_ += bytes;
   return true;
 }
@@ -28,7 +32,8 @@ void LineRoom::giveBack(std::size_t bytes) {
 }
 
 LineChannel::~LineChannel() {
-  if (room_) room_->giveBack(fromRoom_);
+  if (rooms_.lines) rooms_.lines->giveBack(fromRoom_);
+  if (rooms_.sendQueue) rooms_.sendQueue->giveBack(fromQueueRoom_);
 }
 
 std::optional<std::string> LineChannel::readLine() {
@@ -69,9 +74,9 @@ bool LineChannel::makeRoom(std::size_t more) {
   const std::size_t needed = received_.size() + more;
   if (needed <= received_.capacity()) return true;
   const std::size_t grown = std::max(needed, 2 * received_.capacity());
-  if (room_) {
-    const std::size_t taking = beyondFree(grown) - fromRoom_;
-    if (!room_->take(taking)) return false;
+  if (rooms_.lines) {
+    const std::size_t taking = beyondFree(grown, kFreeLineBytes) - fromRoom_;
+    if (!rooms_.lines->take(taking)) return false;
     fromRoom_ += taking;
   }
   received_.reserve(grown);
@@ -79,10 +84,22 @@ bool LineChannel::makeRoom(std::size_t more) {
 }
 
 void LineChannel::settleRoom() {
-  if (!room_) return;
-  const std::size_t kept = beyondFree(received_.capacity());
-  room_->giveBack(fromRoom_ - kept);
+  if (!rooms_.lines) return;
+  const std::size_t kept = beyondFree(received_.capacity(), kFreeLineBytes);
+  rooms_.lines->giveBack(fromRoom_ - kept);
   fromRoom_ = kept;
+}
+
+bool LineChannel::settleQueueRoom() {
+  if (!rooms_.sendQueue) return true;
+  const std::size_t needed = beyondFree(queuedBytes_, kFreeQueuedBytes);
+  if (needed > fromQueueRoom_) {
+    if (!rooms_.sendQueue->take(needed - fromQueueRoom_, queuedBytes_)) return false;
+  } else {
+    rooms_.sendQueue->giveBack(fromQueueRoom_ - needed);
+  }
+  fromQueueRoom_ = needed;
+  return true;
 }
 
 void LineChannel::queue(std::string line, std::string key) {
@@ -90,10 +107,7 @@ void LineChannel::queue(std::string line, std::string key) {
   line += kLineEnd;
   queuedBytes_ += line.size();
   sendQ_.push_back({std::move(line), std::move(key)});
-  if (sendQ_.size() > kMaxQueuedLines || queuedBytes_ > kMaxQueuedBytes) {
-    failure_ = std::make_error_code(std::errc::no_buffer_space);
-    dropQueue();
-  }
+  if (sendQ_.size() > kMaxQueuedLines || queuedBytes_ > kMaxQueuedBytes || !settleQueueRoom()) giveUpQueue();
 }
 
 void LineChannel::queueReplacing(std::string line, std::string key) {
@@ -105,6 +119,7 @@ void LineChannel::queueReplacing(std::string line, std::string key) {
       line += kLineEnd;
       queuedBytes_ = queuedBytes_ - queued->bytes.size() + line.size();
       queued->bytes = std::move(line);
+      if (!settleQueueRoom()) giveUpQueue();
       return;
     }
   }
@@ -118,6 +133,7 @@ bool LineChannel::withdraw(std::string_view key) {
     if (queued->key != key) continue;
     queuedBytes_ -= queued->bytes.size();
     sendQ_.erase(queued);
+    settleQueueRoom();
     return true;
   }
   return false;
@@ -147,6 +163,7 @@ bool LineChannel::writeFirst() {
     return false;
   }
   queuedBytes_ -= written.bytes;
+  settleQueueRoom();
   line.erase(0, written.bytes);
   sending_ = sending_ || written.bytes > 0;
   if (!line.empty()) return false;
@@ -155,10 +172,16 @@ bool LineChannel::writeFirst() {
   return true;
 }
 
+void LineChannel::giveUpQueue() {
+  if (!failure_) failure_ = std::make_error_code(std::errc::no_buffer_space);
+  dropQueue();
+}
+
 void LineChannel::dropQueue() {
   sendQ_.clear();
   sending_ = false;
   queuedBytes_ = 0;
+  settleQueueRoom();
 }
 
 }  // namespace velmora::gs

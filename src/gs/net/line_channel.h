@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,31 +22,48 @@ inline constexpr std::size_t kMaxQueuedLines = 1024;
 inline constexpr std::size_t kMaxQueuedBytes = 4 * kMaxLineBytes;
 /// What a channel may hold of an unfinished line without asking its room for more.
 inline constexpr std::size_t kFreeLineBytes = 32 * 1024;
+/// What a channel's send queue may hold without asking its room for more: enough for the largest players
+/// info and the lines of a turn.
+inline constexpr std::size_t kFreeQueuedBytes = 128 * 1024;
 
-/// Room for unfinished lines, shared by channels beyond their free bytes. It must outlive them.
+/// Room for what channels hold beyond their free bytes, shared by them: their unfinished lines, or their
+/// send queues. It must outlive them.
 class LineRoom {
  public:
+  /// Frees room when it is full, by ending a channel that holds some of it. It is told the room that the
+  /// asking channel draws on directly, and what that channel will hold in all; false when nothing can go.
+  using Reclaim = std::function<bool(const LineRoom& asking, std::size_t holding)>;
+
   /// Whatever it gives is taken from `whole` too, when there is one.
-  explicit LineRoom(std::size_t bytes, LineRoom* whole = nullptr) : bytes_(bytes), whole_(whole) {}
+  explicit LineRoom(std::size_t bytes, LineRoom* whole = nullptr, Reclaim reclaim = {})
+      : bytes_(bytes), whole_(whole), reclaim_(std::move(reclaim)) {}
   LineRoom(const LineRoom&) = delete;
   LineRoom& operator=(const LineRoom&) = delete;
 
-  /// All or nothing.
-  bool take(std::size_t bytes);
+  /// All or nothing, for a channel that will then hold `holding` bytes in all.
+  bool take(std::size_t bytes, std::size_t holding = 0) { return take(bytes, holding, *this); }
   void giveBack(std::size_t bytes);
   std::size_t held() const { return held_; }
 
  private:
+  bool take(std::size_t bytes, std::size_t holding, const LineRoom& asking);
+
   std::size_t bytes_;
   LineRoom* whole_;
+  Reclaim reclaim_;
   std::size_t held_ = 0;
+};
+
+/// The rooms that a channel draws on; without one, it holds as much as its limits allow.
+struct ChannelRooms {
+  LineRoom* lines = nullptr;
+  LineRoom* sendQueue = nullptr;
 };
 
 class LineChannel {
  public:
-  /// Without a room a channel holds as long a line as its limit allows.
-  explicit LineChannel(std::unique_ptr<Stream> stream, LineRoom* room = nullptr)
-      : stream_(std::move(stream)), room_(room) {}
+  explicit LineChannel(std::unique_ptr<Stream> stream, ChannelRooms rooms = {})
+      : stream_(std::move(stream)), rooms_(rooms) {}
   LineChannel(const LineChannel&) = delete;
   LineChannel& operator=(const LineChannel&) = delete;
   ~LineChannel();
@@ -59,8 +77,9 @@ class LineChannel {
   std::optional<std::string> readLine();
   bool hasUnfinishedLine() const { return !received_.empty() && received_.find('\n') == std::string::npos; }
 
-  /// A line too long for the peer to accept is left out. Overfilling the queue ends the channel. A line
-  /// queued under a key is a notice, which a newer notice may overtake or take back while it waits.
+  /// A line too long for the peer to accept is left out. Overfilling the queue, or finding no room for it
+  /// beyond its free bytes, ends the channel. A line queued under a key is a notice, which a newer notice
+  /// may overtake or take back while it waits.
   void queue(std::string line, std::string key = {});
   /// Puts the line in place of the waiting one of the same key when only notices wait after that one, so
   /// that what it supersedes is not sent; otherwise queues it.
@@ -74,6 +93,8 @@ class LineChannel {
 
   std::size_t queuedLines() const { return sendQ_.size(); }
   std::size_t queuedBytes() const { return queuedBytes_; }
+  /// Ends the channel and drops its queue, so that its room goes to others.
+  void giveUpQueue();
 
   /// Why the channel has ended; no error while it works.
   std::error_code failure() const { return failure_; }
@@ -90,16 +111,21 @@ class LineChannel {
   bool makeRoom(std::size_t more);
   /// Hands back to the room what the received bytes no longer take.
   void settleRoom();
+  /// Takes from the send queue's room, or hands back to it, what the queue holds beyond its free bytes;
+  /// false when it finds no room.
+  bool settleQueueRoom();
   /// The lines that may still be replaced or taken back, oldest first.
   std::deque<Queued>::iterator firstWaiting();
   bool writeFirst();
   void dropQueue();
 
   std::unique_ptr<Stream> stream_;
-  LineRoom* room_;
+  ChannelRooms rooms_;
   std::size_t lineLimit_ = kMaxLineBytes;
-  /// What the received bytes take from the room.
+  /// What the received bytes take from their room.
   std::size_t fromRoom_ = 0;
+  /// What the send queue takes from its room.
+  std::size_t fromQueueRoom_ = 0;
   std::string received_;
   std::deque<Queued> sendQ_;
   /// Whether the first queued line has begun to leave.

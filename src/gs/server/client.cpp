@@ -28,10 +28,10 @@ std::string joinKey(const rules::GameClient& joiner) {
 
 // In both constructors the timer holds the callbacks, so that one can destroy the record while it runs.
 
-Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, LineRoom& room, Millis phase,
+Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, ChannelRooms rooms, Millis phase,
                const Handlers& handlers)
     : loop_(loop), player_id_(uuid()), peerAddress_(socket->peerEnd().host) {
-  channel_.emplace(std::move(socket), &room);
+  channel_.emplace(std::move(socket), rooms);
   channel_->setLineLimit(kMaxHandshakeLineBytes);
   serverPulse_ = loop.after(phase, [this, handlers] {
     serverPulse_ = loop_.every(kPollPeriod, [this, handlers] { poll(handlers); });

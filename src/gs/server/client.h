@@ -32,9 +32,9 @@ class Client final : public rules::GameClient {
   /// How long a line that has begun may take to end.
   static constexpr Millis kLineLimit = 900s;
 
-  /// `phase` shifts its polls against those of the connections accepted with it. Long lines take their
-  /// room from `room`.
-  Client(EventLoop& loop, std::unique_ptr<Stream> socket, LineRoom& room, Millis phase,
+  /// `phase` shifts its polls against those of the connections accepted with it. Long lines and long send
+  /// queues take their room from `rooms`.
+  Client(EventLoop& loop, std::unique_ptr<Stream> socket, ChannelRooms rooms, Millis phase,
          const Handlers& handlers);
   /// The stand-alone connection: each poll hands one message to the recipient, which may destroy the record.
   Client(EventLoop& loop, const Recipient& recipient);
@@ -47,6 +47,12 @@ class Client final : public rules::GameClient {
   bool isStandAlone() const { return !channel_; }
   /// The memory that its unfinished line takes.
   std::size_t heldLineBytes() const { return channel_ ? channel_->heldBytes() : 0; }
+  /// What its send queue holds.
+  std::size_t queuedBytes() const { return channel_ ? channel_->queuedBytes() : 0; }
+  /// Drops what it has queued, so that others may have the room, and closes at its next poll.
+  void giveUpQueue() {
+    if (channel_) channel_->giveUpQueue();
+  }
   void completeHandshake(const msg::Handshook& answer);
   void noteMetaDataVersion(int version);
 

@@ -23,6 +23,13 @@ constexpr Millis kPhaseStep = 5ms;
 constexpr int kRefusalsToldPerSecond = 4;
 constexpr Millis kRefusalPeriod = 1s;
 
+std::size_t sumOver(const std::vector<std::unique_ptr<Client>>& clients,
+                    std::size_t (Client::*measure)() const) {
+  std::size_t bytes = 0;
+  for (const auto& client : clients) bytes += ((*client).*measure)();
+  return bytes;
+}
+
 }  // namespace
 
 VarkonGS::VarkonGS(Environment environment, std::string connectionKey, Random random, ServerLimits limits)
@@ -92,14 +99,33 @@ std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
 
 void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers) {
   const std::string address = socket->peerEnd().host;
-  Peer& peer = peers_.try_emplace(address, limits_.lineRoomPerAddress, lineRoom_).first->second;
+  Peer& peer = peers_.try_emplace(address, limits_, *this, address).first->second;
   if (peer.connections >= limits_.connectionsPerAddress) {
     return tellRefusal(address,
                        fmt::format("more than {} connections from there", limits_.connectionsPerAddress));
   }
   ++peer.connections;
   const Millis phase = std::exchange(nextPhase_, (nextPhase_ + kPhaseStep) % kPollPeriod);
-  add(std::make_unique<Client>(environment_.loop, std::move(socket), peer.room, phase, handlers));
+  add(std::make_unique<Client>(environment_.loop, std::move(socket),
+                               ChannelRooms{&peer.lines, &peer.sendQueues}, phase, handlers));
+}
+
+bool VarkonGS::reclaimSendRoom(const LineRoom& asking, std::size_t holding) {
+  const auto payer =
+      std::ranges::max_element(peers_, {}, [](const auto& peer) { return peer.second.sendQueues.held(); });
+  if (payer == peers_.end()) return false;
+  return dropLongestQueue(payer->first, &payer->second.sendQueues == &asking ? holding : 0);
+}
+
+bool VarkonGS::dropLongestQueue(const std::string& address, std::size_t above) {
+  Client* longest = nullptr;
+  for (const auto& client : clients_) {
+    const std::size_t shorter = longest ? longest->queuedBytes() : std::max(above, kFreeQueuedBytes);
+    if (client->getPeerAddress() == address && client->queuedBytes() > shorter) longest = client.get();
+  }
+  if (!longest) return false;
+  longest->giveUpQueue();
+  return true;
 }
 
 void VarkonGS::forget(const std::string& address) {
@@ -108,9 +134,11 @@ void VarkonGS::forget(const std::string& address) {
 }
 
 std::size_t VarkonGS::getHeldLineBytes() const {
-  std::size_t bytes = 0;
-  for (const auto& client : clients_) bytes += client->heldLineBytes();
-  return bytes;
+  return sumOver(clients_, &Client::heldLineBytes);
+}
+
+std::size_t VarkonGS::getQueuedBytes() const {
+  return sumOver(clients_, &Client::queuedBytes);
 }
 
 void VarkonGS::add(std::unique_ptr<Client> client) {

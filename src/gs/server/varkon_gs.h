@@ -22,11 +22,17 @@ namespace velmora::gs {
 
 /// What one address, and all of them together, may hold. Players behind one router share its address.
 /// Beyond its free bytes (`kFreeLineBytes`), an unfinished line takes room from its address and from the
-/// whole server, and a line that finds none ends its connection.
+/// whole server, and a line that finds none ends its connection. A send queue beyond its free bytes
+/// (`kFreeQueuedBytes`) takes room so too, but who pays when the room is full is the one who holds it: when
+/// an address's room is full, its longest queue goes, and when the whole server's is, the longest queue of
+/// the address that holds the most. The asking queue goes only when it would be that one itself. Strangers
+/// who never read therefore lose their own connections, and not a seated player whose queue is short.
 struct ServerLimits {
   std::size_t connectionsPerAddress = 64;
   std::size_t lineRoomPerAddress = 16 * kMaxLineBytes;
   std::size_t lineRoomInAll = 64 * kMaxLineBytes;
+  std::size_t sendRoomPerAddress = 16 * kMaxLineBytes;
+  std::size_t sendRoomInAll = 64 * kMaxLineBytes;
 };
 
 /// One of the three `serve` functions sets it going.
@@ -61,6 +67,8 @@ class VarkonGS {
   std::size_t getClientCount() const { return clients_.size(); }
   /// The memory that unfinished lines take.
   std::size_t getHeldLineBytes() const;
+  /// What the send queues hold.
+  std::size_t getQueuedBytes() const;
   std::size_t getGameCount() const { return games_.getGameCount(); }
 
  private:
@@ -78,16 +86,29 @@ class VarkonGS {
   void onClientData(Client& client, const Json& message);
   void shakeHands(Client& client, const ClientMessage& message);
   void relayToLobby(const Client& sender, const msg::GlobalMsg& line);
+  /// Frees room in the whole server's send room for a queue that draws on `asking` and will hold `holding`.
+  bool reclaimSendRoom(const LineRoom& asking, std::size_t holding);
+  /// Drops the longest queue of the address, if it is longer than `above` and holds room; false when none is.
+  bool dropLongestQueue(const std::string& address, std::size_t above);
 
   Environment environment_;
   std::string connection_key_;
   ServerLimits limits_;
   struct Peer {
-    Peer(std::size_t roomBytes, LineRoom& whole) : room(roomBytes, &whole) {}
+    Peer(const ServerLimits& limits, VarkonGS& server, const std::string& address)
+        : lines(limits.lineRoomPerAddress, &server.lineRoom_),
+          sendQueues(limits.sendRoomPerAddress, &server.sendRoom_,
+                     [&server, address](const LineRoom& /*asking*/, std::size_t holding) {
+                       return server.dropLongestQueue(address, holding);
+                     }) {}
     std::size_t connections = 0;
-    LineRoom room;
+    LineRoom lines;
+    LineRoom sendQueues;
   };
   LineRoom lineRoom_{limits_.lineRoomInAll};
+  LineRoom sendRoom_{limits_.sendRoomInAll, nullptr, [this](const LineRoom& asking, std::size_t holding) {
+                       return reclaimSendRoom(asking, holding);
+                     }};
   /// By address; before the connections, which take their room.
   std::map<std::string, Peer> peers_;
   /// Before the games, which point to them.
