@@ -1,5 +1,7 @@
 #include "shell/meta_data.h"
 
+#include <optional>
+
 #include "base/files.h"
 #include "base/json.h"
 #include "gs/varkon_gs_manager.h"
@@ -19,6 +21,16 @@ void promptForUpdate(app::Core& core) {
       .named(kName);
 }
 
+/// The table that the remote server pushed last, judged by the build's own rules data alone, so that nothing
+/// a host pushed for its games can condemn it. One that this build cannot use is removed.
+std::optional<Json> usableSavedTable(const app::Core& core) {
+  Json saved = loadFile(gs::savedGameMetaFileName, core.consts.documents);
+  rules::RulesData judged = rules::consts_nevix();
+  if (rules::mergeRulesData(judged, saved)) return saved;
+  removeSavedFile(gs::savedGameMetaFileName, core.consts.documents);
+  return std::nullopt;
+}
+
 }  // namespace
 
 gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta) {
@@ -29,18 +41,13 @@ gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta) {
 }
 
 void takeSavedMetaData(app::Core& core) {
-  const Json saved = loadFile(gs::savedGameMetaFileName, core.consts.documents);
-  rules::RulesData judged = rules::consts_nevix();
-  if (rules::mergeRulesData(judged, saved)) {
-    updateMetaData(core, saved);
-  } else {
-    removeSavedFile(gs::savedGameMetaFileName, core.consts.documents);
-  }
+  if (const auto saved = usableSavedTable(core)) updateMetaData(core, *saved);
 }
 
 void forgetHostsMetaData(app::Core& core) {
   core.consts.rules = rules::consts_nevix();
-  takeSavedMetaData(core);
+  // A saved table that asks for a newer build told the player so when it came, and at each refresh.
+  if (const auto saved = usableSavedTable(core)) rules::mergeRulesData(core.consts.rules, *saved);
 }
 
 }  // namespace velmora::shell

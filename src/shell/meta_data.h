@@ -17,7 +17,7 @@ gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta);
 void takeSavedMetaData(app::Core& core);
 
 /// Goes back to the build's rules data with the saved table over them, which drops what a host pushed for
-/// its games.
+/// its games. It asks for no update: the saved table asked when it came, and asks at each refresh.
 void forgetHostsMetaData(app::Core& core);
 
 }  // namespace velmora::shell

@@ -350,5 +350,26 @@ TEST_F(Life, ASavedTableIsJudgedByTheBuildsOwnRulesDataAlone) {
   EXPECT_EQ(device.core().consts.rules.AI_WoolPrefMin, rules::consts_nevix().AI_WoolPrefMin);
 }
 
+TEST_F(Life, ASavedTableThatAsksForANewerBuildPromptsAtTheRefreshAndNotAgainWhenALocalGameIsLeft) {
+  Device& device = world.addDevice();
+  saveToFile({{"version", 50}, {"clientMinBuild", 99}}, "gameMetaData", device.documents());
+  world.loop.advance(3s);
+  ASSERT_TRUE(device.driver.sees("updateRequired"));
+  device.driver.tap("updateRequired/OK");
+  world.loop.advance(1s);
+  ASSERT_FALSE(device.driver.sees("updateRequired"));
+
+  ScriptedServer host(world, world.lan.addHost(), gs::gameServerLocalPort);
+  host.advertise();
+  harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
+  host.push({{"version", 60}, {"clientMinBuild", 1}});
+  ASSERT_FALSE(device.driver.sees("updateRequired")) << "this host's games take this build";
+  device.driver.back();
+  world.loop.advance(1s);
+  ASSERT_EQ(device.scene(), scenes::MenuScreenName);
+  EXPECT_EQ(device.core().consts.rules.clientMinBuild, 99) << "the saved table is back";
+  EXPECT_FALSE(device.driver.sees("updateRequired")) << "the player has been told already";
+}
+
 }  // namespace
 }  // namespace velmora::shell
