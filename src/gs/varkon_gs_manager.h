@@ -27,6 +27,9 @@ class varkonGSManager : public VarkonGSClient {
   /// Also takes back the rules data that the host of the games pushed, unless it is the remote server.
   void disconnect() override;
 
+  /// True while the app holds rules data that a host other than the remote server pushed for its games.
+  bool holdsHostsMetaData() const { return hostsMetaData_.has_value(); }
+
   /// A screen that shows its own alert for ClientError and ClientTimeout keeps this while it is up.
   [[nodiscard]] Subscription suppressDefaultAlerts() {
     return screensWithAlerts_.on([] {});

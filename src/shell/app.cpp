@@ -19,7 +19,7 @@ App::App(const Facilities& facilities, app::Consts itsConsts, std::uint64_t seed
       clientOwner(core),
       gs(environmentOf(facilities), clientOwner, consts.documents),
       mediator(environmentOf(facilities), gs, clientOwner, core.random.fork()),
-      session(core, services),
+      session(core, services, gs),
       lifeCycle(core, services.analytics, session) {
   core.stage.setFramePeriod(1000ms / consts.gameFPS());
   addScenes(*this, facilities.http);

@@ -40,8 +40,9 @@ gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta) {
   return gs::MetaDataVerdict::NeedsNewerBuild;
 }
 
-void takeSavedMetaData(app::Core& core) {
-  if (const auto saved = usableSavedTable(core)) updateMetaData(core, *saved);
+void takeSavedMetaData(app::Core& core, bool hostsMetaDataHeld) {
+  const auto saved = usableSavedTable(core);
+  if (saved && !hostsMetaDataHeld) updateMetaData(core, *saved);
 }
 
 void forgetHostsMetaData(app::Core& core) {

@@ -13,8 +13,9 @@ gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta);
 /// Merges the table that the remote server pushed last, as `updateMetaData` does. The table is judged by
 /// the build's own rules data alone, so that nothing a host pushed for its games can condemn it; a saved
 /// table that this build cannot use is removed, so that it neither breaks the games nor keeps a usable
-/// table from coming.
-void takeSavedMetaData(app::Core& core);
+/// table from coming. While the rules data of another host's games are held, the saved table is only
+/// judged: those games keep their host's rules, and the saved table comes back when they are dropped.
+void takeSavedMetaData(app::Core& core, bool hostsMetaDataHeld = false);
 
 /// Goes back to the build's rules data with the saved table over them, which drops what a host pushed for
 /// its games. It asks for no update: the saved table asked when it came, and asks at each refresh.

@@ -8,8 +8,8 @@
 
 namespace velmora::shell {
 
-Session::Session(app::Core& core, services::Services& services)
-    : core_(core), services_(services), storageAlerts_(core), timers_(core.loop) {
+Session::Session(app::Core& core, services::Services& services, const gs::varkonGSManager& gs)
+    : core_(core), services_(services), gs_(gs), storageAlerts_(core), timers_(core.loop) {
   applyLanguage();
 }
 
@@ -37,7 +37,7 @@ void Session::applyLanguage() {
 
 void Session::onConfigured() {
   core_.user.SilentLogin([this](const Json& answer) { onUserLoginCB(answer); });
-  takeSavedMetaData(core_);
+  takeSavedMetaData(core_, gs_.holdsHostsMetaData());
   services_.socialHandler.init();
 
   core_.state.promoShownToUser = isReviewDue();

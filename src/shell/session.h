@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/core.h"
+#include "gs/varkon_gs_manager.h"
 #include "shell/storage_alerts.h"
 
 namespace velmora::services {
@@ -12,7 +13,7 @@ namespace velmora::shell {
 
 class Session {
  public:
-  Session(app::Core& core, services::Services& services);
+  Session(app::Core& core, services::Services& services, const gs::varkonGSManager& gs);
 
   /// Loads the player's data, and calls back at the end of the first refresh.
   void initData(Callback onReady);
@@ -27,6 +28,7 @@ class Session {
 
   app::Core& core_;
   services::Services& services_;
+  const gs::varkonGSManager& gs_;
   StorageAlerts storageAlerts_;
   Timers timers_;
 };

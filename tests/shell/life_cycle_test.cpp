@@ -371,5 +371,24 @@ TEST_F(Life, ASavedTableThatAsksForANewerBuildPromptsAtTheRefreshAndNotAgainWhen
   EXPECT_FALSE(device.driver.sees("updateRequired")) << "the player has been told already";
 }
 
+TEST_F(Life, ARefreshDuringAGameOnAnotherHostLeavesThatHostsRulesAlone) {
+  Device& device = world.addDevice();
+  saveToFile({{"version", 32}, {"startGold", 10}}, "gameMetaData", device.documents());
+  world.loop.advance(3s);
+  ASSERT_EQ(device.core().consts.rules.startGold, 10);
+  ScriptedServer host(world, world.lan.addHost(), gs::gameServerLocalPort);
+  host.advertise();
+  harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
+  host.push({{"version", 40}, {"startGold", 20}});
+  ASSERT_EQ(device.core().consts.rules.startGold, 20);
+  goAway(device, 101s);
+  EXPECT_EQ(device.core().consts.rules.startGold, 20) << "the host's games keep the host's rules";
+  EXPECT_TRUE(isFile(savedRulesFile(device)));
+  device.driver.back();
+  world.loop.advance(1s);
+  ASSERT_EQ(device.scene(), scenes::MenuScreenName);
+  EXPECT_EQ(device.core().consts.rules.startGold, 10);
+}
+
 }  // namespace
 }  // namespace velmora::shell
