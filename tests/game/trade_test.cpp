@@ -216,7 +216,13 @@ TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
       Rect area;
       std::string head;
     };
+    // The goods below hold their places whatever the heads need.
     std::vector<Box> boxes{{"count1", driver.find("card2/count1").screenBounds(), {}}};
+    for (const GP position : rules::kPositions)
+      if (position != GP::VP) {
+        const std::string icon = numbered("icon", number(position));
+        boxes.push_back({icon, driver.find("card2/" + icon).screenBounds(), {}});
+      }
     for (const Kind kind : rules::kWorkerKinds) {
       const std::string head = numbered("head", number(kind));
       if (idle[kind] > 0) boxes.push_back({head, driver.find("card2/" + head).screenBounds(), {}});

@@ -97,8 +97,9 @@ void CityCard::drawSeatedFace() {
 }
 
 void CityCard::addCount(GP position, Point icon, double side, Point count, const ui::LabelOptions& style) {
-  productLine_[position] = {display_.goodsIcon(face_, position, side).at(icon),
-                            Counter(display_, face_, numbered("count", number(position)), count, style)};
+  productLine_[position] = {
+      display_.goodsIcon(face_, position, side).at(icon).named(numbered("icon", number(position))),
+      Counter(display_, face_, numbered("count", number(position)), count, style)};
 }
 
 void CityCard::addPurse() {
