@@ -43,6 +43,8 @@ class ClientOwner {
   virtual MetaDataVerdict updateMetaData(const Json& table) = 0;
   /// Takes back every table merged since the saved one: the build's rules data and the saved table remain.
   virtual void forgetHostsMetaData() = 0;
+  /// Tells the player to update when the rules data held ask for a newer build, and says whether they do.
+  virtual bool askForUpdateIfTooOld() = 0;
   /// A native alert with one button. The three texts are string keys.
   virtual void showAlert(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey) = 0;
 };

@@ -17,6 +17,9 @@ varkonGSManager::varkonGSManager(Environment environment, ClientOwner& owner, Pa
   // its rules data must not reach.
   subscriptions_.push_back(events.SocketConnect.on([this] {
     if (hostsMetaData_ && serverAddress() != hostsMetaData_->pushedBy) forgetHostsMetaData();
+    // The remote server's saved table already finds this build too old. The server pushes only a newer
+    // table, so it will say nothing more: the update prompt is the answer.
+    if (isRemoteServer(serverAddress()) && owner_.askForUpdateIfTooOld()) stayUnconfirmed();
   }));
 }
 

@@ -44,6 +44,10 @@ void GameClientOwner::forgetHostsMetaData() {
   shell::forgetHostsMetaData(core_);
 }
 
+bool GameClientOwner::askForUpdateIfTooOld() {
+  return shell::askForUpdateIfTooOld(core_);
+}
+
 void GameClientOwner::showAlert(std::string_view titleKey, std::string_view textKey,
                                 std::string_view buttonKey) {
   const app::I10l& i10l = core_.i10l;

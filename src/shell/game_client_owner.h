@@ -15,6 +15,7 @@ class GameClientOwner final : public gs::ClientOwner {
   gs::ConnectionSettings connectionSettings() const override;
   gs::MetaDataVerdict updateMetaData(const Json& table) override;
   void forgetHostsMetaData() override;
+  bool askForUpdateIfTooOld() override;
   void showAlert(std::string_view titleKey, std::string_view textKey, std::string_view buttonKey) override;
 
  private:

@@ -35,9 +35,13 @@ std::optional<Json> usableSavedTable(const app::Core& core) {
 
 gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta) {
   if (!rules::mergeRulesData(core.consts.rules, meta)) return gs::MetaDataVerdict::Refused;
-  if (core.consts.rules.clientMinBuild <= app::Consts::buildNum) return gs::MetaDataVerdict::Merged;
+  return askForUpdateIfTooOld(core) ? gs::MetaDataVerdict::NeedsNewerBuild : gs::MetaDataVerdict::Merged;
+}
+
+bool askForUpdateIfTooOld(app::Core& core) {
+  if (core.consts.rules.clientMinBuild <= app::Consts::buildNum) return false;
   promptForUpdate(core);
-  return gs::MetaDataVerdict::NeedsNewerBuild;
+  return true;
 }
 
 void takeSavedMetaData(app::Core& core, bool hostsMetaDataHeld) {

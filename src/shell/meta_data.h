@@ -10,6 +10,10 @@ namespace velmora::shell {
 /// build ask the player to update; refused data change nothing, whatever build they ask for.
 gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta);
 
+/// Tells the player to update when the rules data held ask for a newer build than this one, and says whether
+/// they do.
+bool askForUpdateIfTooOld(app::Core& core);
+
 /// Merges the table that the remote server pushed last, as `updateMetaData` does. The table is judged by
 /// the build's own rules data alone, so that nothing a host pushed for its games can condemn it; a saved
 /// table that this build cannot use is removed, so that it neither breaks the games nor keeps a usable

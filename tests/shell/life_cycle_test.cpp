@@ -29,11 +29,13 @@ class ScriptedServer {
   /// As a host on the local network does, so that the Join list finds it.
   void advertise() { server_.advertiseServer(); }
 
+  /// Greets the client that connects next, and says nothing more, as a server does to a build that is too
+  /// old when the client holds its newest table already.
+  void greet() { next().say(R"({"_handshake":1})"); }
+
   /// Greets the client that connects next, confirms it unless it is too old, and pushes the table to it.
   void push(const Json& table, bool confirm = true) {
-    if (!loop_.runUntil([&] { return peers_.size() > served_; }, 1min))
-      throw std::runtime_error("nobody connected");
-    lan::RawPeer& peer = peers_[served_++];
+    lan::RawPeer& peer = next();
     peer.say(R"({"_handshake":1})");
     if (confirm) peer.say(R"({"_client_confirmed":1,"id":"c"})");
     peer.say(dumpJson({{"_game_meta_data_update", table}}));
@@ -41,6 +43,12 @@ class ScriptedServer {
   }
 
  private:
+  lan::RawPeer& next() {
+    if (!loop_.runUntil([&] { return peers_.size() > served_; }, 1min))
+      throw std::runtime_error("nobody connected");
+    return peers_[served_++];
+  }
+
   EventLoop& loop_;
   gs::gameInstanceServer server_;
   std::deque<lan::RawPeer> peers_;
@@ -388,6 +396,23 @@ TEST_F(Life, ARefreshDuringAGameOnAnotherHostLeavesThatHostsRulesAlone) {
   world.loop.advance(1s);
   ASSERT_EQ(device.scene(), scenes::MenuScreenName);
   EXPECT_EQ(device.core().consts.rules.startGold, 10);
+}
+
+TEST_F(Life, ABuildThatTheSavedTableFindsTooOldIsAnsweredByItsPromptAtEachConnection) {
+  Device& device = world.addDevice();
+  saveToFile({{"version", 40}, {"clientMinBuild", 99}}, "gameMetaData", device.documents());
+  world.loop.advance(3s);
+  ASSERT_TRUE(device.driver.sees("updateRequired"));
+  device.driver.tap("updateRequired/OK");
+  world.loop.advance(1s);
+
+  ScriptedServer remote(world, world.lan.addHost(harness::World::kRemoteHost), gs::gameServerRemotePort);
+  device.core().consts.gameServerURL = harness::World::kRemoteHost;
+  device.app().gs.connectToServer(harness::World::kRemoteHost, gs::gameServerRemotePort, "key");
+  remote.greet();
+  world.loop.advance(30s);
+  EXPECT_TRUE(device.driver.sees("updateRequired"));
+  EXPECT_FALSE(device.driver.sees("alert")) << "no time-out over it";
 }
 
 }  // namespace

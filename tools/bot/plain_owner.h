@@ -25,6 +25,7 @@ class PlainOwner final : public gs::ClientOwner {
   gs::ConnectionSettings connectionSettings() const override { return settings_; }
   gs::MetaDataVerdict updateMetaData(const Json& /*table*/) override { return metaDataVerdict; }
   void forgetHostsMetaData() override { ++metaDataForgotten; }
+  bool askForUpdateIfTooOld() override { return false; }
   void showAlert(std::string_view titleKey, std::string_view /*textKey*/,
                  std::string_view /*buttonKey*/) override {
     alertTitles.emplace_back(titleKey);
