@@ -152,7 +152,8 @@ TEST_F(ServerTest, TellsWhomItTurnsAwayAndWhyAtMostAFewASecond) {
       {{{{"_get_games", Json::object()}}}, "refused 10.0.0.1: no handshake"},
       {handshook("Ann", {{"clientBuildNum", 30}}), "refused 10.0.0.1: build 30 is older than 31"},
       {handshook("Ann", {{"gameName", "other"}}), "refused 10.0.0.1: a game that this server does not run"},
-      {std::nullopt, "refused 10.0.0.1: no handshake in time, or one too long"},
+      {std::nullopt,
+       "refused 10.0.0.1: closed before its handshake: none in time, one too long, or the peer left"},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.told);

@@ -65,8 +65,9 @@ class Client final : public rules::GameClient {
   std::optional<int> getPort() const override;
 
   void send(const Json& message) override;
-  /// A players info that waits with only notices after it is replaced by the newer one, which tells of
-  /// everything that the older did. A refusal is the recipient's alone, and always sent.
+  /// A players info that waits with only join notices after it is replaced by the newer one, which tells of
+  /// everything that the older did; a leave notice is no notice of the channel's, and holds it back. A
+  /// refusal is the recipient's alone, and always sent.
   void sendPlayersInfo(const rules::PlayersInfo& info) override;
   /// Skips a client that is far behind, so that a flood of chat cannot overfill its queue.
   void sendChat(const Json& message);

@@ -86,7 +86,8 @@ std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
       .onClientClose =
           [this](Client& client) {
             if (client.isPending())
-              tellRefusal(client.getPeerAddress(), "no handshake in time, or one too long");
+              tellRefusal(client.getPeerAddress(),
+                          "closed before its handshake: none in time, one too long, or the peer left");
             drop(client);
           },
   };
