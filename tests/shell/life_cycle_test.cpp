@@ -76,6 +76,19 @@ struct Life : testing::Test {
     return device;
   }
 
+  /// A device whose saved table, from the remote server, asks for a newer build: it has been told at the
+  /// start, and has closed the prompt.
+  Device& toldToUpdate() {
+    Device& device = world.addDevice();
+    saveToFile({{"version", 50}, {"clientMinBuild", 99}}, "gameMetaData", device.documents());
+    world.loop.advance(3s);
+    EXPECT_TRUE(device.driver.sees("updateRequired"));
+    device.driver.tap("updateRequired/OK");
+    world.loop.advance(1s);
+    EXPECT_FALSE(device.driver.sees("updateRequired"));
+    return device;
+  }
+
   void goAway(Device& device, Millis time) {
     device.stage.setSuspended(true);
     world.loop.advance(time);
@@ -359,14 +372,7 @@ TEST_F(Life, ASavedTableIsJudgedByTheBuildsOwnRulesDataAlone) {
 }
 
 TEST_F(Life, ASavedTableThatAsksForANewerBuildPromptsAtTheRefreshAndNotAgainWhenALocalGameIsLeft) {
-  Device& device = world.addDevice();
-  saveToFile({{"version", 50}, {"clientMinBuild", 99}}, "gameMetaData", device.documents());
-  world.loop.advance(3s);
-  ASSERT_TRUE(device.driver.sees("updateRequired"));
-  device.driver.tap("updateRequired/OK");
-  world.loop.advance(1s);
-  ASSERT_FALSE(device.driver.sees("updateRequired"));
-
+  Device& device = toldToUpdate();
   ScriptedServer host(world, world.lan.addHost(), gs::gameServerLocalPort);
   host.advertise();
   harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
@@ -399,13 +405,7 @@ TEST_F(Life, ARefreshDuringAGameOnAnotherHostLeavesThatHostsRulesAlone) {
 }
 
 TEST_F(Life, ABuildThatTheSavedTableFindsTooOldIsAnsweredByItsPromptAtEachConnection) {
-  Device& device = world.addDevice();
-  saveToFile({{"version", 40}, {"clientMinBuild", 99}}, "gameMetaData", device.documents());
-  world.loop.advance(3s);
-  ASSERT_TRUE(device.driver.sees("updateRequired"));
-  device.driver.tap("updateRequired/OK");
-  world.loop.advance(1s);
-
+  Device& device = toldToUpdate();
   ScriptedServer remote(world, world.lan.addHost(harness::World::kRemoteHost), gs::gameServerRemotePort);
   device.core().consts.gameServerURL = harness::World::kRemoteHost;
   device.app().gs.connectToServer(harness::World::kRemoteHost, gs::gameServerRemotePort, "key");
