@@ -8,7 +8,7 @@ bin=$(realpath "${1:?the folder of velmora-bot}")
 kind=${2:?dead, refusing or none}
 tries=${3:-10}
 here=$(dirname "$(realpath "$0")")
-"$here"/../install_packages.sh measure
+command -v python3 >/dev/null || { echo "The stranger needs Python: run tools/install_packages.sh measure first." >&2; exit 1; }
 [[ ${VELMORA_ISOLATED:-} == 1 ]] || { echo "It sends broadcasts: run it under tools/isolated.sh." >&2; exit 1; }
 
 # An address where nothing answers: frames for it go to a card that no one has.
