@@ -63,8 +63,8 @@ class Game_nevix {
   void removePlayer(GameClient& client);
 
   /// Joins a client in place of the one that had `oldId`, whether that one has left or is still listed. It
-  /// gets the seats that are still free, the players info and, once started, GameState (and GameDone if the
-  /// game is over).
+  /// gets the seats that are still free, the ownership if that one had it, the players info and, once
+  /// started, GameState (and GameDone if the game is over).
   /// With any other result than `Rejoined`, nothing has happened and the host should tell the client why.
   RejoinResult rejoinPlayer(GameClient& client, const std::string& oldId);
 
