@@ -375,6 +375,47 @@ TEST_F(ServerTest, ASilentPlayersSeatIsFreedAndThenGoneOnceTakenOver) {
   EXPECT_EQ(rejoin(back, game, bob.id).text, R"({"_game_cancel":1,"reason":"seat_taken"})");
 }
 
+// Alice's connection drops. A watcher who calls itself Alice asks for her seat, as does Bob for a computer
+// player of his own; she comes back, and the game is hers again.
+TEST_F(ServerTest, ALostPlayersSeatWaitsForHerRejoin) {
+  Player alice = arrive("Alice"), bob = arrive("Bob"), watcher = arrive("Alice");
+  const std::string game = startGame(alice, bob);
+  const std::string aliceId = alice.id;
+  alice = arrive("Alice");
+  EXPECT_THAT(hear(bob).names, ElementsAre("_players_info", "_game_leave"));
+  join(watcher, game);
+  hear(bob);
+  for (Player* asker : {&watcher, &bob}) {
+    for (const int type : {1, 2}) {
+      SCOPED_TRACE(fmt::format("{} asks for type {}", asker == &bob ? "Bob" : "the watcher", type));
+      const Heard answer = sit(*asker, 1, type);
+      ASSERT_THAT(answer.names, ElementsAre("_players_info"));
+      EXPECT_EQ(member(answer.messages[0], "refused"), 1);
+    }
+  }
+  EXPECT_THAT(rejoin(alice, game, aliceId).text, HasSubstr(R"({"_game_data":1000,)"));
+  EXPECT_THAT(hear(bob).names, testing::Contains("_game_join"));
+  EXPECT_EQ(ask(alice, {{"_game_finish_request", game}}).messages.at(0)["_game_data"], 140);
+}
+
+TEST_F(ServerTest, ARejoinBringsTheOwnersSayOnlyToTheOwnersPlace) {
+  for (const bool ownerDrops : {true, false}) {
+    SCOPED_TRACE(ownerDrops ? "Ann, the owner, drops" : "Bob drops");
+    Player ann = arrive("Ann"), bob = arrive("Bob");
+    const std::string game = startGame(ann, bob);
+    Player& lost = ownerDrops ? ann : bob;
+    const std::string lostId = lost.id;
+    lost = arrive(ownerDrops ? "Ann" : "Bob");
+    EXPECT_THAT(rejoin(lost, game, lostId).text, HasSubstr(R"({"_game_data":1000,)"));
+    hear(ann);
+    hear(bob);
+
+    ask(bob, {{"_game_cancel", game}});
+    EXPECT_THAT(hear(ann).names, IsEmpty());
+    EXPECT_EQ(ask(ann, {{"_game_cancel", game}}).text, R"({"_game_cancel":1})");
+  }
+}
+
 TEST_F(ServerTest, ARejoinReplacesTheOldConnectionButOnlyWithItsId) {
   Player ann = arrive("Ann"), bob = arrive("Bob"), back = arrive("Bob");
   const std::string game = startGame(ann, bob);

@@ -64,24 +64,63 @@ TEST(Seating, AClientWithoutASeatOfItsOwnCannotHoldTheFreeSeatsAsComputerSeats) 
   EXPECT_EQ(game.engine.getState(), GameStatus::Started);
 }
 
-TEST(Seating, AfterTheStartOnlyAVacatedSeatCanBeTaken) {
+// Whether the creator or the guest has lost its connection, no one else may have its seat: it waits for the
+// rejoin, or for the creator to give it to a computer player.
+TEST(Seating, AfterTheStartASeatInPlayBelongsToItsHolder) {
+  for (const bool creatorLeaves : {false, true}) {
+    SCOPED_TRACE(creatorLeaves ? "the creator leaves" : "the guest leaves");
+    TestGame game({.players_max = 2});
+    game.sit(game.creator, 1);
+    game.sit(game.guest, 2);
+    game.engine.addPlayer(game.other);
+    game.playUntil(2, TurnStep::Picking);
+    sim::Device& leaver = creatorLeaves ? game.creator : game.guest;
+    sim::Device& stayer = creatorLeaves ? game.guest : game.creator;
+    const int lost = creatorLeaves ? 1 : 2;
+    game.sit(game.other, 3);
+    game.sit(game.other, 3 - lost);
+    game.loseMovesOf(leaver);
+    game.engine.removePlayer(leaver);
+
+    struct Request {
+      sim::Device& sender;
+      PlayerType type;
+    };
+    std::vector<Request> refused{
+        {game.other, PlayerType::Human}, {game.other, PlayerType::AI}, {stayer, PlayerType::Human}};
+    if (creatorLeaves) refused.push_back({stayer, PlayerType::AI});
+    for (const Request& request : refused) {
+      game.sit(request.sender, lost, request.type);
+      EXPECT_EQ(lastInfo(request.sender).refused, static_cast<Seat>(lost))
+          << request.sender.getPlayerHandle();
+      EXPECT_FALSE(game.engine.holdsSeat(request.sender, static_cast<Seat>(lost)));
+    }
+    EXPECT_EQ(game.other.getLocationIndex(), std::nullopt);
+    EXPECT_EQ(stayer.getLocationIndex(), static_cast<Seat>(3 - lost));
+    game.playOn();
+    EXPECT_EQ(game.progress().turn(), 2);
+
+    ASSERT_EQ(game.engine.rejoinPlayer(leaver, leaver.reconnect()), RejoinResult::Rejoined);
+    EXPECT_TRUE(game.engine.holdsSeat(leaver, static_cast<Seat>(lost)));
+    EXPECT_EQ(received<GameState>(leaver).size(), 1U);
+    if (!creatorLeaves) {
+      game.engine.removePlayer(leaver);
+      game.sit(game.creator, lost, PlayerType::AI);
+    }
+    game.playOn();
+    EXPECT_EQ(game.engine.getState(), GameStatus::Finished);
+  }
+}
+
+TEST(Seating, AnOwnerWhoOnlyWatchesCannotSitInALostSeatEither) {
   TestGame game({.players_max = 2});
-  game.sit(game.creator, 1);
-  game.sit(game.guest, 2);
-  game.playUntil(2, TurnStep::Picking);
-  game.sit(game.other, 3);
+  game.sit(game.guest, 1);
   game.sit(game.other, 2);
-  EXPECT_EQ(game.other.getLocationIndex(), std::nullopt);
-
+  ASSERT_EQ(game.engine.getState(), GameStatus::Started);
   game.engine.removePlayer(game.guest);
-  game.sit(game.creator, 2);
-  EXPECT_EQ(game.creator.getLocationIndex(), Seat{1});
-  game.playOn();
-  EXPECT_EQ(game.progress().turn(), 2);
-
-  game.sit(game.other, 2);
-  game.playOn();
-  EXPECT_EQ(game.engine.getState(), GameStatus::Finished);
+  game.sit(game.creator, 1);
+  EXPECT_EQ(lastInfo(game.creator).refused, Seat{1});
+  EXPECT_EQ(game.engine.rejoinPlayer(game.guest, game.guest.reconnect()), RejoinResult::Rejoined);
 }
 
 TEST(Seating, PlayersInfoCarriesTheOptionsButNoEmailAndNoConnectionId) {

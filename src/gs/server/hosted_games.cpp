@@ -107,7 +107,7 @@ void HostedGames::handle(Client& creator, const msg::CreateGame& request) {
   auto game = std::make_unique<Game>(loop_, *rules, optionsFrom(request.params, random_.next()), creator);
   creator.send(encodeServerMessage(msg::GameCreate{game->getId()}));
   Subscriptions subscriptions = follow(*game);
-  games_.push_back({std::move(game), std::move(subscriptions), creator.getId()});
+  games_.push_back({std::move(game), std::move(subscriptions)});
 }
 
 void HostedGames::handle(Client& client, const msg::JoinGame& request) {
@@ -119,23 +119,15 @@ void HostedGames::handle(Client& client, const msg::JoinGame& request) {
 }
 
 void HostedGames::handle(Client& client, const msg::RejoinGame& request) {
-  Hosted* hosted = getHosted(request.game_id);
-  if (!hosted || hosted->game.get() == getPlayerGame(client)) return;
-  Game& game = *hosted->game;
+  Game* game = getGame(request.game_id);
+  if (!game || game == getPlayerGame(client)) return;
   client.countSeatingRequest();
   remove(client);
 
   rules::GameClient* replaced = nullptr;
-  const Subscription watch = game.events().GameReplace.on([&](rules::GameClient* old) { replaced = old; });
-  switch (game.rejoinPlayer(client, request.old_client_id)) {
-    case rules::RejoinResult::Rejoined:
-      if (hosted->ownerId == request.old_client_id) hosted->ownerId = client.getId();
-      break;
-    case rules::RejoinResult::SeatTaken:
-      client.send(encodeServerMessage(msg::GameCancel{msg::GameCancel::Reason::SeatTaken}));
-      break;
-    case rules::RejoinResult::Unknown: break;
-  }
+  const Subscription watch = game->events().GameReplace.on([&](rules::GameClient* old) { replaced = old; });
+  if (game->rejoinPlayer(client, request.old_client_id) == rules::RejoinResult::SeatTaken)
+    client.send(encodeServerMessage(msg::GameCancel{msg::GameCancel::Reason::SeatTaken}));
   if (client.isInGame()) client.noteEnteredGame();
   if (replaced) ClientReplaced.emit(&connectionOf(replaced));
 }
@@ -217,10 +209,6 @@ Subscriptions HostedGames::follow(Game& game) {
   return subscriptions;
 }
 
-HostedGames::Hosted* HostedGames::getHosted(const std::string& gameId) {
-  return findOpen(games_, gameId);
-}
-
 HostedGames::Game* HostedGames::getGame(const std::string& gameId) const {
   const Hosted* hosted = findOpen(games_, gameId);
   return hosted ? hosted->game.get() : nullptr;
@@ -230,9 +218,9 @@ HostedGames::Game* HostedGames::getPlayerGame(const Client& client) const {
   return client.isInGame() ? getGame(*client.getGameId()) : nullptr;
 }
 
-HostedGames::Game* HostedGames::getOwnGame(const Client& client, const std::string& gameId) {
-  Hosted* hosted = client.getGameId() == gameId ? getHosted(gameId) : nullptr;
-  return hosted && hosted->ownerId == client.getId() ? hosted->game.get() : nullptr;
+HostedGames::Game* HostedGames::getOwnGame(const Client& client, const std::string& gameId) const {
+  Game* game = client.getGameId() == gameId ? getGame(gameId) : nullptr;
+  return game && game->isOwner(client) ? game : nullptr;
 }
 
 }  // namespace velmora::gs

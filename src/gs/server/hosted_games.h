@@ -59,15 +59,12 @@ class HostedGames {
   struct Hosted {
     std::unique_ptr<Game> game;
     Subscriptions subscriptions;
-    /// The owner's connection id.
-    std::string ownerId;
   };
 
   Subscriptions follow(Game& game);
-  Hosted* getHosted(const std::string& gameId);
   Game* getGame(const std::string& gameId) const;
   Game* getPlayerGame(const Client& client) const;
-  Game* getOwnGame(const Client& client, const std::string& gameId);
+  Game* getOwnGame(const Client& client, const std::string& gameId) const;
 
   EventLoop& loop_;
   Random random_;

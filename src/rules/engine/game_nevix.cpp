@@ -58,10 +58,7 @@ RejoinResult Game_nevix::rejoinPlayer(GameClient& client, const std::string& old
 }
 
 void Game_nevix::setPlayerLocation(GameClient& client, const SeatMessage& request) {
-  const PlayerInfoEntry* entry = seating_.entryOf(client);
-  if (entry == nullptr) return;
-  const bool wasOnlooker = !entry->locIndex && entry->AIs.empty();
-
+  if (seating_.entryOf(client) == nullptr) return;
   if (!seating_.claim(client, request)) {
     PlayersInfo refusal = playersInfo();
     refusal.you = seating_.placeOf(client);
@@ -70,7 +67,6 @@ void Game_nevix::setPlayerLocation(GameClient& client, const SeatMessage& reques
     return;
   }
   publishPlayersInfo();
-  if (wasOnlooker) catchUp(client);
   startWhenFull();
 }
 

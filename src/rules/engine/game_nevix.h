@@ -63,12 +63,14 @@ class Game_nevix {
   void removePlayer(GameClient& client);
 
   /// Joins a client in place of the one that had `oldId`, whether that one has left or is still listed. It
-  /// gets the seats that are still free, the players info and, once started, GameState (and GameDone if the
-  /// game is over).
+  /// gets the seats that are still free, the ownership if that one had it, the players info and, once
+  /// started, GameState (and GameDone if the game is over).
   /// With any other result than `Rejoined`, nothing has happened and the host should tell the client why.
   RejoinResult rejoinPlayer(GameClient& client, const std::string& oldId);
 
-  /// A refusal is answered to the sender alone, by a players info with `refused` set.
+  /// A refusal is answered to the sender alone, by a players info with `refused` set. Once started, a seat
+  /// in play is not for the taking: it comes back to its holder by a rejoin, or goes to the owner's computer
+  /// player.
   void setPlayerLocation(GameClient& client, const SeatMessage& request);
 
   /// Ignores a move for a seat that the client does not hold, and one that the turn has no place for.
@@ -95,6 +97,8 @@ class Game_nevix {
   const std::vector<PlayerInfoEntry>& getPlayersInfo() const { return seating_.entries(); }
 
   bool holdsSeat(const GameClient& client, Seat seat) const;
+  /// The client that created the game, or the one that rejoined in its place.
+  bool isOwner(const GameClient& client) const { return seating_.isOwner(client); }
   /// The name of the player or computer player in a seat.
   std::optional<std::string> seatHandle(Seat seat) const;
 

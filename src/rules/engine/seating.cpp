@@ -46,6 +46,7 @@ SeatSet Seating::seatsInPlay() const {
 }
 
 void Seating::add(GameClient& client) {
+  if (ownerId_.empty()) ownerId_ = client.getId();
   client.setLocationIndex(std::nullopt);
   clients_.push_back(&client);
   entries_.push_back({.handle = client.getPlayerHandle(),
@@ -89,6 +90,13 @@ bool Seating::isFree(Seat seat) const {
 }
 
 bool Seating::claim(GameClient& client, const SeatMessage& request) {
+  const PlayerInfoEntry* entry = entryOf(client);
+  const bool takesOverMidGame = ring_ && entry != nullptr && !entry->holds(request.seat);
+  if (takesOverMidGame && (request.type == PlayerType::Human || !isOwner(client))) return false;
+  return grant(client, request);
+}
+
+bool Seating::grant(GameClient& client, const SeatMessage& request) {
   if (entryOf(client) == nullptr) return false;
   PlayerInfoEntry& entry = entries_[placeOf(client)];
   const Seat seat = request.seat;
@@ -118,10 +126,11 @@ bool Seating::hasLostSeat(const std::string& id) const {
 void Seating::giveBack(GameClient& client, const std::string& oldId) {
   const Departed* departed = findDeparted(oldId);
   if (departed == nullptr) return;
-  if (departed->locIndex) claim(client, {.seat = *departed->locIndex});
+  if (departed->locIndex) grant(client, {.seat = *departed->locIndex});
   for (const ComputerSeat& computer : departed->AIs) {
-    claim(client, {.seat = computer.locIndex, .type = PlayerType::AI, .name = computer.handle});
+    grant(client, {.seat = computer.locIndex, .type = PlayerType::AI, .name = computer.handle});
   }
+  if (oldId == ownerId_) ownerId_ = client.getId();
   forget(oldId);
 }
 

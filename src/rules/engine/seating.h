@@ -32,16 +32,21 @@ class Seating {
   /// Frees the client's seats, and remembers them for its return.
   void remove(const GameClient& client);
 
-  /// Grants a seat that is free, which after the start means vacated, and a computer seat only to a client
-  /// with a seat of its own. True when the client then has what it asked for.
+  /// Before the start, grants a seat that is free, and a computer seat only to a client with a seat of its
+  /// own. After it, a seat in play is its holder's: once vacated it waits for the holder's rejoin, unless the
+  /// owner hands it to a computer player for good. True when the client then has what it asked for.
   bool claim(GameClient& client, const SeatMessage& request);
+
+  /// The client that created the game, or the one that rejoined in its place.
+  bool isOwner(const GameClient& client) const { return client.getId() == ownerId_; }
 
   bool remembers(const std::string& id) const { return findDeparted(id) != nullptr; }
 
   /// Whether a remembered client's own seat has gone to someone else, or was left out of the ring.
   bool hasLostSeat(const std::string& id) const;
 
-  /// Gives a client those seats of a remembered one that are still free, and forgets that one.
+  /// Gives a client those seats of a remembered one that are still free, and its ownership, and forgets that
+  /// one.
   void giveBack(GameClient& client, const std::string& oldId);
 
   /// The start: from now on no other seat can be taken.
@@ -54,6 +59,9 @@ class Seating {
     std::vector<ComputerSeat> AIs;
   };
 
+  /// Grants a seat that is free, which after the start means vacated, and a computer seat only to a client
+  /// with a seat of its own.
+  bool grant(GameClient& client, const SeatMessage& request);
   bool isFree(Seat seat) const;
   const Departed* findDeparted(const std::string& id) const;
   void remember(Departed departed);
@@ -63,6 +71,7 @@ class Seating {
   std::vector<PlayerInfoEntry> entries_;
   std::vector<Departed> removedPlayersInfo_;
   std::optional<SeatSet> ring_;
+  std::string ownerId_;
 };
 
 }  // namespace velmora::rules
