@@ -113,13 +113,24 @@ std::error_code lastError() {
 /// As many links as the system itself follows before it gives up.
 constexpr int kMostLinksFollowed = 40;
 
+bool leadsToAMissingFolder(const Path& file) {
+  std::error_code unknown;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, unknown))) return false;
+  return !std::filesystem::is_directory(linkTarget(file, unknown).parent_path(), unknown);
+}
+
 /// Opens the file to read it: an error when it is there but cannot be read, nothing at all when it is
 /// missing.
 std::optional<int> openToRead(const Path& file, std::error_code& unreadable) {
   // Not held up by a pipe in the file's place.
   const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) {
-    if (errno != ENOENT) unreadable = lastError();
+    if (errno != ENOENT) {
+      unreadable = lastError();
+    } else if (leadsToAMissingFolder(file)) {
+      // Perhaps the folder of a disk that is not there now, so nothing is known of what the file holds.
+      unreadable = std::make_error_code(std::errc::no_such_file_or_directory);
+    }
     return std::nullopt;
   }
   struct stat facts {};

@@ -108,19 +108,35 @@ TEST_F(Database, ACountOfTheWrongFormIsDamageAndReadAsWellAsItCan) {
 TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOverNorToldAgain) {
   namespace fs = std::filesystem;
   const std::string before = R"({"characterStats": {"xp": 5000}})";
+  const Path unmounted = documents.path() / "unmounted";
   struct Case {
     std::function<void(const Path&)> make;
     std::errc reason;
-    /// Taken away, or replaced by what can be read.
-    bool readableLater;
+    /// Takes it away, or makes it readable; then gives the folder where a copy of what it held is kept.
+    std::function<std::optional<Path>(const Path&)> later;
   };
   const Case cases[] = {
-      {[](const Path& file) { fs::create_directories(file / "inside"); }, std::errc::is_a_directory, false},
+      {[](const Path& file) { fs::create_directories(file / "inside"); }, std::errc::is_a_directory,
+       [](const Path& file) {
+         fs::remove_all(file);
+         return std::nullopt;
+       }},
       // A rename would replace it.
       {[](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, std::errc::invalid_argument,
-       true},
+       [&](const Path& file) {
+         fs::remove(file);
+         writeFile(file, before);
+         return file.parent_path();
+       }},
+      // As a disk that is not there now.
+      {[&](const Path& file) { fs::create_symlink(unmounted / "nevixDB.json", file); },
+       std::errc::no_such_file_or_directory,
+       [&](const Path&) -> std::optional<Path> {
+         writeFile(unmounted / "nevixDB.json", before);
+         return unmounted;
+       }},
   };
-  for (const auto& [make, reason, readableLater] : cases) {
+  for (const auto& [make, reason, later] : cases) {
     make(dbFile());
     const auto kind = fs::symlink_status(dbFile()).type();
     launch();
@@ -136,21 +152,29 @@ TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOverNorToldA
     EXPECT_EQ(told, std::vector<std::error_code>{}) << "the start told it, and nothing was tried";
     EXPECT_EQ(heldBack, 1);
     EXPECT_EQ(fs::symlink_status(dbFile()).type(), kind) << "written over";
+    EXPECT_FALSE(fs::exists(unmounted));
     EXPECT_TRUE(core->db.owesASave());
 
-    fs::remove_all(dbFile());
-    if (readableLater) writeFile(dbFile(), before);
+    const std::optional<Path> copiedTo = later(dbFile());
     core->db.saveGame();
     EXPECT_FALSE(core->db.owesASave()) << "once it is gone or can be read, the save is written";
     EXPECT_TRUE(savedFile().contains("musicVolume"));
+    EXPECT_EQ(fs::is_symlink(dbFile()), kind == fs::file_type::symlink) << "the link stays";
     std::vector<std::string> keptAside;
-    for (const auto& entry : fs::directory_iterator(documents.path())) {
-      if (entry.path().filename().string().starts_with("nevixDB.json.damaged"))
-        keptAside.push_back(readFile(entry.path()).value_or(""));
+    for (const Path& folder : {documents.path(), unmounted}) {
+      std::error_code missing;
+      for (const auto& entry : fs::directory_iterator(folder, missing)) {
+        if (entry.path().filename().string().starts_with("nevixDB.json.damaged")) {
+          EXPECT_EQ(entry.path().parent_path(), copiedTo);
+          keptAside.push_back(readFile(entry.path()).value_or(""));
+          fs::remove(entry.path());
+        }
+      }
     }
-    EXPECT_EQ(keptAside, readableLater ? std::vector{before} : std::vector<std::string>{});
+    EXPECT_EQ(keptAside, copiedTo ? std::vector{before} : std::vector<std::string>{});
     EXPECT_TRUE(told.empty());
     fs::remove(dbFile());
+    fs::remove_all(unmounted);
   }
 }
 
