@@ -130,12 +130,19 @@ void DBManager::loadGame() {
 void DBManager::saveGame() {
   if (db_->is_null()) return;
   storeAll();
-  std::error_code unknown;
-  if (std::filesystem::symlink_status(file_, unknown).type() == std::filesystem::file_type::not_found)
+  if (unreadable_ && !whyUnreadable(file_)) {
+    // What the player had before this session is kept beside the damaged files, before it is written over.
+    if (isFile(file_)) keepDamagedCopy(file_);
     unreadable_.clear();
-  const Written written = unreadable_ ? Written{unreadable_} : writeFile(file_, dumpJson(*db_));
-  if (!written && !std::exchange(unsaved_, true)) saveFailed.emit(written.error);
-  if (written) unsaved_ = false;
+  }
+  if (unreadable_) {
+    if (!std::exchange(unsaved_, true)) saveHeldBack.emit();
+    return;
+  }
+  const Written written = writeFile(file_, dumpJson(*db_));
+  unsaved_ = !written;
+  if (!written && !std::exchange(failing_, true)) saveFailed.emit(written.error);
+  if (written) failing_ = false;
 }
 
 void DBManager::storeAll() {

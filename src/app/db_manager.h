@@ -27,8 +27,8 @@ class DBManager {
   /// does a file that cannot be read, which is left as it is. Counts this launch as a play.
   void loadGame();
   /// Does nothing before the first load. Keys that other versions wrote are kept. What could not be written
-  /// stays in memory for the next save. Never writes over a file that the load could not read, only in its
-  /// place once it is gone.
+  /// stays in memory for the next save. Never writes over a file that the load could not read: only in its
+  /// place once it is gone, or over it once it can be read, after a copy of it has been kept.
   void saveGame();
 
   /// Where the last load set the file, or a copy of it, aside because something in it was damaged.
@@ -39,6 +39,8 @@ class DBManager {
   bool owesASave() const { return unsaved_; }
   /// Heard with the system's reason when a save fails, and not again until one has succeeded.
   Signal<std::error_code> saveFailed;
+  /// Heard at the first save that waits for a file that the load could not read, which was told then.
+  Signal<> saveHeldBack;
 
   /// In memory only, until the next save. Null removes the key.
   void store(const std::string& key, Json value);
@@ -64,6 +66,8 @@ class DBManager {
   std::optional<std::filesystem::path> damagedCopy_;
   std::error_code unreadable_;
   bool unsaved_ = false;
+  /// Since the last save that failed, no save has succeeded.
+  bool failing_ = false;
 };
 
 }  // namespace velmora::app

@@ -110,7 +110,53 @@ std::error_code lastError() {
   return {errno, std::generic_category()};
 }
 
+/// As many links as the system itself follows before it gives up.
+constexpr int kMostLinksFollowed = 40;
+
+bool leadsToAMissingFolder(const Path& file) {
+  std::error_code unknown;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(file, unknown))) return false;
+  return !std::filesystem::is_directory(linkTarget(file, unknown).parent_path(), unknown);
+}
+
+/// Opens the file to read it: an error when it is there but cannot be read, nothing at all when it is
+/// missing.
+std::optional<int> openToRead(const Path& file, std::error_code& unreadable) {
+  // Not held up by a pipe in the file's place.
+  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor < 0) {
+    if (errno != ENOENT) {
+      unreadable = lastError();
+    } else if (leadsToAMissingFolder(file)) {
+      // Perhaps the folder of a disk that is not there now, so nothing is known of what the file holds.
+      unreadable = std::make_error_code(std::errc::no_such_file_or_directory);
+    }
+    return std::nullopt;
+  }
+  struct stat facts {};
+  if (::fstat(descriptor, &facts) != 0) {
+    unreadable = lastError();
+  } else if (!S_ISREG(facts.st_mode)) {
+    unreadable = std::make_error_code(S_ISDIR(facts.st_mode) ? std::errc::is_a_directory
+                                                             : std::errc::invalid_argument);
+  }
+  return descriptor;
+}
+
 }  // namespace
+
+Path linkTarget(const Path& file, std::error_code& error) {
+  Path followed = file;
+  for (int links = 0; links <= kMostLinksFollowed; ++links) {
+    std::error_code unknown;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(followed, unknown))) return followed;
+    const Path target = std::filesystem::read_symlink(followed, error);
+    if (error) return file;
+    followed = target.is_absolute() ? target : followed.parent_path() / target;
+  }
+  error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  return file;
+}
 
 bool isFile(const Path& file) {
   std::error_code error;
@@ -126,9 +172,14 @@ std::optional<std::string> readFile(const Path& file) {
   return std::move(content).str();
 }
 
-Written writeFile(const Path& file, std::string_view content) {
+Written writeFile(const Path& linked, std::string_view content) {
   std::error_code ignored;
-  std::filesystem::create_directories(file.parent_path(), ignored);
+  std::filesystem::create_directories(linked.parent_path(), ignored);
+  // The folder of a link's target is not made: it may be a disk that is not there now, which the file
+  // would then hide.
+  std::error_code unfollowed;
+  const Path file = linkTarget(linked, unfollowed);
+  if (unfollowed) return {unfollowed};
 
   std::string temporary = file.string().append(kUnfinishedWrite).append("XXXXXX");
   const int descriptor = ::mkstemp(temporary.data());
@@ -163,30 +214,30 @@ Json loadFile(std::string_view name, const Path& folder) {
 
 void removeSavedFile(std::string_view name, const Path& folder) {
   std::error_code ignored;
-  std::filesystem::remove(withExtension(folder, name, ".json"), ignored);
+  std::filesystem::remove(linkTarget(withExtension(folder, name, ".json"), ignored), ignored);
 }
 
-SavedObject readObjectOrSetAside(const Path& file) {
+std::error_code whyUnreadable(const Path& file) {
+  std::error_code unreadable;
+  if (const auto descriptor = openToRead(file, unreadable)) ::close(*descriptor);
+  return unreadable;
+}
+
+SavedObject readObjectOrSetAside(const Path& linked) {
+  std::error_code unfollowed;
+  const Path file = linkTarget(linked, unfollowed);
   removeUnfinishedWrites(file);
   SavedObject saved{.object = Json::object()};
-  // Not held up by a pipe in the file's place.
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (descriptor < 0) {
-    if (errno != ENOENT) saved.unreadable = lastError();
-    return saved;
-  }
+  const auto descriptor = openToRead(linked, saved.unreadable);
+  if (!descriptor) return saved;
   struct stat facts {};
   std::string content;
-  if (::fstat(descriptor, &facts) != 0) {
-    saved.unreadable = lastError();
-  } else if (!S_ISREG(facts.st_mode)) {
-    saved.unreadable = std::make_error_code(S_ISDIR(facts.st_mode) ? std::errc::is_a_directory
-                                                                   : std::errc::invalid_argument);
-  } else if (static_cast<std::uintmax_t>(facts.st_size) <= kLargestSavedObject) {
+  if (!saved.unreadable && ::fstat(*descriptor, &facts) == 0 &&
+      static_cast<std::uintmax_t>(facts.st_size) <= kLargestSavedObject) {
     content.resize(static_cast<std::size_t>(facts.st_size));
-    if (!readAll(descriptor, content)) saved.unreadable = lastError();
+    if (!readAll(*descriptor, content)) saved.unreadable = lastError();
   }
-  ::close(descriptor);
+  ::close(*descriptor);
   if (saved.unreadable) return saved;
   if (auto object = parseJsonObject(content)) {
     saved.object = std::move(*object);
@@ -196,7 +247,9 @@ SavedObject readObjectOrSetAside(const Path& file) {
   return saved;
 }
 
-std::optional<Path> keepDamagedCopy(const Path& file) {
+std::optional<Path> keepDamagedCopy(const Path& linked) {
+  std::error_code unfollowed;
+  const Path file = linkTarget(linked, unfollowed);
   const Path copy = damagedCopyName(file);
   const auto content = readFile(file);
   if (!content || !writeFile(copy, *content)) return std::nullopt;

@@ -23,8 +23,13 @@ struct Written {
   explicit operator bool() const { return !error; }
 };
 
+/// What the symbolic links from the file lead to, at last, whether it is there or not; the file itself
+/// when it is no link. On an error, such as links that go round in a circle, the file itself.
+Path linkTarget(const Path& file, std::error_code& error);
+
 /// Replaces the file all at once or not at all, by a temporary file and a rename, making its folder
-/// if need be. Only its owner can read it.
+/// if need be. Only its owner can read it. A symbolic link stays: what it leads to is replaced in its own
+/// folder, which must be there.
 Written writeFile(const Path& file, std::string_view content);
 
 /// True for a name that stays in its folder: letters, digits, "_", "-" and "." but no leading ".".
@@ -34,7 +39,7 @@ bool isPlainFileName(std::string_view name);
 void saveToFile(const Json& table, std::string_view name, const Path& folder);
 /// Reads `name`.json from the folder; an empty object when it is missing or not JSON.
 Json loadFile(std::string_view name, const Path& folder);
-/// Removes `name`.json from the folder. A failure is silent.
+/// Removes `name`.json from the folder, or what a link by that name leads to. A failure is silent.
 void removeSavedFile(std::string_view name, const Path& folder);
 /// What a file of saved data held, and what became of it.
 struct SavedObject {
@@ -45,8 +50,12 @@ struct SavedObject {
   /// Why a file that is there could not be read, such as a folder in its place. Such a file is left alone.
   std::error_code unreadable;
 };
+/// Why the file that is there cannot be read, such as a folder in its place or a link into a folder that is
+/// not there; nothing when it can be, or when there is none.
+std::error_code whyUnreadable(const Path& file);
 /// Reads the JSON object in the file. A damaged file is renamed after the time it was written, so that no
-/// save destroys it, and the copies set aside are kept, a few at most. The temporary files of writes that
+/// save destroys it, and the copies set aside are kept, a few at most; a linked file is renamed in its own
+/// folder, so that the link stays for the next save. The temporary files of writes that
 /// were cut short are removed.
 SavedObject readObjectOrSetAside(const Path& file);
 /// Copies the file beside the damaged ones that were set aside, for a file that could be read only in part.

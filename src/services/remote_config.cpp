@@ -27,7 +27,8 @@ std::optional<std::string> asAddress(const Json& value) {
   return address;
 }
 
-/// Each one may pop up at every launch, one above another, and its picture is kept on the device.
+/// Of the promotions that may pop up, and of the merchandise: each one may pop up at every launch, one
+/// above another, and its picture is kept on the device.
 constexpr std::size_t kMostOffers = 8;
 
 /// The first entries of the list that can be offered, while there is room for them.
@@ -98,18 +99,21 @@ std::vector<Offer> applyRemoteConfig(const Json& config, app::AppState& state, a
   storeUnreadValues(config, state);
 
   std::vector<Offer> offers;
+  std::size_t poppingUp = 0;
   const auto any = [](const app::PromoRecord&) { return true; };
   if (const Json& merch = member(config, "merch"); merch.is_array()) {
     state.merch = readPromotions(merch, kMostOffers, any);
     for (const app::PromoRecord& promo : state.merch) offers.push_back({promo, state.showMerchPromoOnLoad});
+    if (state.showMerchPromoOnLoad) poppingUp = offers.size();
   }
   const auto ofAnotherApp = [&consts](const app::PromoRecord& promo) {
     return (consts.isApple() ? promo.ios : promo.android) != consts.getGameId();
   };
-  for (const app::PromoRecord& promo :
-       readPromotions(member(config, "promos"), kMostOffers - offers.size(), ofAnotherApp))
+  const Json& listed = member(config, "promos");
+  for (const app::PromoRecord& promo : readPromotions(listed, kMostOffers - poppingUp, ofAnotherApp))
     offers.push_back({promo, true});
-  keepOnly(offers, state);
+  // Without a list, the configuration says nothing of the promotions known from before.
+  if (listed.is_array()) keepOnly(offers, state);
   return offers;
 }
 

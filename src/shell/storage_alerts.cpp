@@ -26,7 +26,8 @@ std::string unsavedText(const app::I10l& i10l, const std::error_code& reason, co
 
 StorageAlerts::StorageAlerts(app::Core& core)
     : core_(core),
-      saveFailed_(core.db.saveFailed.on([this](const std::error_code& reason) { tellUnsaved(reason); })) {}
+      saveFailed_(core.db.saveFailed.on([this](const std::error_code& reason) { tellUnsaved(reason); })),
+      saveHeldBack_(core.db.saveHeldBack.on([this] { keepTrying(); })) {}
 
 void StorageAlerts::tellOfDamage() const {
   const app::DBManager& db = core_.db;
@@ -45,7 +46,11 @@ void StorageAlerts::tellOfDamage() const {
 void StorageAlerts::tellUnsaved(const std::error_code& reason) {
   tell(core_.i10l.text("progressNotSavedTitle"),
        unsavedText(core_.i10l, reason, core_.consts.documents.string()));
-  if (core_.db.owesASave()) retry_ = core_.loop.every(kRetryPeriod, [this] { retry(); });
+  keepTrying();
+}
+
+void StorageAlerts::keepTrying() {
+  if (core_.db.owesASave() && !retry_.active()) retry_ = core_.loop.every(kRetryPeriod, [this] { retry(); });
 }
 
 void StorageAlerts::retry() {

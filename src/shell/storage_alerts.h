@@ -8,7 +8,8 @@ namespace velmora::shell {
 class StorageAlerts {
  public:
   /// From now on, a failed save is told once, until a save succeeds again, and is tried again every
-  /// `kRetryPeriod` while it is owed.
+  /// `kRetryPeriod` while it is owed. So is a save that waits for a file that could not be read, without a
+  /// word: that was told at the start.
   explicit StorageAlerts(app::Core& core);
 
   static constexpr Millis kRetryPeriod = 30s;
@@ -20,11 +21,13 @@ class StorageAlerts {
 
  private:
   void tellUnsaved(const std::error_code& reason);
+  void keepTrying();
   void retry();
   void tell(const std::string& title, const std::string& text) const;
 
   app::Core& core_;
   Subscription saveFailed_;
+  Subscription saveHeldBack_;
   Timer retry_;
 };
 

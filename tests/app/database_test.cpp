@@ -105,33 +105,92 @@ TEST_F(Database, ACountOfTheWrongFormIsDamageAndReadAsWellAsItCan) {
   }
 }
 
-TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOver) {
+TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOverNorToldAgain) {
   namespace fs = std::filesystem;
-  const std::pair<std::function<void(const Path&)>, std::errc> cases[] = {
-      {[](const Path& file) { fs::create_directories(file / "inside"); }, std::errc::is_a_directory},
-      // A rename would replace it.
-      {[](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, std::errc::invalid_argument},
+  const std::string before = R"({"characterStats": {"xp": 5000}})";
+  const Path unmounted = documents.path() / "unmounted";
+  struct Case {
+    std::function<void(const Path&)> make;
+    std::errc reason;
+    /// Takes it away, or makes it readable; then gives the folder where a copy of what it held is kept.
+    std::function<std::optional<Path>(const Path&)> later;
   };
-  for (const auto& [make, reason] : cases) {
+  const Case cases[] = {
+      {[](const Path& file) { fs::create_directories(file / "inside"); }, std::errc::is_a_directory,
+       [](const Path& file) {
+         fs::remove_all(file);
+         return std::nullopt;
+       }},
+      // A rename would replace it.
+      {[](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, std::errc::invalid_argument,
+       [&](const Path& file) {
+         fs::remove(file);
+         writeFile(file, before);
+         return file.parent_path();
+       }},
+      // As a disk that is not there now.
+      {[&](const Path& file) { fs::create_symlink(unmounted / "nevixDB.json", file); },
+       std::errc::no_such_file_or_directory,
+       [&](const Path&) -> std::optional<Path> {
+         writeFile(unmounted / "nevixDB.json", before);
+         return unmounted;
+       }},
+  };
+  for (const auto& [make, reason, later] : cases) {
     make(dbFile());
     const auto kind = fs::symlink_status(dbFile()).type();
     launch();
     EXPECT_EQ(core->db.unreadable(), reason);
     EXPECT_FALSE(core->state.isFirstTime);
     std::vector<std::error_code> told;
+    int heldBack = 0;
     const Subscription listening =
         core->db.saveFailed.on([&told](const std::error_code& error) { told.push_back(error); });
+    const Subscription waiting = core->db.saveHeldBack.on([&heldBack] { ++heldBack; });
     core->db.saveGame();
     core->db.saveGame();
-    EXPECT_EQ(told, std::vector{make_error_code(reason)});
+    EXPECT_EQ(told, std::vector<std::error_code>{}) << "the start told it, and nothing was tried";
+    EXPECT_EQ(heldBack, 1);
     EXPECT_EQ(fs::symlink_status(dbFile()).type(), kind) << "written over";
+    EXPECT_FALSE(fs::exists(unmounted));
     EXPECT_TRUE(core->db.owesASave());
 
-    fs::remove_all(dbFile());
+    const std::optional<Path> copiedTo = later(dbFile());
     core->db.saveGame();
-    EXPECT_FALSE(core->db.owesASave()) << "once it is gone, what takes its place is written";
-    EXPECT_TRUE(isFile(dbFile()));
+    EXPECT_FALSE(core->db.owesASave()) << "once it is gone or can be read, the save is written";
+    EXPECT_TRUE(savedFile().contains("musicVolume"));
+    EXPECT_EQ(fs::is_symlink(dbFile()), kind == fs::file_type::symlink) << "the link stays";
+    std::vector<std::string> keptAside;
+    for (const Path& folder : {documents.path(), unmounted}) {
+      std::error_code missing;
+      for (const auto& entry : fs::directory_iterator(folder, missing)) {
+        if (entry.path().filename().string().starts_with("nevixDB.json.damaged")) {
+          EXPECT_EQ(entry.path().parent_path(), copiedTo);
+          keptAside.push_back(readFile(entry.path()).value_or(""));
+          fs::remove(entry.path());
+        }
+      }
+    }
+    EXPECT_EQ(keptAside, copiedTo ? std::vector{before} : std::vector<std::string>{});
+    EXPECT_TRUE(told.empty());
     fs::remove(dbFile());
+    fs::remove_all(unmounted);
+  }
+}
+
+TEST_F(Database, ALinkedFileStaysLinkedAndGetsEverySave) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder synced;
+  const Path target = synced.path() / "nevix.json";
+  writeFile(target, R"({"characterStats": {"xp": 5000}})");
+  fs::create_symlink(target, dbFile());
+  for (const int xp : {5020, 5040}) {
+    launch();
+    core->character.New({.playerNum = 2});
+    core->character.UpdateGameResults(1, 20);
+    core->db.saveGame();
+    EXPECT_TRUE(fs::is_symlink(dbFile()));
+    EXPECT_EQ(loadFile("nevix", synced.path())["characterStats"]["xp"], xp);
   }
 }
 

@@ -74,6 +74,63 @@ TEST(Files, AreReplacedByARenameSoThatNoReaderSeesHalfOfOne) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reading), {}), "old");
 }
 
+TEST(Files, AreWrittenThroughTheirLinksWhichStay) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const Path elsewhere = folder.path() / "synced";
+  fs::create_directories(elsewhere);
+  const Path file = folder.path() / "db.json";
+  struct Case {
+    const char* kind;
+    std::vector<std::pair<Path, Path>> links;  ///< Each made at the first path, to the second.
+    Path target;
+  };
+  const Case cases[] = {
+      {"to a file elsewhere", {{file, elsewhere / "db.json"}}, elsewhere / "db.json"},
+      {"relative, to one not there yet", {{file, "synced/new.json"}}, elsewhere / "new.json"},
+      {"through another link",
+       {{file, folder.path() / "middle"}, {folder.path() / "middle", "synced/far.json"}},
+       elsewhere / "far.json"},
+  };
+  for (const auto& [kind, links, target] : cases) {
+    for (const auto& [link, to] : links) fs::create_symlink(to, link);
+    ASSERT_TRUE(writeFile(file, "first")) << kind;
+    ASSERT_TRUE(writeFile(file, "second")) << kind;
+    EXPECT_TRUE(fs::is_symlink(file)) << kind;
+    EXPECT_EQ(readFile(target), "second") << kind;
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 1) << "no temporary file is left";
+    for (const auto& [link, to] : links) fs::remove(link);
+    fs::remove(target);
+  }
+
+  fs::create_symlink(folder.path() / "unmounted" / "db.json", file);
+  EXPECT_EQ(writeFile(file, "text").error, std::errc::no_such_file_or_directory);
+  EXPECT_FALSE(fs::exists(folder.path() / "unmounted")) << "a disk that is not there now is not hidden";
+  fs::remove(file);
+  fs::create_symlink("db.json", file);
+  EXPECT_EQ(writeFile(file, "text").error, std::errc::too_many_symbolic_link_levels);
+  EXPECT_TRUE(fs::is_symlink(file));
+}
+
+TEST(Files, ALinkedObjectThatIsDamagedIsSetAsideBesideWhatTheLinkLeadsTo) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const TemporaryFolder elsewhere;
+  const Path file = folder.path() / "db.json";
+  writeFile(elsewhere.path() / "db.json", "{");
+  fs::create_symlink(elsewhere.path() / "db.json", file);
+  const SavedObject saved = readObjectOrSetAside(file);
+  ASSERT_TRUE(saved.setAside);
+  EXPECT_EQ(saved.setAside->parent_path(), elsewhere.path());
+  EXPECT_EQ(readFile(*saved.setAside), "{");
+  EXPECT_TRUE(fs::is_symlink(file));
+  writeFile(file, R"({"a": 1})");
+  EXPECT_EQ(readObjectOrSetAside(file).object, (Json{{"a", 1}}));
+  removeSavedFile("db", folder.path());
+  EXPECT_TRUE(fs::is_symlink(file)) << "the next save goes where the link leads";
+  EXPECT_FALSE(fs::exists(elsewhere.path() / "db.json"));
+}
+
 TEST(Files, ASavedObjectThatCannotBeReadIsLeftAndAHugeOneSetAside) {
   namespace fs = std::filesystem;
   const TemporaryFolder folder;

@@ -71,6 +71,23 @@ TEST(Seating, OnlyASeatedCreatorMayStartAndALeaverFreesTheSeatEverywhere) {
   EXPECT_FALSE(party[1].driver.sees("card3"));
 }
 
+TEST(Seating, TheStartButtonStaysUntilTheStartWhenAPlayerLeaves) {
+  Party party({.mode = Mode::Local, .players = 5}, {hurried("Dido"), hurried("Hanno"), hurried("Mago")});
+  Device& host = party[0];
+  tapAndWait(host, "card1/pick");
+  tapAndWait(party[1], "card2/pick");
+  EXPECT_FALSE(host.driver.sees("start"));
+  tapAndWait(party[2], "card3/pick");
+  ASSERT_TRUE(host.driver.sees("start"));
+  tapAndWait(party[2], "home");
+  ASSERT_EQ(party.match(0).playersData.size(), 2U);
+  EXPECT_EQ(host.driver.findAll("start").size(), 1U) << "removed when the seats taken dropped to two";
+  tapAndWait(host, "start");
+  host.driver.waitFor("bidRow");
+  EXPECT_THAT(party.match(1).progress().ring().seats(), testing::ElementsAre(Seat{1}, Seat{2}));
+  EXPECT_FALSE(host.driver.sees("start"));
+}
+
 TEST(Hiring, TheHelpOnBiddingGoesWithTheBidWhileOthersAreAwaited) {
   Party party({.mode = Mode::Local}, {hurried("Dido"), hurried("Hanno")});
   party.playUntil([&] { return party.match(0).gameStarted; });

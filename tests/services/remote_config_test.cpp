@@ -1,4 +1,5 @@
 #include "installation.h"
+#include "ui/message_box.h"
 
 namespace velmora::services {
 namespace {
@@ -136,6 +137,48 @@ TEST_F(RemoteConfigTest, MerchandisePopsUpOnlyWhenSwitchedOnAndTheAppNeverPromot
 
   load(R"({"merch": [{"id": 1, "im": "m.png"}], "showmerchpromoonload": true})");
   EXPECT_TRUE(driver.sees("promotion"));
+}
+
+TEST_F(RemoteConfigTest, TheCapCountsWhatMayPopUpAndAConfigurationWithoutPromotionsForgetsNone) {
+  const auto listing = [](const char* prefix, int count) {
+    Json list = Json::array();
+    for (int n = 1; n <= count; ++n) {
+      const std::string id = prefix + std::to_string(n);
+      list.push_back({{"id", id}, {"im", id + ".png"}, {"android", "com.other"}});
+    }
+    return list;
+  };
+  core.db.loadGame();
+  playUntil(12);
+  load(dumpJson({{"merch", listing("m", 8)}, {"promos", listing("p", 3)}}));
+  EXPECT_EQ(state.promos.size(), 11U) << "merchandise that may not pop up took the room of the promotions";
+
+  load(R"({"revnotimer": true, "merch": [{"id": "m1", "im": "m1.png"}]})");
+  EXPECT_EQ(state.promos.size(), 11U) << "no list of promotions came";
+  EXPECT_TRUE(state.promos.contains("p3"));
+
+  load(dumpJson({{"merch", listing("m", 6)}, {"promos", listing("p", 3)}, {"showmerchpromoonload", true}}));
+  EXPECT_EQ(state.promos.size(), 8U);
+  EXPECT_TRUE(state.promos.contains("p2") && !state.promos.contains("p3"));
+}
+
+TEST_F(RemoteConfigTest, EachPromotionOpensAboveTheEarlierOnesAndBeneathADialog) {
+  const std::string twoApps =
+      R"({"promos": [{"id": 1, "im": "a.png", "android": "com.first"},
+                     {"id": 2, "im": "b.png", "android": "com.second"}]})";
+  playUntil(12);
+  load(twoApps);
+  ASSERT_EQ(state.promos.size(), 2U);
+  ui::messageBox(core, {.title = "Saved data damaged"});
+  load(twoApps);
+  std::vector<std::string> stacked;
+  for (const platform::Node& node : stage.dialogLayer().children()) stacked.push_back(node.name());
+  EXPECT_THAT(stacked, testing::ElementsAre("promotion", "promotion", "messageBox"));
+
+  driver.tap("messageBox/OKButtonText");
+  driver.tap("promoGo");
+  loop.advance(1s);
+  EXPECT_THAT(launcher.urls, testing::ElementsAre(testing::HasSubstr("id=com.second")));
 }
 
 TEST_F(RemoteConfigTest, APromotionCanStillBeClosedAfterTheWindowChangesShape) {

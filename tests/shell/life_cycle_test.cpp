@@ -10,6 +10,7 @@
 #include "harness/world.h"
 #include "lan/raw_peer.h"
 #include "rules/codec/rules_data_json.h"
+#include "shell/storage_alerts.h"
 
 namespace velmora::shell {
 namespace {
@@ -154,7 +155,7 @@ TEST_F(Life, DamagedDataIsToldFirstWithWhereItWasSetAside) {
   }
 }
 
-TEST_F(Life, ADatabaseThatCannotBeReadIsToldAndNeverWrittenOver) {
+TEST_F(Life, ADatabaseThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
   Device& device = world.addDevice({.nickname = std::nullopt});
   const Path file = device.documents() / "nevixDB.json";
   std::filesystem::create_directories(file / "inside");
@@ -166,8 +167,13 @@ TEST_F(Life, ADatabaseThatCannotBeReadIsToldAndNeverWrittenOver) {
   EXPECT_TRUE(device.driver.sees("askUserNickname")) << "not a first start, which would tell the story";
 
   goAway(device, 1s);
-  EXPECT_TRUE(device.driver.seesText(core.i10l.text("progressNotSavedTitle")));
+  EXPECT_FALSE(device.driver.sees("messageBox")) << "no save was tried, and the start told why";
   EXPECT_TRUE(std::filesystem::is_directory(file / "inside"));
+
+  std::filesystem::remove_all(file);
+  world.loop.advance(shell::StorageAlerts::kRetryPeriod);
+  EXPECT_TRUE(saved(device).contains("musicVolume")) << "tried again, quietly";
+  EXPECT_FALSE(device.driver.sees("messageBox"));
 }
 
 TEST_F(Life, DamagedDataIsToldAbovePromotionsThatPopUpAtStart) {

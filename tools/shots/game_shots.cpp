@@ -50,6 +50,24 @@ void shootFirstTurns(const Studio& studio) {
   }
 }
 
+/// The start button of a game that had three players, one of whom left before the start.
+void shootStartButtonAfterALeave(const Studio& studio) {
+  harness::World world;
+  Device& host = world.addDevice(studio.dressed({.nickname = "Dido"}));
+  Device& stays = world.addDevice(studio.dressed({.nickname = "Hanno"}));
+  Device& leaves = world.addDevice(studio.dressed({.nickname = "Mago"}));
+  harness::createGame(host, {.mode = Mode::Local, .players = 5});
+  harness::joinGame(stays, Mode::Local);
+  harness::joinGame(leaves, Mode::Local);
+  host.tapWhenReady("card5/pick");
+  stays.tapWhenReady("card2/pick");
+  leaves.tapWhenReady("card7/pick");
+  world.loop.advance(1s);
+  leaves.driver.tap("home");
+  world.loop.advance(2s);
+  studio.shoot(host, "game-start-button-after-a-leave");
+}
+
 void shootLateBuildPhase(const Studio& studio, Device& device) {
   studio.shoot(device, "game-player-card", 1500ms);
   device.driver.tap("playerCard/cell3_3");
@@ -134,6 +152,7 @@ void shootLeaving(const Studio& studio) {
 
 void shootGame(const Studio& studio) {
   shootFirstTurns(studio);
+  shootStartButtonAfterALeave(studio);
   shootWholeGame(studio);
   shootRefusals(studio);
   shootLeaving(studio);

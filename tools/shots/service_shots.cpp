@@ -1,3 +1,4 @@
+#include "app/store_ref.h"
 #include "base/crypto.h"
 #include "base/json.h"
 #include "shots/studio.h"
@@ -23,6 +24,27 @@ void shootPromotion(const Studio& studio) {
   harness::Device& device =
       addPromotedDevice(studio, world, {{"promos", {{{"id", 1}, {"im", "promotion.jpg"}}}}});
   studio.shoot(device, "promotion", 5s);
+}
+
+/// Two promotions known from before, which pop up at the start: the one listed last on top, and the notice
+/// of damaged data above them both.
+void shootStackedPromotions(const Studio& studio) {
+  harness::World world;
+  const app::PromoRecord first{{"", "com.first"}, "1", "first.jpg"};
+  const app::PromoRecord second{{"", "com.second"}, "2", "second.jpg"};
+  const Json promos = Json::array({app::toJson(first), app::toJson(second)});
+  harness::Device& device = addPromotedDevice(studio, world, {{"promos", promos}});
+  for (const auto& [promo, city] : {std::pair{first, "Athens.jpg"}, {second, "Carthage.jpg"}})
+    writeFile(device.documents() / promo.im,
+              readFile(device.stage.resolve("bgs/" + std::string(city))).value());
+  writeFile(device.documents() / "nevixDB.json",
+            dumpJson({{"characterStats", {{"xp", 5000.5}}},
+                      {"promos", {{first.id, app::toJson(first)}, {second.id, app::toJson(second)}}}}));
+  studio.shoot(device, "promotions-stacked", 5s);
+  device.tapWhenReady("messageBox/OKButtonText");
+  studio.shoot(device, "promotions-stacked-last-on-top");
+  device.tapWhenReady("promotion/erase");
+  studio.shoot(device, "promotions-stacked-first-beneath");
 }
 
 void shootInterstitial(const Studio& studio) {
@@ -67,6 +89,7 @@ void shootStorageNotices(const Studio& studio) {
 
 void shootServices(const Studio& studio) {
   shootPromotion(studio);
+  shootStackedPromotions(studio);
   shootInterstitial(studio);
   shootStorageNotices(studio);
 }

@@ -123,14 +123,10 @@ void Seating::requestSeat(Seat seat) {
 }
 
 void Seating::showStartButton() {
-  const bool mayStart = match_.isCreator() && match_.curPlayerLocIndex && !hasStarted() &&
-                        match_.playersData.size() >= kSeatsForEarlyStart;
-  if (!mayStart) {
-    startButton_.remove();
-    startRequested_ = false;
+  // Once shown, it stays until the start, also when a player leaves and fewer seats are taken.
+  if (startButton_ || hasStarted()) return;
+  if (!match_.isCreator() || !match_.curPlayerLocIndex || match_.playersData.size() < kSeatsForEarlyStart)
     return;
-  }
-  if (startButton_) return;
   const Display& display = table_.display;
   const auto start = [this] {
     if (!std::exchange(startRequested_, true)) client_.startGame();

@@ -14,12 +14,19 @@ constexpr double kCornerInset = 4;
 constexpr Millis kFadeTime = 300ms;
 constexpr const char* kClosingShield = "closing";
 
+/// Marks a picture popup among the dialogs.
+struct Stacked {};
+
 }  // namespace
 
 PicturePopup::PicturePopup(platform::Stage& stage, const PicturePopupOptions& options)
     : Group(stage.dialogLayer().group()) {
-  // Beneath the dialogs, such as the one that tells of damaged data at the start, which it would hide.
-  toBack();
+  // Above the popups before it, and beneath the dialogs, such as the one that tells of damaged data at the
+  // start, which it would hide.
+  attach<Stacked>();
+  for (const platform::Node& above : parent().children()) {
+    if (above.attached<Stacked>() == nullptr) above.toFront();
+  }
   ui::newShield(*this, options.shade.withAlpha(kDimming));
 
   const Point centre = ui::kCentre + Point{0, options.belowCentre};

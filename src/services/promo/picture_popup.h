@@ -14,7 +14,8 @@ struct PicturePopupOptions {
   Color shade;  ///< Of the dimming and the shadow.
 };
 
-/// Its children are placed in screen coordinates. Nothing behind it can be touched.
+/// Its children are placed in screen coordinates. Nothing behind it can be touched. Each opens above the
+/// popups before it and beneath the dialogs.
 class PicturePopup : public platform::Group {
  public:
   PicturePopup(platform::Stage& stage, const PicturePopupOptions& options);
