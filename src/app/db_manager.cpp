@@ -11,6 +11,18 @@
 namespace velmora::app {
 namespace {
 
+/// Its place may be saved to: nothing is there, in a folder that is. A file that can be read again holds the
+/// player's progress from before this session, which the next start takes up, as the start's notice says;
+/// saving this session over it would lose that.
+bool isGone(const Path& linked) {
+  std::error_code unfollowed;
+  const Path file = linkTarget(linked, unfollowed);
+  std::error_code unknown;
+  return !unfollowed &&
+         std::filesystem::symlink_status(file, unknown).type() == std::filesystem::file_type::not_found &&
+         std::filesystem::is_directory(file.parent_path(), unknown);
+}
+
 constexpr double kDefaultMusicVolume = 0.15;
 constexpr double kDefaultSFXVolume = 0.8;
 constexpr int kHighestMessageLevel = rules::number(rules::MsgType::USER_MSG);
@@ -130,11 +142,7 @@ void DBManager::loadGame() {
 void DBManager::saveGame() {
   if (db_->is_null()) return;
   storeAll();
-  if (unreadable_ && !whyUnreadable(file_)) {
-    // What the player had before this session is kept beside the damaged files, before it is written over.
-    if (isFile(file_)) keepDamagedCopy(file_);
-    unreadable_.clear();
-  }
+  if (unreadable_ && isGone(file_)) unreadable_.clear();
   if (unreadable_) {
     if (!std::exchange(unsaved_, true)) saveHeldBack.emit();
     return;

@@ -27,8 +27,8 @@ class DBManager {
   /// does a file that cannot be read, which is left as it is. Counts this launch as a play.
   void loadGame();
   /// Does nothing before the first load. Keys that other versions wrote are kept. What could not be written
-  /// stays in memory for the next save. Never writes over a file that the load could not read: only in its
-  /// place once it is gone, or over it once it can be read, after a copy of it has been kept.
+  /// stays in memory for the next save. Never writes over a file that the load could not read, even once it
+  /// can be read (the next start takes it up): only in its place once it is gone.
   void saveGame();
 
   /// Where the last load set the file, or a copy of it, aside because something in it was damaged.

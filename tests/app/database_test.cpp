@@ -112,7 +112,7 @@ TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOverNorToldA
   struct Case {
     std::function<void(const Path&)> make;
     std::errc reason;
-    /// Takes it away, or makes it readable; then gives the folder where a copy of what it held is kept.
+    /// Takes it away, or makes it readable; then gives where what it held now is, if anywhere.
     std::function<std::optional<Path>(const Path&)> later;
   };
   const Case cases[] = {
@@ -123,17 +123,17 @@ TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOverNorToldA
        }},
       // A rename would replace it.
       {[](const Path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, std::errc::invalid_argument,
-       [&](const Path& file) {
+       [&](const Path& file) -> std::optional<Path> {
          fs::remove(file);
          writeFile(file, before);
-         return file.parent_path();
+         return file;
        }},
-      // As a disk that is not there now.
+      // As a disk that is not there now, and later is.
       {[&](const Path& file) { fs::create_symlink(unmounted / "nevixDB.json", file); },
        std::errc::no_such_file_or_directory,
        [&](const Path&) -> std::optional<Path> {
          writeFile(unmounted / "nevixDB.json", before);
-         return unmounted;
+         return unmounted / "nevixDB.json";
        }},
   };
   for (const auto& [make, reason, later] : cases) {
@@ -155,25 +155,19 @@ TEST_F(Database, AFileThatCannotBeReadIsNeitherAFirstStartNorWrittenOverNorToldA
     EXPECT_FALSE(fs::exists(unmounted));
     EXPECT_TRUE(core->db.owesASave());
 
-    const std::optional<Path> copiedTo = later(dbFile());
+    const std::optional<Path> progress = later(dbFile());
     core->db.saveGame();
-    EXPECT_FALSE(core->db.owesASave()) << "once it is gone or can be read, the save is written";
-    EXPECT_TRUE(savedFile().contains("musicVolume"));
-    EXPECT_EQ(fs::is_symlink(dbFile()), kind == fs::file_type::symlink) << "the link stays";
-    std::vector<std::string> keptAside;
-    for (const Path& folder : {documents.path(), unmounted}) {
-      std::error_code missing;
-      for (const auto& entry : fs::directory_iterator(folder, missing)) {
-        if (entry.path().filename().string().starts_with("nevixDB.json.damaged")) {
-          EXPECT_EQ(entry.path().parent_path(), copiedTo);
-          keptAside.push_back(readFile(entry.path()).value_or(""));
-          fs::remove(entry.path());
-        }
-      }
-    }
-    EXPECT_EQ(keptAside, copiedTo ? std::vector{before} : std::vector<std::string>{});
     EXPECT_TRUE(told.empty());
-    fs::remove(dbFile());
+    EXPECT_EQ(fs::is_symlink(dbFile()), kind == fs::file_type::symlink) << "the link stays";
+    if (progress) {
+      EXPECT_TRUE(core->db.owesASave()) << "what can be read again is the next start's";
+      EXPECT_EQ(readFile(*progress), before);
+    } else {
+      EXPECT_FALSE(core->db.owesASave()) << "once it is gone, the save is written";
+      EXPECT_TRUE(savedFile().contains("musicVolume"));
+    }
+    EXPECT_EQ(heldBack, 1);
+    fs::remove_all(dbFile());
     fs::remove_all(unmounted);
   }
 }
