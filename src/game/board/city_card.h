@@ -35,7 +35,14 @@ class CityCard {
     Counter count;
   };
 
+  static ui::LabelOptions cityNameStyle(double width);
+  static ui::LabelOptions nameStyle(double width);
+
   void showPicture(const char* suffix) const;
+  void fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
+                  double right, double y) const;
+  void layOutPlaque() const;
+  void layOutName() const;
   void drawSeatedFace();
   void addCount(GP position, Point icon, double side, Point count, const ui::LabelOptions& style);
   void addPurse();
@@ -49,8 +56,10 @@ class CityCard {
   Group view_;
   Image picture_;
   Shape plaque_;
+  Text cityName_;
   Group face_;
   Counter playerName_;
+  std::string handle_;
   Node pickButton_;
   rules::GoodsTable<Cell> productLine_;
   rules::Table<Kind, Cell, rules::kWorkerKinds.size()> pplGrid_;
