@@ -396,20 +396,91 @@ TEST_F(SeatRefresh, AfterTheFirstTurnOnlyTheBuildResultsReplaceAndShowWholeSeats
   EXPECT_TRUE(driver.sees("ship4_2"));
 }
 
-TEST(SeaRoutes, EveryRouteRunsFromItsOwnPortToItsTarget) {
-  const SeaRoutes routes(loadFile("paths", platform::findResourceFolder().value_or("res") / "objects"));
+TEST(SeaRoutes, EveryRouteRunsFromItsOwnBerthToItsTargetsAndEachBerthLiesAtOrOffItsPort) {
   const rules::RulesData rules = rules::consts_nevix();
+  const SeaRoutes routes(loadFile("paths", platform::findResourceFolder().value_or("res") / "objects"),
+                         rules.locations);
   const auto portOf = [&](Seat seat) { return Point{rules.locations[seat].rx, rules.locations[seat].ry}; };
+  // Where the cards leave the port free, and how far off it the others lie.
+  constexpr double kFarthestBerth = 55;
   for (const Seat from : rules::kSeats) {
+    EXPECT_LT(pointDistance(routes.berth(from), portOf(from)), kFarthestBerth) << number(from);
     for (const Seat to : rules::kSeats) {
       if (from == to) continue;
       const std::vector<Point> points = routes.between(from, to);
       ASSERT_GE(points.size(), 2);
-      EXPECT_EQ(points.front(), portOf(from));
-      EXPECT_EQ(points.back(), portOf(to));
+      EXPECT_EQ(points.front(), routes.berth(from));
+      EXPECT_EQ(points.back(), routes.berth(to));
     }
   }
+  // Kreta's and Carthage's ports lie well clear of the cards.
+  EXPECT_EQ(routes.berth(Seat{2}), portOf(Seat{2}));
+  EXPECT_EQ(routes.berth(Seat{3}), portOf(Seat{3}));
 }
+
+class Markers : public testing::TestWithParam<Size> {};
+
+/// A city's symbol, and a ship docked in its port with the pirate aboard, at the cards' starting places.
+TEST_P(Markers, NoShipsMarkIsHiddenUnderACityCard) {
+  harness::World world;
+  Device& device = world.addDevice({.window = GetParam(), .framePeriod = 20ms});
+  driver::Driver& driver = device.driver;
+  harness::createGame(device, {.players = 8});
+  device.tapWhenReady("card2/pick");
+  for (const int seat : {1, 3, 4, 5, 6, 7, 8}) device.tapWhenReady(fmt::format("card{}/setAI", seat));
+  driver.waitFor("bidRow");
+  std::vector<std::pair<std::string, Rect>> cards;
+  for (const Seat seat : rules::kSeats) {
+    const std::string card = numbered("card", number(seat));
+    for (const char* part : {"/picture", "/plaque", "/icon2"})
+      cards.emplace_back(card + part, driver.find(card + part).screenBounds());
+  }
+  const auto expectClear = [&](const std::string& mark, const Rect& area) {
+    for (const auto& [part, cover] : cards) {
+      const Rect both = platform::intersect(area, cover).value_or(Rect{});
+      EXPECT_FALSE(both.width > 0 && both.height > 0) << mark << " under " << part;
+    }
+  };
+  for (const Seat seat : rules::kSeats) {
+    const std::string symbol = numbered("symbol", number(seat));
+    expectClear(symbol, driver.find(symbol).screenBounds());
+  }
+
+  // Each seat's first ship in turn sails to the next seat with the pirate aboard.
+  rules::Records records = matchOf(device)->replica.players;
+  for (auto& [seat, record] : records) {
+    record.ships[0].target = Seat{static_cast<std::uint8_t>(number(seat) % 8 + 1)};
+  }
+  int turn = 5;
+  for (const Seat seat : rules::kSeats) {
+    rules::TradeResults trade;
+    for (const Seat each : rules::kSeats) trade.tradeResults[each] = {};
+    trade.tradeResults[seat][0] = {.target = *records[seat].ships[0].target, .vp = 1};
+    records[seat].ships[0].cargo = {GP::WOOL};
+    rules::GameState state{.start = {.turn = turn++, .fptLoc = Seat{1}, .qwn = 50},
+                           .players = records,
+                           .trade = trade,
+                           .detail = rules::TurnDetail{.step = TurnStep::Traded, .awaited = {Seat{2}}}};
+    state.sailedCargo = rules::payTradeAhead(state.players, trade);
+    device.app().gs.events.GameData.emit(state);
+    driver.advance(3s);
+    device.app().gs.events.GameData.emit(rules::PiratePlaced{{seat, 0}});
+    device.app().gs.events.GameData.emit(rules::PostTradeResults{{0, 48}});
+    const std::string ship = fmt::format("ship{}_1", number(seat));
+    ASSERT_TRUE(driver.waitFor("coin")) << ship;
+    const std::string where = " in the port of " + numbered("card", number(*records[seat].ships[0].target));
+    for (const char* mark : {"/hull", "/targetSign", "/pirate"}) {
+      ASSERT_TRUE(driver.sees(ship + mark)) << ship + mark;
+      expectClear(ship + mark + where, driver.find(ship + mark).screenBounds());
+    }
+    driver.advance(5s);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Markers, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}),
+                         [](const auto& each) {
+                           return fmt::format("{}x{}", each.param.width, each.param.height);
+                         });
 
 }  // namespace
 }  // namespace velmora::game

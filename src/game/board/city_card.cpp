@@ -25,6 +25,8 @@ constexpr double kNameRowY = -55;
 /// The player's name keeps this far from the gold, and from the card's edge.
 constexpr double kNameGap = 4;
 constexpr double kIconSide = 22;
+constexpr double kVPSide = 28;
+constexpr Point kLaurel{-72, kPlaqueY};
 constexpr double kHeadSide = 24;
 /// One size for every idle count, whatever its digits: large enough to read beside the smallest head.
 constexpr double kIdleCountSize = 12;
@@ -72,13 +74,20 @@ CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
   addShadow(view_, kSize);
   picture_ = view_.image(pictureOf(display.cityName(seat), ".jpg"), kSize).named("picture");
   makeMovable(picture_.onTap(std::move(onTap)), view_);
-  plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).setY(kPlaqueY);
+  plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).named("plaque").setY(kPlaqueY);
   cityName_ = display.label(view_, display.cityName(seat), cityNameStyle(kPlaque.width - 2 * kPlaqueInset));
   cityName_.named("cityName").setY(kPlaqueY);
 }
 
 ui::LabelOptions CityCard::cityNameStyle(double width) {
   return {.size = kCityNameSize, .color = theme::headerTextColor, .width = width, .embossed = false};
+}
+
+Rect CityCard::coverAt(const rules::Location& city) {
+  const Point home = homeOf(city);
+  const double left = home.x + std::min(-kSide / 2, kLaurel.x - kVPSide / 2);
+  const double top = home.y + std::min(kPlaqueY - kPlaque.height / 2, kLaurel.y - kVPSide / 2);
+  return {left, top, home.x + kSide / 2 - left, home.y + kSide / 2 - top};
 }
 
 double CityCard::seaward() const {
@@ -158,12 +167,11 @@ void CityCard::addCount(GP position, Point icon, double side, Point count, const
 }
 
 void CityCard::addPurse() {
-  constexpr double kVPSide = 28;
   // Wide enough for "-9999" at full size.
   constexpr double kGoldWidth = 50;
   addCount(GP::GOLD, {-55, kNameRowY}, kIconSide, {-42, kNameRowY},
            digits(17, kGoldWidth, theme::fgColor, Align::Left));
-  addCount(GP::VP, {-72, kPlaqueY}, kVPSide, {kVPLeft, kPlaqueY},
+  addCount(GP::VP, kLaurel, kVPSide, {kVPLeft, kPlaqueY},
            digits(14, kVPWidth, theme::ColorWhite, Align::Left));
 }
 

@@ -12,6 +12,9 @@ class CityCard {
 
   CityCard(const Display& display, Seat seat, Callback onTap);
 
+  /// What the card dealt for the city covers of the board, its plaque and laurel included.
+  static Rect coverAt(const rules::Location& city);
+
   const Group& view() const { return view_; }
   /// Where the card was dealt. The player may have dragged it elsewhere.
   Point home() const { return home_; }
