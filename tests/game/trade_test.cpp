@@ -321,6 +321,9 @@ TEST_P(Plaque, KeepsTheVictoryPointsClearOfTheCityNameOnEveryCard) {
       EXPECT_LE(count.right(), name.left) << card << " at " << vp;
       EXPECT_TRUE(name.left >= face.left && name.right() <= face.right()) << card << " at " << vp;
     }
+    // Nor does the first player's token cover the name of its holder's city.
+    const Rect token = driver.find("card6/fptIcon").screenBounds();
+    EXPECT_LE(driver.find("card6/cityName").screenBounds().right(), token.left) << vp;
   }
 }
 

@@ -16,6 +16,8 @@ constexpr Size kPlaque{CityCard::kSide - 8, 22};
 constexpr Color kPlaqueColor = theme::darkerBlueColor.withAlpha(0.9);
 /// The city's name keeps this far within the plaque's rounded ends.
 constexpr double kPlaqueInset = 6;
+/// The first player's token sits on the plaque's right end, and the city's name keeps left of it.
+constexpr double kCityNameRight = 48;
 constexpr double kCityNameSize = 17;
 /// Where the victory points begin, just right of their laurel.
 constexpr double kVPLeft = -57;
@@ -138,9 +140,8 @@ void CityCard::fitBetween(const Text& label, const std::string& text, ui::LabelO
 /// The city's name beside the victory points, never running into them.
 void CityCard::layOutPlaque() const {
   const Text& vp = productLine_[GP::VP].count.label();
-  const double plaqueEnd = kPlaque.width / 2 - kPlaqueInset;
-  const double left = vp && vp.visible() ? vp.bounds().right() + kNameGap : -plaqueEnd;
-  fitBetween(cityName_, display_.cityName(seat_), cityNameStyle(0), left, plaqueEnd, kPlaqueY);
+  const double left = vp && vp.visible() ? vp.bounds().right() + kNameGap : kPlaqueInset - kPlaque.width / 2;
+  fitBetween(cityName_, display_.cityName(seat_), cityNameStyle(0), left, kCityNameRight, kPlaqueY);
 }
 
 /// The player's name beside the gold.
