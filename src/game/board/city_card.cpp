@@ -77,8 +77,8 @@ CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
   picture_ = view_.image(pictureOf(display.cityName(seat), ".jpg"), kSize).named("picture");
   makeMovable(picture_.onTap(std::move(onTap)), view_);
   plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).named("plaque").setY(kPlaqueY);
-  cityName_ = display.label(view_, display.cityName(seat), cityNameStyle(kPlaque.width - 2 * kPlaqueInset));
-  cityName_.named("cityName").setY(kPlaqueY);
+  cityName_ = display.label(view_, display.cityName(seat), cityNameStyle(0)).named("cityName");
+  layOutPlaque();
 }
 
 ui::LabelOptions CityCard::cityNameStyle(double width) {
@@ -119,8 +119,8 @@ ui::LabelOptions CityCard::nameStyle(double width) {
   return {.size = 21, .width = width};
 }
 
-/// A label of the given width, centred on the card while it leaves `left` and `right` clear, else centred
-/// between them.
+/// The text on one line, centred on the card while it keeps between `left` and `right`, else centred between
+/// them, and made smaller where it must.
 void CityCard::fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
                           double right, double y) const {
   style.width = 0;
