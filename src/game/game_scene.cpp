@@ -32,7 +32,7 @@ GameScene::GameScene(app::Core& core, gs::varkonGSManager& client, services::Ser
       client_(client),
       services_(services),
       table_(core, *this, client),
-      routes_(routePoints(core)),
+      routes_(routePoints(core), table_.display.rules.locations),
       chart_(table_.display, routes_),
       seating_(table_, client),
       building_(table_, addButtons()),

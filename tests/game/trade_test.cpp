@@ -2,11 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "../ui/toolkit.h"
+#include "app/languages.h"
 #include "app/scene_names.h"
 #include "base/json.h"
 #include "game/board/follow.h"
 #include "game/board/sea_routes.h"
 #include "platform/display/affine.h"
+#include "platform/display/metrics.h"
 #include "platform/system/folders.h"
 #include "staged_turn.h"
 
@@ -195,6 +197,14 @@ TEST_F(TopBar, ThePriceListStripesEachRowByItsGoodsPosition) {
 class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
  protected:
   CardFace() : StagedTurn(GetParam()) {}
+
+  /// In window pixels.
+  double pixels(double units) const { return units * platform::Metrics::forWindow(GetParam()).pixelsPerUnit; }
+  /// The size its text is set at, in window pixels.
+  double fontPixels(std::string_view query) const {
+    const platform::Text text = platform::asText(driver.find(query));
+    return pixels(text.style().size * text.screenBounds().height / text.size().height);
+  }
 };
 
 TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
@@ -205,53 +215,124 @@ TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
   for (const auto& [gold, idle] :
        {Case{13, {{1, 0, 0, 1}}}, Case{22, {{2, 1, 2, 0}}}, Case{104, {{2, 0, 0, 3}}},
         Case{9, {{1, 1, 1, 1}}}, Case{104, {{3, 2, 4, 1}}}, Case{57, {{12, 3, 2, 1}}},
-        Case{999, {{12, 10, 11, 99}}}, Case{999, {{1, 99, 1, 99}}}, Case{-99, {{0, 10, 0, 88}}}}) {
+        Case{999, {{12, 10, 11, 99}}}, Case{999, {{1, 99, 1, 99}}}, Case{-99, {{0, 10, 0, 88}}},
+        Case{-9999, {{99, 99, 99, 99}}}}) {
     records[kOwn].gold() = gold;
     records[kOwn].idle = idle;
+    // A neighbour in the same state but for a purse of another width.
+    records[kNeighbour].gold() = 57;
+    records[kNeighbour].idle = idle;
     stage(TurnStep::Bidding);
     const std::string what = fmt::format("{} gold, idle {} {} {} {}", gold, idle[Kind::BUILDER],
                                          idle[Kind::FARMER], idle[Kind::SEAMAN], idle[Kind::PIRATE]);
     struct Box {
       std::string name;
       Rect area;
-      std::string head;
     };
     // The goods below hold their places whatever the heads need.
-    std::vector<Box> boxes{{"count1", driver.find("card2/count1").screenBounds(), {}}};
+    std::vector<Box> boxes{{"count1", driver.find("card2/count1").screenBounds()},
+                           {"playerName", driver.find("card2/playerName").screenBounds()}};
     for (const GP position : rules::kPositions)
       if (position != GP::VP) {
         const std::string icon = numbered("icon", number(position));
-        boxes.push_back({icon, driver.find("card2/" + icon).screenBounds(), {}});
+        boxes.push_back({icon, driver.find("card2/" + icon).screenBounds()});
       }
+    std::vector<std::string> heads;
+    std::vector<std::string> counts;
     for (const Kind kind : rules::kWorkerKinds) {
       const std::string head = numbered("head", number(kind));
-      if (idle[kind] > 0) boxes.push_back({head, driver.find("card2/" + head).screenBounds(), {}});
+      if (idle[kind] > 0) heads.push_back(head);
       const std::string count = numbered("idle", number(kind));
-      if (idle[kind] > 1) boxes.push_back({count, driver.find("card2/" + count).screenBounds(), head});
+      if (idle[kind] > 1) counts.push_back(count);
     }
+    for (const std::string& node : heads)
+      boxes.push_back({node, driver.find("card2/" + node).screenBounds()});
+    for (const std::string& node : counts)
+      boxes.push_back({node, driver.find("card2/" + node).screenBounds()});
     // The card's pictures are framed 7 of their 148 pixels wide, and nothing may cross the frame.
     const Rect card = driver.find("card2/picture").screenBounds();
     const double frame = card.width * 7 / 148;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box& first = boxes[i];
       const Rect& area = first.area;
+      // The line of the player's name stands higher than its letters.
       EXPECT_TRUE(area.left >= card.left + frame && area.right() <= card.right() - frame &&
-                  area.top >= card.top + frame)
+                  (area.top >= card.top + frame || first.name == "playerName"))
           << what << ": " << first.name << " on the frame";
+      // Not even a count reaches into its own head.
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        const Box& later = boxes[j];
-        const double overlap = platform::intersect(first.area, later.area).value_or(Rect{}).width;
-        // A count, which comes after its head, may reach into the clear edge of the head's picture.
-        const double allowed = later.head == first.name ? later.area.width / 2 : 0;
-        EXPECT_LE(overlap, allowed) << what << ": " << later.name << " on " << first.name;
+        const Rect overlap = platform::intersect(first.area, boxes[j].area).value_or(Rect{});
+        EXPECT_FALSE(overlap.width > 0 && overlap.height > 0)
+            << what << ": " << boxes[j].name << " on " << first.name;
       }
+    }
+
+    // Every head and every count of one card at one size, the same on a card in the same state.
+    EXPECT_DOUBLE_EQ(fontPixels("card2/count1"), fontPixels("card4/count1")) << what << ": gold";
+    for (const std::string& head : heads) {
+      const double side = pixels(driver.find("card2/" + head).screenBounds().width);
+      EXPECT_DOUBLE_EQ(side, pixels(driver.find("card2/" + heads.front()).screenBounds().width)) << what;
+      EXPECT_DOUBLE_EQ(side, pixels(driver.find("card4/" + head).screenBounds().width)) << what;
+      // The smallest window in question, with every worker idle in two digits, still leaves them this large.
+      EXPECT_GE(side, 18) << what << ": " << head;
+    }
+    for (const std::string& count : counts) {
+      const double size = fontPixels("card2/" + count);
+      EXPECT_DOUBLE_EQ(size, fontPixels("card2/" + counts.front())) << what;
+      EXPECT_DOUBLE_EQ(size, fontPixels("card4/" + count)) << what;
+      EXPECT_GE(size, 11) << what << ": " << count;
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, CardFace, testing::Values(Size{1280, 720}, Size{1024, 768}), [](const auto& each) {
-  return fmt::format("{}x{}", each.param.width, each.param.height);
-});
+INSTANTIATE_TEST_SUITE_P(, CardFace, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}),
+                         [](const auto& each) {
+                           return fmt::format("{}x{}", each.param.width, each.param.height);
+                         });
+
+class Plaque : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(Plaque, KeepsTheVictoryPointsClearOfTheCityNameOnEveryCard) {
+  harness::World world;
+  harness::DeviceOptions options{.framePeriod = 20ms};
+  options.facts.language = std::string(GetParam());
+  options.facts.country = "ES";
+  Device& device = world.addDevice(options);
+  driver::Driver& driver = device.driver;
+  harness::createGame(device, {.players = 8});
+  device.tapWhenReady("card2/pick");
+  for (const int seat : {1, 3, 4, 5, 6, 7, 8}) device.tapWhenReady(fmt::format("card{}/setAI", seat));
+  driver.waitFor("bidRow");
+  rules::Records records = matchOf(device)->replica.players;
+  for (const int vp : {1, 88, 157, 1234, 9999, -5, -999}) {
+    for (auto& [seat, record] : records) record.stock[GP::VP] = vp;
+    device.app().gs.events.GameData.emit(
+        rules::GameState{.start = {.turn = 28, .fptLoc = Seat{6}, .qwn = 50},
+                         .players = records,
+                         .detail = rules::TurnDetail{.step = TurnStep::Bidding, .awaited = {Seat{2}}}});
+    driver.advance(3s);
+    for (const Seat seat : rules::kSeats) {
+      const std::string card = numbered("card", number(seat));
+      const Rect count = driver.find(card + "/count2").screenBounds();
+      const Rect name = driver.find(card + "/cityName").screenBounds();
+      const Rect face = driver.find(card + "/picture").screenBounds();
+      EXPECT_EQ(driver.textOf(card + "/count2"), std::to_string(vp));
+      // Their boxes hold the letters' side bearings, so that boxes that only touch leave a gap between them.
+      EXPECT_LE(count.right(), name.left) << card << " at " << vp;
+      EXPECT_TRUE(name.left >= face.left && name.right() <= face.right()) << card << " at " << vp;
+    }
+    // Nor does the first player's token cover the name of its holder's city.
+    const Rect token = driver.find("card6/fptIcon").screenBounds();
+    EXPECT_LE(driver.find("card6/cityName").screenBounds().right(), token.left) << vp;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Plaque, testing::ValuesIn([] {
+                           std::vector<std::string_view> ids;
+                           for (const app::Language& language : app::supportLangs) ids.push_back(language.id);
+                           return ids;
+                         }()),
+                         [](const auto& each) { return std::string(each.param); });
 
 using CountFlight = StagedTurn;
 
@@ -318,20 +399,91 @@ TEST_F(SeatRefresh, AfterTheFirstTurnOnlyTheBuildResultsReplaceAndShowWholeSeats
   EXPECT_TRUE(driver.sees("ship4_2"));
 }
 
-TEST(SeaRoutes, EveryRouteRunsFromItsOwnPortToItsTarget) {
-  const SeaRoutes routes(loadFile("paths", platform::findResourceFolder().value_or("res") / "objects"));
+TEST(SeaRoutes, EveryRouteRunsFromItsOwnBerthToItsTargetsAndEachBerthLiesAtOrOffItsPort) {
   const rules::RulesData rules = rules::consts_nevix();
+  const SeaRoutes routes(loadFile("paths", platform::findResourceFolder().value_or("res") / "objects"),
+                         rules.locations);
   const auto portOf = [&](Seat seat) { return Point{rules.locations[seat].rx, rules.locations[seat].ry}; };
+  // Where the cards leave the port free, and how far off it the others lie.
+  constexpr double kFarthestBerth = 55;
   for (const Seat from : rules::kSeats) {
+    EXPECT_LT(pointDistance(routes.berth(from), portOf(from)), kFarthestBerth) << number(from);
     for (const Seat to : rules::kSeats) {
       if (from == to) continue;
       const std::vector<Point> points = routes.between(from, to);
       ASSERT_GE(points.size(), 2);
-      EXPECT_EQ(points.front(), portOf(from));
-      EXPECT_EQ(points.back(), portOf(to));
+      EXPECT_EQ(points.front(), routes.berth(from));
+      EXPECT_EQ(points.back(), routes.berth(to));
     }
   }
+  // Kreta's and Carthage's ports lie well clear of the cards.
+  EXPECT_EQ(routes.berth(Seat{2}), portOf(Seat{2}));
+  EXPECT_EQ(routes.berth(Seat{3}), portOf(Seat{3}));
 }
+
+class Markers : public testing::TestWithParam<Size> {};
+
+/// A city's symbol, and a ship docked in its port with the pirate aboard, at the cards' starting places.
+TEST_P(Markers, NoShipsMarkIsHiddenUnderACityCard) {
+  harness::World world;
+  Device& device = world.addDevice({.window = GetParam(), .framePeriod = 20ms});
+  driver::Driver& driver = device.driver;
+  harness::createGame(device, {.players = 8});
+  device.tapWhenReady("card2/pick");
+  for (const int seat : {1, 3, 4, 5, 6, 7, 8}) device.tapWhenReady(fmt::format("card{}/setAI", seat));
+  driver.waitFor("bidRow");
+  std::vector<std::pair<std::string, Rect>> cards;
+  for (const Seat seat : rules::kSeats) {
+    const std::string card = numbered("card", number(seat));
+    for (const char* part : {"/picture", "/plaque", "/icon2"})
+      cards.emplace_back(card + part, driver.find(card + part).screenBounds());
+  }
+  const auto expectClear = [&](const std::string& mark, const Rect& area) {
+    for (const auto& [part, cover] : cards) {
+      const Rect both = platform::intersect(area, cover).value_or(Rect{});
+      EXPECT_FALSE(both.width > 0 && both.height > 0) << mark << " under " << part;
+    }
+  };
+  for (const Seat seat : rules::kSeats) {
+    const std::string symbol = numbered("symbol", number(seat));
+    expectClear(symbol, driver.find(symbol).screenBounds());
+  }
+
+  // Each seat's first ship in turn sails to the next seat with the pirate aboard.
+  rules::Records records = matchOf(device)->replica.players;
+  for (auto& [seat, record] : records) {
+    record.ships[0].target = Seat{static_cast<std::uint8_t>(number(seat) % 8 + 1)};
+  }
+  int turn = 5;
+  for (const Seat seat : rules::kSeats) {
+    rules::TradeResults trade;
+    for (const Seat each : rules::kSeats) trade.tradeResults[each] = {};
+    trade.tradeResults[seat][0] = {.target = *records[seat].ships[0].target, .vp = 1};
+    records[seat].ships[0].cargo = {GP::WOOL};
+    rules::GameState state{.start = {.turn = turn++, .fptLoc = Seat{1}, .qwn = 50},
+                           .players = records,
+                           .trade = trade,
+                           .detail = rules::TurnDetail{.step = TurnStep::Traded, .awaited = {Seat{2}}}};
+    state.sailedCargo = rules::payTradeAhead(state.players, trade);
+    device.app().gs.events.GameData.emit(state);
+    driver.advance(3s);
+    device.app().gs.events.GameData.emit(rules::PiratePlaced{{seat, 0}});
+    device.app().gs.events.GameData.emit(rules::PostTradeResults{{0, 48}});
+    const std::string ship = fmt::format("ship{}_1", number(seat));
+    ASSERT_TRUE(driver.waitFor("coin")) << ship;
+    const std::string where = " in the port of " + numbered("card", number(*records[seat].ships[0].target));
+    for (const char* mark : {"/hull", "/targetSign", "/pirate"}) {
+      ASSERT_TRUE(driver.sees(ship + mark)) << ship + mark;
+      expectClear(ship + mark + where, driver.find(ship + mark).screenBounds());
+    }
+    driver.advance(5s);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Markers, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}),
+                         [](const auto& each) {
+                           return fmt::format("{}x{}", each.param.width, each.param.height);
+                         });
 
 }  // namespace
 }  // namespace velmora::game

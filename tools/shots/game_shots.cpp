@@ -2,6 +2,7 @@
 
 #include "harness/routes.h"
 #include "harness/touch_player.h"
+#include "rules/replication.h"
 #include "shots/studio.h"
 
 namespace velmora::shots {
@@ -148,7 +149,78 @@ void shootLeaving(const Studio& studio) {
   studio.shoot(host, "game-leave");
 }
 
+/// Late in a long game of eight: three- and four-digit victory points, purses full and empty, crowded
+/// idle workers, every ship afloat with a target, and a voyage into port with the pirate aboard.
+void shootLateGame(const Studio& studio) {
+  harness::World world;
+  Device& device = world.addDevice(studio.dressed({.framePeriod = 20ms}));
+  harness::createGame(device, {.players = 8});
+  device.tapWhenReady("card2/pick");
+  for (const char* button : {"card1/setAI", "card3/setAI", "card4/setAI", "card5/setAI", "card6/setAI",
+                             "card7/setAI", "card8/setAI"})
+    device.tapWhenReady(button);
+  device.driver.waitFor("bidRow");
+  const game::Match& match = *harness::matchOf(device);
+  rules::Records records = match.replica.players;
+
+  struct Late {
+    int vp;
+    int gold;
+    rules::WorkerCounts idle;
+  };
+  const std::array<Late, 8> late{{{157, 999, {{12, 10, 11, 99}}},
+                                  {122, 57, {{2, 1, 2, 1}}},
+                                  {1234, -99, {{0, 10, 0, 88}}},
+                                  {-5, 1234, {{3, 2, 4, 1}}},
+                                  {999, 3, {{1, 1, 1, 1}}},
+                                  {88, 104, {{12, 3, 2, 1}}},
+                                  {1008, 0, {{1, 99, 1, 99}}},
+                                  {-12, 22, {{2, 0, 0, 3}}}}};
+  for (auto& [seat, record] : records) {
+    const Late& state = late[static_cast<std::size_t>(number(seat) - 1)];
+    record.stock[rules::GP::VP] = state.vp;
+    record.gold() = state.gold;
+    record.idle = state.idle;
+    for (rules::GP good : {rules::GP::WOOL, rules::GP::CLOTH, rules::GP::DYE2, rules::GP::FG4})
+      record.stock[good] = 7 + number(seat);
+    for (std::size_t cell = 0; cell < record.ships.size(); ++cell) {
+      record.ships[cell] = record.ships.front();
+      record.ships[cell].target =
+          Seat{static_cast<std::uint8_t>((number(seat) + static_cast<int>(cell)) % 8 + 1)};
+      record.ships[cell].cargo = {rules::GP::WOOL, rules::GP::FG2};
+    }
+  }
+  // Athens sails into Byzantium with the pirate aboard.
+  records[Seat{5}].ships[0].target = Seat{6};
+  rules::TradeResults trade;
+  trade.tradeResults[Seat{5}][0] = {.target = Seat{6}, .vp = 2, .gold = 3};
+  const auto stage = [&](rules::TurnStep step) {
+    rules::GameState state{.start = {.turn = 28, .fptLoc = Seat{6}, .qwn = 50},
+                           .banks = {.vpBank = 100, .pirateTargetVP = 48},
+                           .players = records,
+                           .trade = step >= rules::TurnStep::Traded ? trade : rules::TradeResults{},
+                           .detail = rules::TurnDetail{.step = step, .awaited = {Seat{2}}},
+                           .vpBankShown = 100};
+    if (step <= rules::TurnStep::Building) state.players[Seat{6}].gold() -= rules::kFirstPlayerGold;
+    if (rules::isTradePaidAhead(step)) state.sailedCargo = rules::payTradeAhead(state.players, trade);
+    device.app().gs.events.GameData.emit(state);
+    device.driver.advance(3s);
+  };
+  stage(rules::TurnStep::Bidding);
+  studio.shoot(device, "late-board");
+  stage(rules::TurnStep::Traded);
+  device.app().gs.events.GameData.emit(rules::PiratePlaced{{Seat{5}, 0}});
+  studio.shoot(device, "late-pirate-aboard");
+  device.app().gs.events.GameData.emit(rules::PostTradeResults{{5, 48}});
+  if (!device.driver.waitFor("coin")) throw std::runtime_error("the ship to Byzantium never docked");
+  studio.shoot(device, "late-docked", 100ms);
+}
+
 }  // namespace
+
+void shootLate(const Studio& studio) {
+  shootLateGame(studio);
+}
 
 void shootGame(const Studio& studio) {
   shootFirstTurns(studio);

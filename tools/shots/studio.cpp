@@ -31,7 +31,7 @@ const std::vector<Tour>& tours() {
   static const std::vector<Tour> kTours{
       {"menu", shootMenu},         {"accounts", shootAccounts}, {"lobby", shootLobby},
       {"side", shootSideScreens},  {"widgets", shootWidgets},   {"game", shootGame},
-      {"services", shootServices},
+      {"services", shootServices}, {"late", shootLate},
   };
   return kTours;
 }

@@ -39,5 +39,6 @@ void shootLobby(const Studio& studio);
 void shootSideScreens(const Studio& studio);
 void shootWidgets(const Studio& studio);
 void shootGame(const Studio& studio);
+void shootLate(const Studio& studio);
 
 }  // namespace velmora::shots

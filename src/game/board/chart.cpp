@@ -34,8 +34,9 @@ void Chart::drawRing(const rules::Ring& ring) const {
     layer.circle(kDotRadius, {.fill = theme::transparentTextBackgroundColor}).at(point);
   }
   for (const Seat seat : ring) {
-    const rules::Location& city = display_.rules.locations[seat];
-    display_.citySymbol(layer, seat, kSymbolSide).at(city.rx, city.ry);
+    display_.citySymbol(layer, seat, kSymbolSide)
+        .named(numbered("symbol", number(seat)))
+        .at(routes_.berth(seat));
   }
   display_.animate(layer.setAlpha(0), {.alpha = 1});
 }

@@ -14,13 +14,30 @@ constexpr Size kSize{CityCard::kSide, CityCard::kSide};
 constexpr double kPlaqueY = -86;
 constexpr Size kPlaque{CityCard::kSide - 8, 22};
 constexpr Color kPlaqueColor = theme::darkerBlueColor.withAlpha(0.9);
+/// The city's name keeps this far within the plaque's rounded ends.
+constexpr double kPlaqueInset = 6;
+/// The first player's token sits on the plaque's right end, and the city's name keeps left of it.
+constexpr double kCityNameRight = 48;
+constexpr double kCityNameSize = 17;
+/// Where the victory points begin, just right of their laurel.
+constexpr double kVPLeft = -57;
+/// Wide enough for "-9999" at full size.
+constexpr double kVPWidth = 42;
+constexpr double kNameRowY = -55;
+/// The player's name keeps this far from the gold, and from the card's edge.
+constexpr double kNameGap = 4;
 constexpr double kIconSide = 22;
+constexpr double kVPSide = 28;
+constexpr Point kLaurel{-72, kPlaqueY};
 constexpr double kHeadSide = 24;
-/// Wide enough for one digit, and narrowed to fit a second.
-constexpr double kBadgeWidth = 9;
-/// A head's picture is clear round the face, so its count may come this far into it.
-constexpr double kFaceMargin = 2;
-constexpr double kGoldRowY = -30;
+/// One size for every idle count, whatever its digits: large enough to read beside the smallest head.
+constexpr double kIdleCountSize = 12;
+/// A count stands a little lower than its head's centre, beside the chin.
+constexpr double kBadgeDrop = 3.5;
+constexpr double kHeadsY = -27.5;
+/// The card's pictures are framed this wide, and nothing is drawn across the frame.
+constexpr double kFrame = 7;
+constexpr double kInside = CityCard::kSide / 2 - kFrame;
 constexpr double kAbsentAlpha = 0.35;
 
 /// Each row's raw good, then its five colours.
@@ -59,9 +76,20 @@ CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
   addShadow(view_, kSize);
   picture_ = view_.image(pictureOf(display.cityName(seat), ".jpg"), kSize).named("picture");
   makeMovable(picture_.onTap(std::move(onTap)), view_);
-  plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).setY(kPlaqueY);
-  const ui::LabelOptions style{.size = 17, .color = theme::headerTextColor, .width = 78, .embossed = false};
-  display.label(view_, display.cityName(seat), style).setY(kPlaqueY);
+  plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).named("plaque").setY(kPlaqueY);
+  cityName_ = display.label(view_, display.cityName(seat), cityNameStyle(0)).named("cityName");
+  layOutPlaque();
+}
+
+ui::LabelOptions CityCard::cityNameStyle(double width) {
+  return {.size = kCityNameSize, .color = theme::headerTextColor, .width = width, .embossed = false};
+}
+
+Rect CityCard::coverAt(const rules::Location& city) {
+  const Point home = homeOf(city);
+  const double left = home.x + std::min(-kSide / 2, kLaurel.x - kVPSide / 2);
+  const double top = home.y + std::min(kPlaqueY - kPlaque.height / 2, kLaurel.y - kVPSide / 2);
+  return {left, top, home.x + kSide / 2 - left, home.y + kSide / 2 - top};
 }
 
 double CityCard::seaward() const {
@@ -77,18 +105,55 @@ void CityCard::showFree() {
   face_.remove();
   showPicture(".jpg");
   plaque_.setColor(kPlaqueColor);
+  layOutPlaque();
 }
 
 void CityCard::showSeated(const std::string& handle, bool isOwn) {
   if (!face_) drawSeatedFace();
-  playerName_.set(handle);
+  handle_ = handle;
+  layOutName();
   plaque_.setColor(isOwn ? theme::darkRedColor : kPlaqueColor);
+}
+
+ui::LabelOptions CityCard::nameStyle(double width) {
+  return {.size = 21, .width = width};
+}
+
+/// The text on one line, centred on the card while it keeps between `left` and `right`, else centred between
+/// them, and made smaller where it must.
+void CityCard::fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
+                          double right, double y) const {
+  style.width = 0;
+  ui::setLabel(display_.kit, label, text, style);
+  const double half = std::min(-left, right);
+  if (label.width() / 2 <= half) {
+    style.width = 2 * half;
+    ui::setLabel(display_.kit, label, text, style);
+    label.at(0, y);
+    return;
+  }
+  style.width = right - left;
+  ui::setLabel(display_.kit, label, text, style);
+  label.at((left + right) / 2, y);
+}
+
+/// The city's name beside the victory points, never running into them.
+void CityCard::layOutPlaque() const {
+  const Text& vp = productLine_[GP::VP].count.label();
+  const double left = vp && vp.visible() ? vp.bounds().right() + kNameGap : kPlaqueInset - kPlaque.width / 2;
+  fitBetween(cityName_, display_.cityName(seat_), cityNameStyle(0), left, kCityNameRight, kPlaqueY);
+}
+
+/// The player's name beside the gold.
+void CityCard::layOutName() const {
+  const double left = productLine_[GP::GOLD].count.label().bounds().right() + kNameGap;
+  fitBetween(playerName_.label(), handle_, nameStyle(0), left, kInside, kNameRowY);
 }
 
 void CityCard::drawSeatedFace() {
   showPicture("BG.jpg");
   face_ = view_.group();
-  playerName_ = Counter(display_, face_, "playerName", {0, -55}, {.size = 21, .width = kSide - 20});
+  playerName_ = Counter(display_, face_, "playerName", {0, kNameRowY}, nameStyle(kSide - 20));
   addPurse();
   addGoods();
   addHeads();
@@ -103,10 +168,12 @@ void CityCard::addCount(GP position, Point icon, double side, Point count, const
 }
 
 void CityCard::addPurse() {
-  constexpr double kVPSide = 28;
-  addCount(GP::GOLD, {-55, kGoldRowY}, kIconSide, {-42, kGoldRowY},
-           digits(17, 26, theme::fgColor, Align::Left));
-  addCount(GP::VP, {-72, kPlaqueY}, kVPSide, {-48, kPlaqueY}, digits(14, 21, theme::ColorWhite));
+  // Wide enough for "-9999" at full size.
+  constexpr double kGoldWidth = 50;
+  addCount(GP::GOLD, {-55, kNameRowY}, kIconSide, {-42, kNameRowY},
+           digits(17, kGoldWidth, theme::fgColor, Align::Left));
+  addCount(GP::VP, kLaurel, kVPSide, {kVPLeft, kPlaqueY},
+           digits(14, kVPWidth, theme::ColorWhite, Align::Left));
 }
 
 void CityCard::addGoods() {
@@ -128,64 +195,34 @@ void CityCard::addHeads() {
     pplGrid_[kind] = {
         display_.icon(face_, "manHead", number(kind), kHeadSide).named(numbered("head", number(kind))),
         Counter(display_, face_, numbered("idle", number(kind)), {},
-                digits(13, kBadgeWidth, theme::darkRedColor, Align::Left))};
+                digits(kIdleCountSize, 0, theme::fgColor, Align::Left))};
   }
 }
 
-/// From the card's right edge leftwards, builder first: the heads that show, each with its count to its
-/// right, between the gold and the card's frame. When one row of them has no room there, they go smaller
-/// in two rows, the first half of them in the upper one.
+/// One row across the card, builder first: the heads that show, each with its count to its right. While
+/// the row fits at full size it takes that, else the largest size that fits; the counts keep one size.
 void CityCard::layOutHeads() const {
-  // The card's pictures are framed this wide, and nothing is drawn across the frame.
-  constexpr double kFrame = 7;
-  constexpr double kRight = kSide / 2 - kFrame;
   constexpr double kGap = 1;
-  constexpr double kBadgeDrop = 5;
-  // Two rows of these fit between the player's name and the goods.
-  constexpr double kCrowdedHeadScale = 15 / kHeadSide;
-  constexpr double kCrowdedCountScale = 0.8;
-  constexpr double kCrowdedRowPitch = 16;
 
   std::vector<Kind> shown;
   for (const Kind kind : rules::kWorkerKinds) {
     if (idle_[kind] > 0) shown.push_back(kind);
   }
-  const auto scaleTo = [&](double head, double count) {
-    for (const Kind kind : shown) {
-      pplGrid_[kind].icon.setScale(head);
-      pplGrid_[kind].count.label().setScale(count);
-    }
-  };
-  const auto widthOf = [&](Kind kind) {
-    const Cell& cell = pplGrid_[kind];
-    const double badge = idle_[kind] > 1 ? cell.count.label().width() - kFaceMargin : 0;
-    return cell.icon.width() + badge + kGap;
-  };
-  const auto widthOfRow = [&](std::span<const Kind> row) {
-    double sum = 0;
-    for (const Kind kind : row) sum += widthOf(kind);
-    return sum;
-  };
-  const auto layOutRow = [&](std::span<const Kind> row, double y, double drop) {
-    double right = kRight;
-    for (const Kind kind : row) {
-      const Cell& cell = pplGrid_[kind];
-      const double head = cell.icon.width();
-      const double left = right - widthOf(kind);
-      cell.icon.at(left + head / 2, y);
-      cell.count.label().at(left + head - kFaceMargin, y + drop);
-      right = left;
-    }
-  };
+  const auto badgeOf = [&](Kind kind) { return idle_[kind] > 1 ? pplGrid_[kind].count.label().width() : 0; };
+  double badges = 0;
+  for (const Kind kind : shown) badges += badgeOf(kind);
+  const double gaps = kGap * static_cast<double>(std::max<std::size_t>(shown.size(), 1) - 1);
+  const double heads = kHeadSide * static_cast<double>(shown.size());
+  const double scale = shown.empty() ? 1 : std::min(1.0, (2 * kInside - badges - gaps) / heads);
 
-  const double room = kRight - productLine_[GP::GOLD].count.label().bounds().right() - kGap;
-  scaleTo(1, 1);
-  if (widthOfRow(shown) <= room) return layOutRow(shown, kGoldRowY, kBadgeDrop);
-  scaleTo(kCrowdedHeadScale, kCrowdedCountScale);
-  const auto upper = std::span<const Kind>(shown).first((shown.size() + 1) / 2);
-  const auto lower = std::span<const Kind>(shown).subspan(upper.size());
-  layOutRow(upper, kGoldRowY - kCrowdedRowPitch / 2, 0);
-  layOutRow(lower, kGoldRowY + kCrowdedRowPitch / 2, 0);
+  double left = -(heads * scale + badges + gaps) / 2;
+  for (const Kind kind : shown) {
+    const Cell& cell = pplGrid_[kind];
+    const double head = kHeadSide * scale;
+    cell.icon.setScale(scale).at(left + head / 2, kHeadsY);
+    cell.count.label().at(left + head, kHeadsY + kBadgeDrop);
+    left += head + badgeOf(kind) + kGap;
+  }
 }
 
 void CityCard::showButton(const std::string& key, Callback onRelease) {
@@ -207,6 +244,10 @@ void CityCard::showStock(const rules::Stock& stock) const {
     cell.count.setFrom(position == GP::GOLD ? -rules::kMaxCount : 1, stock[position]);
     if (rules::isGood(position)) cell.icon.setAlpha(stock[position] > 0 ? 1 : kAbsentAlpha);
   }
+  // Victory points may fall below zero; only none at all go unsaid.
+  productLine_[GP::VP].count.label().setVisible(stock[GP::VP] != 0);
+  layOutPlaque();
+  layOutName();
   layOutHeads();
 }
 

@@ -12,6 +12,9 @@ class CityCard {
 
   CityCard(const Display& display, Seat seat, Callback onTap);
 
+  /// What the card dealt for the city covers of the board, its plaque and laurel included.
+  static Rect coverAt(const rules::Location& city);
+
   const Group& view() const { return view_; }
   /// Where the card was dealt. The player may have dragged it elsewhere.
   Point home() const { return home_; }
@@ -35,7 +38,14 @@ class CityCard {
     Counter count;
   };
 
+  static ui::LabelOptions cityNameStyle(double width);
+  static ui::LabelOptions nameStyle(double width);
+
   void showPicture(const char* suffix) const;
+  void fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
+                  double right, double y) const;
+  void layOutPlaque() const;
+  void layOutName() const;
   void drawSeatedFace();
   void addCount(GP position, Point icon, double side, Point count, const ui::LabelOptions& style);
   void addPurse();
@@ -49,8 +59,10 @@ class CityCard {
   Group view_;
   Image picture_;
   Shape plaque_;
+  Text cityName_;
   Group face_;
   Counter playerName_;
+  std::string handle_;
   Node pickButton_;
   rules::GoodsTable<Cell> productLine_;
   rules::Table<Kind, Cell, rules::kWorkerKinds.size()> pplGrid_;

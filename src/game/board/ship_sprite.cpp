@@ -2,6 +2,7 @@
 
 #include "app/asset_loader.h"
 #include "game/board/follow.h"
+#include "platform/display/affine.h"
 #include "ui/animations.h"
 
 namespace velmora::game {
@@ -24,6 +25,13 @@ constexpr Point kCargoExit{-100, -100};
 constexpr double kCargoExitScale = 4;
 
 }  // namespace
+
+Rect ShipSprite::markedArea() {
+  // The pirate stands at half the size of his figure, which is twice the hull's.
+  const Rect hull = Rect::centredOn({}, {kSide, kSide});
+  const Rect sign = Rect::centredOn(kSignPlace, {kSignSide, kSignSide});
+  return platform::unite(platform::unite(hull, sign), Rect::centredOn(kPiratePlace, {kSide, kSide}));
+}
 
 ShipSprite::ShipSprite(const Display& display, ShipRef ship, const rules::FacilitySlot& slot, Point rest)
     : display_(display),

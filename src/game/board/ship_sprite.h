@@ -16,6 +16,9 @@ class ShipSprite {
   ShipSprite& operator=(const ShipSprite&) = delete;
   ~ShipSprite() { view_.remove(); }
 
+  /// Round the ship's place: its hull, the sign of its target and the pirate when he is aboard.
+  static Rect markedArea();
+
   const Group& view() const { return view_; }
   int tileId() const { return tileId_; }
 
