@@ -111,6 +111,21 @@ std::string keepNumbersWithWords(std::string_view line) {
   return kept;
 }
 
+std::vector<std::string> unbreakablePieces(std::string_view text) {
+  std::vector<std::string> pieces(1);
+  for (const Character& character : decode(text)) {
+    const bool alone = breaksBetweenLetters(character.code);
+    if (character.code == ' ' || alone) {
+      if (!pieces.back().empty()) pieces.emplace_back();
+      if (!alone) continue;
+    }
+    pieces.back() += character.bytes;
+    if (alone) pieces.emplace_back();
+  }
+  if (pieces.back().empty()) pieces.pop_back();
+  return pieces;
+}
+
 std::string breakAtSlashes(std::string_view text) {
   std::string broken;
   for (const char character : text) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/line_breaks.h"
 #include "ui/label.h"
 
 namespace velmora::ui {
@@ -55,11 +56,8 @@ double widthOf(const Kit& kit, const std::string& text, double size) {
 
 double widestWord(const Kit& kit, const std::string& text, double size) {
   double widest = 0;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    widest = std::max(widest, widthOf(kit, text.substr(start, end - start), size));
-    start = end + 1;
-  }
+  for (const std::string& word : app::unbreakablePieces(text))
+    widest = std::max(widest, widthOf(kit, word, size));
   return widest;
 }
 

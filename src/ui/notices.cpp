@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/line_breaks.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/message_box.h"
@@ -42,12 +43,9 @@ double addLines(const Kit& kit, const Group& group, const Notice& notice, double
 /// As large as lets its widest word fit the width, so that lines break only between words.
 double sizeForWords(const Kit& kit, const std::string& text, double width) {
   double size = theme::messageTitleFontSize;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find(' ', start), text.size());
-    const double wide =
-        kit.stage.measureText(text.substr(start, end - start), {.font = theme::fontName, .size = size}).width;
+  for (const std::string& word : app::unbreakablePieces(text)) {
+    const double wide = kit.stage.measureText(word, {.font = theme::fontName, .size = size}).width;
     if (wide > width) size *= width / wide;
-    start = end + 1;
   }
   return size;
 }
