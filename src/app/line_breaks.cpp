@@ -89,8 +89,10 @@ std::string keepNumbersWithWords(std::string_view line) {
       last += 2;
     }
 
+    // A count before its sign, as in "makes 1 × wool", need not keep to the word before it.
+    const bool countsOnward = last > end;
     if (first > 1 && codeAt(first - 1) == ' ' && isWord(first - 2)) {
-      bound[first - 1] = true;
+      bound[first - 1] = bound[first - 1] || !countsOnward;
     } else if (first > 0 && breaksBetweenLetters(codeAt(first - 1))) {
       joinedBefore[first] = true;
     }

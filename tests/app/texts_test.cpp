@@ -58,7 +58,7 @@ TEST(LineBreaks, ANumberKeepsToWhatItCountsButAPunctuatedSpaceStillBreaks) {
   const std::array<const char*, 2> cases[] = {
       {"0 VP, 5 gold.", "0\u00A0VP, 5\u00A0gold."},
       {"Kition, выпуск: шерсть × 5.", "Kition, выпуск: шерсть\u00A0×\u00A05."},
-      {"Kreta loses 12 × wool.", "Kreta loses\u00A012\u00A0×\u00A0wool."},
+      {"Kreta loses 12 × wool.", "Kreta loses 12\u00A0×\u00A0wool."},
       {"金貨5枚を獲得。", "金貨\u20605\u2060枚を獲得。"},
       {"Turn -3 (Naples)", "Turn\u00A0-3 (Naples)"},
   };
