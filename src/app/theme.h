@@ -11,6 +11,8 @@ namespace velmora::theme {
 inline constexpr const char* fontName = "Kaushan Script";
 inline constexpr const char* headerFontName = "Kaushan Script";
 inline constexpr const char* chatFontName = "SegoeUI-Semibold";
+/// An upright face for what a program reads, such as a path, where the script's letters would blur.
+inline constexpr const char* plainFontName = "Noto Sans";
 
 // Sizes are in content units.
 inline constexpr double headerFontSize = 64;

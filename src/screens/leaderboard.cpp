@@ -70,7 +70,9 @@ void Leaderboard::addTable(const ui::Group& view) {
   table_ = platform::TableView::create(view, {.area = kTable});
   std::vector<std::string> headings;
   for (const char* key : {"name", "xp", "position", "play", "win"}) headings.push_back(kit_.i10l.text(key));
-  ui::addHeaderRow(kit_, table_, rowLayout(theme::messageTitleFontSize - 8), headings);
+  ui::RowLayout header = rowLayout(theme::messageTitleFontSize - 8);
+  ui::addHeaderRow(kit_, table_, header, headings);
+  columns_ = header.columns;
 }
 
 void Leaderboard::go() {
@@ -93,7 +95,7 @@ void Leaderboard::sendQuery() {
 
 void Leaderboard::showPlayers(const Json& players) {
   const std::size_t count = players.is_array() ? std::min<std::size_t>(players.size(), kMostPlayers) : 0;
-  const ui::RowLayout layout = rowLayout(theme::messageTextFontSize);
+  const ui::RowLayout layout{.columns = columns_, .fontSize = theme::messageTextFontSize};
   for (std::size_t i = 0; i < count; ++i)
     ui::addDataRow(kit_, table_, layout, cellsOf(players[i])).named("player");
   trophy_.setVisible(count == 0);

@@ -4,6 +4,7 @@
 #include "base/json_fwd.h"
 #include "base/lifetime.h"
 #include "platform/controls/table_view.h"
+#include "ui/data_table.h"
 #include "ui/kit.h"
 
 namespace velmora::services {
@@ -36,6 +37,8 @@ class Leaderboard {
   ui::Kit kit_;
   services::ParseInteg& database_;
   platform::TableView table_;
+  /// As the headers left them.
+  std::vector<ui::Column> columns_;
   ui::Image trophy_;
   const char* order_;
   Query query_ = Query::None;

@@ -17,7 +17,6 @@ namespace {
 using gs::gameType;
 using gs::multiType;
 
-constexpr double kTitleAboveCentre = 260;
 /// A wide screen cuts the sky rather than the people on the quay.
 constexpr Point kPeopleOnTheQuay{0.5, 0.7};
 constexpr double kButtonsBelowCentre = 80;
@@ -48,7 +47,10 @@ void Menu::addSplash() {
 
 void Menu::addCover() {
   ui::coverScreen(core.assets.NewImage(background_, "introImage"), kPeopleOnTheQuay);
-  core.assets.NewImage(background_, "title").at(ui::kCentre.x, ui::kCentre.y - kTitleAboveCentre);
+  core.assets.NewImage(background_, "title")
+      .named("title")
+      .setSize(ui::kTitleArea.size())
+      .at(ui::kTitleArea.centre());
   ui::addParticle(background_, "bp_firefly_final", ui::kCentre);
   if (!core.state.debug) return;
   ui::placeAt(ui::newLabel(core, background_, versionLine(core.i10l),

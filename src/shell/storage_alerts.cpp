@@ -1,5 +1,6 @@
 #include "shell/storage_alerts.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 
@@ -11,15 +12,22 @@ namespace {
 
 constexpr double kAlertWidth = 720;
 
-std::string unsavedText(const app::I10l& i10l, const std::error_code& reason, const std::string& folder) {
+/// Each of these texts ends in the path, on a line of its own, which the box sets apart in the plain face.
+std::string withoutPath(const app::I10l& i10l, std::string_view key, const std::string& seconds = "") {
+  std::string text = i10l.text(key, "", seconds);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())) != 0) text.pop_back();
+  return text;
+}
+
+std::string unsavedText(const app::I10l& i10l, const std::error_code& reason) {
   const std::error_code overQuota(EDQUOT, std::generic_category());
   const auto seconds = std::to_string(StorageAlerts::kRetryPeriod / 1s);
   if (reason == std::errc::no_space_on_device || reason == overQuota)
-    return i10l.text("progressNotSavedDiskFull", folder, seconds);
+    return withoutPath(i10l, "progressNotSavedDiskFull", seconds);
   if (reason == std::errc::permission_denied || reason == std::errc::operation_not_permitted ||
       reason == std::errc::read_only_file_system)
-    return i10l.text("progressNotSavedNotWritable", folder, seconds);
-  return i10l.text("progressNotSavedOther", folder, seconds);
+    return withoutPath(i10l, "progressNotSavedNotWritable", seconds);
+  return withoutPath(i10l, "progressNotSavedOther", seconds);
 }
 
 }  // namespace
@@ -32,20 +40,20 @@ StorageAlerts::StorageAlerts(app::Core& core)
 void StorageAlerts::tellOfDamage() const {
   const app::DBManager& db = core_.db;
   if (db.unreadable()) {
-    tell(core_.i10l.text("savedDataUnreadableTitle"),
-         core_.i10l.text("savedDataUnreadableText", db.file().string()));
+    tell(core_.i10l.text("savedDataUnreadableTitle"), withoutPath(core_.i10l, "savedDataUnreadableText"),
+         db.file().string());
   }
   std::string copies;
   for (const auto& copy : {db.damagedCopy(), services::setAsideDamagedAccounts(core_.consts.documents)}) {
     if (copy) copies.append(copies.empty() ? "" : "\n").append(copy->string());
   }
   if (!copies.empty())
-    tell(core_.i10l.text("savedDataDamagedTitle"), core_.i10l.text("savedDataDamagedText", copies));
+    tell(core_.i10l.text("savedDataDamagedTitle"), withoutPath(core_.i10l, "savedDataDamagedText"), copies);
 }
 
 void StorageAlerts::tellUnsaved(const std::error_code& reason) {
-  tell(core_.i10l.text("progressNotSavedTitle"),
-       unsavedText(core_.i10l, reason, core_.consts.documents.string()));
+  tell(core_.i10l.text("progressNotSavedTitle"), unsavedText(core_.i10l, reason),
+       core_.consts.documents.string());
   keepTrying();
 }
 
@@ -58,8 +66,8 @@ void StorageAlerts::retry() {
   if (!core_.db.owesASave()) retry_.cancel();
 }
 
-void StorageAlerts::tell(const std::string& title, const std::string& text) const {
-  ui::messageBox(core_, {.title = title, .text = text, .width = kAlertWidth});
+void StorageAlerts::tell(const std::string& title, const std::string& text, const std::string& paths) const {
+  ui::messageBox(core_, {.title = title, .text = text, .machineText = paths, .width = kAlertWidth});
 }
 
 }  // namespace velmora::shell

@@ -23,7 +23,8 @@ class StorageAlerts {
   void tellUnsaved(const std::error_code& reason);
   void keepTrying();
   void retry();
-  void tell(const std::string& title, const std::string& text) const;
+  /// The paths go below the text, set apart as what a program reads.
+  void tell(const std::string& title, const std::string& text, const std::string& paths) const;
 
   app::Core& core_;
   Subscription saveFailed_;

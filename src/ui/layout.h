@@ -8,6 +8,8 @@
 namespace velmora::ui {
 
 inline constexpr Point kCentre = platform::kCanvasCentre;
+/// The cover's title, which the menu shows and the welcome keeps clear of.
+inline constexpr Rect kTitleArea{kCentre.x - 320, kCentre.y - 360, 640, 200};
 
 // Places on the safe area, as fractions of its width and height.
 inline constexpr Point kTopLeft{0, 0};

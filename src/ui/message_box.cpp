@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/line_breaks.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -32,6 +33,11 @@ double addTexts(const Kit& kit, const Group& box, const MessageBoxOptions& optio
                        .color = theme::fgColor,
                        .width = width,
                        .wrapHeight = kHighestText});
+  stack(app::breakAtSlashes(options.machineText), {.size = theme::messageTextFontSize,
+                                                   .color = theme::fgColor,
+                                                   .width = width,
+                                                   .wrapHeight = kHighestText,
+                                                   .font = theme::plainFontName});
   return bottom;
 }
 

@@ -12,6 +12,8 @@ struct MessageBoxOptions {
   /// Both already translated.
   std::string title;
   std::string text;
+  /// Below the text: paths and the like, in the plain face, broken only after a "/".
+  std::string machineText;
   /// Of the text. The box is as high as it needs to be.
   double width = 0.7 * platform::kCanvas.width;
   Point position = platform::kCanvasCentre;

@@ -1,5 +1,8 @@
 #include "ui/notices.h"
 
+#include <algorithm>
+
+#include "app/line_breaks.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/message_box.h"
@@ -16,19 +19,47 @@ constexpr double kBorderScale = 0.6;
 /// A line without a frame fits the narrowest screen.
 constexpr double kWidestLine = 0.9 * platform::kCanvas.width;
 
+struct TitleStyle {
+  double size = theme::messageTitleFontSize;
+  /// Onto a second line, rather than smaller.
+  bool wraps = false;
+};
+
 /// Stacks the lines from the origin down, and returns their height.
-double addLines(const Kit& kit, const Group& group, const Notice& notice) {
+double addLines(const Kit& kit, const Group& group, const Notice& notice, double width, TitleStyle title) {
   double bottom = 0;
   const auto stack = [&](const std::string& text, double size, double wrapHeight) {
     if (text.empty()) return;
-    const LabelOptions style{
-        .size = size, .color = theme::fgColor, .width = kTextWidth, .wrapHeight = wrapHeight};
+    const LabelOptions style{.size = size, .color = theme::fgColor, .width = width, .wrapHeight = wrapHeight};
     bottom = newLabel(kit, group, text, style).setAnchor(0.5, 0).setY(bottom).bounds().bottom();
   };
-  stack(notice.title, theme::messageTitleFontSize, 0);
+  constexpr double kTwoLines = 2.9;
+  stack(notice.title, title.size, title.wraps ? kTwoLines * title.size : 0);
   stack(notice.text, theme::messageTextFontSize + 6, kHighestText);
   stack(notice.subtext, theme::messageTextFontSize + 6, 0);
   return bottom;
+}
+
+/// As large as lets its widest word fit the width, so that lines break only between words.
+double sizeForWords(const Kit& kit, const std::string& text, double width) {
+  double size = theme::messageTitleFontSize;
+  for (const std::string& word : app::unbreakablePieces(text)) {
+    const double wide = kit.stage.measureText(word, {.font = theme::fontName, .size = size}).width;
+    if (wide > width) size *= width / wide;
+  }
+  return size;
+}
+
+/// Frames the lines, slides the notice in with its first line's top edge at `top`, and lets it go.
+void present(const Kit& kit, const Group& group, double width, double height, Point top) {
+  newPopupFrame(kit, group, {-width / 2, -kPadding, width, height + 2 * kPadding}, kBorderScale);
+  const auto sinkAway = [group, top] {
+    group.animate({.y = top.y + 25, .alpha = 0, .time = 1000ms, .delay = 3000ms, .thenRemove = true});
+  };
+  group.at(top.x, top.y - 50)
+      .setAlpha(0)
+      .animate({.y = top.y, .alpha = 1, .time = 500ms, .onComplete = sinkAway});
+  kit.music.playEventSound(Sound::popup);
 }
 
 /// Where the first line's top edge comes to rest.
@@ -48,22 +79,24 @@ double topOf(NoticePlace place, const Rect& safe) {
 
 void notify(const Kit& kit, const Notice& notice) {
   const Group group = kit.stage.dialogLayer().group().named("notice");
-  const double height = addLines(kit, group, notice);
-  newPopupFrame(kit, group, {-kNoticeWidth / 2, -kPadding, kNoticeWidth, height + 2 * kPadding},
-                kBorderScale);
-
-  const double y = topOf(notice.place, kit.stage.metrics().safe);
-  const auto sinkAway = [group, y] {
-    group.animate({.y = y + 25, .alpha = 0, .time = 1000ms, .delay = 3000ms, .thenRemove = true});
-  };
-  group.at(kCentre.x, y - 50)
-      .setAlpha(0)
-      .animate({.y = y, .alpha = 1, .time = 500ms, .onComplete = sinkAway});
-  kit.music.playEventSound(Sound::popup);
+  const double height = addLines(kit, group, notice, kTextWidth, {});
+  present(kit, group, kNoticeWidth, height, {kCentre.x, topOf(notice.place, kit.stage.metrics().safe)});
 }
 
 void notifyWelcome(const Kit& kit, const std::string& name) {
-  notify(kit, {.title = kit.i10l.text("welcomeLabel", name), .place = NoticePlace::BelowTop});
+  // Beside the menu's title, in the sky, since the mode buttons take the room below it.
+  constexpr double kGap = 8;
+  constexpr double kFrameSides = 2 * kPadding;
+  const Rect safe = kit.stage.metrics().safe;
+  const double room = safe.right() - kTitleArea.right() - 2 * kGap;
+  const double width = std::min(kNoticeWidth, room);
+  const Group group = kit.stage.dialogLayer().group().named("notice");
+  const std::string title = kit.i10l.text("welcomeLabel", name);
+  const double textWidth = width - kFrameSides;
+  const double height = addLines(kit, group, {.title = title}, textWidth,
+                                 {.size = sizeForWords(kit, title, textWidth), .wraps = true});
+  present(kit, group, width, height,
+          {kTitleArea.right() + kGap + width / 2, kTitleArea.centre().y - height / 2});
 }
 
 void notifyNoBG(const Kit& kit, std::string text, platform::Scene& scene, Millis hold) {

@@ -1,3 +1,6 @@
+#include <gmock/gmock.h>
+
+#include "app/line_breaks.h"
 #include "app/translation_files.h"
 #include "core_fixture.h"
 
@@ -49,6 +52,24 @@ TEST_F(Texts, TranslationFilesGoOutAndComeBack) {
   transformBack(strings, work.path());
   EXPECT_EQ(loadFile("de", work.path() / "strings"),
             Json::parse(R"({"hello": "{1}, {0}", "bye": "Auf\nbald", "kinds": ["a", "B"]})"));
+}
+
+TEST(LineBreaks, ANumberKeepsToWhatItCountsButAPunctuatedSpaceStillBreaks) {
+  const std::array<const char*, 2> cases[] = {
+      {"0 VP, 5 gold.", "0\u00A0VP, 5\u00A0gold."},
+      {"Kition, выпуск: шерсть × 5.", "Kition, выпуск: шерсть\u00A0×\u00A05."},
+      {"Kreta loses 12 × wool.", "Kreta loses 12\u00A0×\u00A0wool."},
+      {"金貨5枚を獲得。", "金貨\u20605\u2060枚を獲得。"},
+      {"Turn -3 (Naples)", "Turn\u00A0-3 (Naples)"},
+  };
+  for (const auto& [line, kept] : cases) EXPECT_EQ(keepNumbersWithWords(line), kept) << line;
+}
+
+TEST(LineBreaks, PiecesAreWordsOrLettersOfScriptsThatBreakAnywhere) {
+  EXPECT_THAT(unbreakablePieces(" Welcome,  Dido! "), testing::ElementsAre("Welcome,", "Dido!"));
+  EXPECT_THAT(unbreakablePieces("ようこそ、Didoさん"),
+              testing::ElementsAre("よ", "う", "こ", "そ", "、", "Dido", "さ", "ん"));
+  EXPECT_EQ(breakAtSlashes("/tmp/a-b"), "/\u200Btmp/\u200Ba-b");
 }
 
 }  // namespace

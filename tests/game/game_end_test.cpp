@@ -77,8 +77,9 @@ TEST_F(Results, AFullDiskKeepsTheLastPictureWholeAndTheResultUntilASaveFindsRoom
   ASSERT_EQ(driver.findAll("messageBox").size(), 1U);
   EXPECT_TRUE(driver.seesText(core.i10l.text("progressNotSavedTitle")));
   const std::string seconds = std::to_string(shell::StorageAlerts::kRetryPeriod / 1s);
-  EXPECT_TRUE(
-      driver.seesText(core.i10l.text("progressNotSavedDiskFull", device.documents().string(), seconds)));
+  const std::string text = core.i10l.text("progressNotSavedDiskFull", "", seconds);
+  EXPECT_TRUE(driver.seesText(text.substr(0, text.find('\n'))));
+  EXPECT_TRUE(driver.seesText(device.documents().string()));
   tap("messageBox/OKButtonText");
   core.db.saveGame();
   EXPECT_FALSE(driver.sees("messageBox")) << "told once";

@@ -3,9 +3,12 @@
 #include <regex>
 #include <set>
 
+#include "app/i10l.h"
 #include "app/languages.h"
+#include "app/line_breaks.h"
 #include "app/theme.h"
 #include "base/json.h"
+#include "base/text.h"
 #include "platform/display/stage.h"
 #include "platform/system/folders.h"
 #include "rules/rules_data.h"
@@ -84,7 +87,98 @@ TEST_P(Translation, LacksNoGlyph) {
   }
 }
 
+TEST_P(Translation, PathsEndTheirNoticesOnALineOfTheirOwn) {
+  for (const char* key : {"savedDataDamagedText", "savedDataUnreadableText", "progressNotSavedDiskFull",
+                          "progressNotSavedNotWritable", "progressNotSavedOther"}) {
+    const std::string path = std::string("/") + key;
+    const Json& text = texts.contains(path) ? texts[path] : english[path];
+    EXPECT_TRUE(asString(text).value_or("").ends_with("\n{0}")) << key;
+  }
+}
+
+struct Layout : Translation {
+  Layout() { stage.setLanguage(std::string(app::languageTag(GetParam().id))); }
+
+  std::string text(const char* key) const {
+    const std::string path = std::string("/") + key;
+    return asString(texts.contains(path) ? texts[path] : english[path]).value_or(key);
+  }
+
+  EventLoop loop{EventLoop::Clock::Virtual};
+  platform::Stage stage{loop, kResources};
+};
+
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+/// A line of nothing but numbers, signs, punctuation and spaces.
+bool isLoneNumber(std::string line) {
+  for (const char* mark : {"\u00D7", "\u00A0", "\u2060", "\u0964", "\u3002", "\u3001"})
+    line = replaceAll(line, mark, "");
+  return std::ranges::any_of(line, isDigit) && std::ranges::none_of(line, [](char c) {
+           return std::isalpha(static_cast<unsigned char>(c)) != 0 || static_cast<unsigned char>(c) >= 0x80;
+         });
+}
+
+TEST_P(Layout, LogLinesKeepEachNumberWithWhatItCounts) {
+  const std::string city = "Alexandria";
+  const std::string good = text("dye");
+  const std::vector<std::string> lines{
+      app::fillPlaceholders(text("shipTradeLine"), {city, "2", "0", "5", city}),
+      app::fillPlaceholders(text("shipTradeLine"), {city, "12", "123", "57", city}) + text("pirateStole"),
+      app::fillPlaceholders(text("totalEarned"), {city, "0", "5"}),
+      app::fillPlaceholders(text("pierEarned"), {city, "3"}),
+      app::fillPlaceholders(text("bidLine"), {city, "12"}),
+      app::fillPlaceholders(text("lost"), {city, "1", good}),
+      app::fillPlaceholders(text("used"), {city, "2", good}),
+      app::fillPlaceholders(text("produced"), {city, "5", good}),
+      app::fillPlaceholders(text("pirateSet"), {city, "1"}),
+      app::fillPlaceholders(text("turnStarted"), {"28"}),
+  };
+  constexpr double kSize = theme::messageTextFontSize - 4;
+  for (const std::string& line : lines) {
+    const platform::Text shown = stage.sceneLayer().text(app::keepNumbersWithWords(line),
+                                                         {.font = theme::chatFontName, .size = kSize});
+    EXPECT_EQ(shown.missingGlyphs(), 0) << line;
+    // From the narrow log column to the wide one.
+    for (double width = 200; width <= 300; width += 4) {
+      shown.setStyle({.font = theme::chatFontName, .size = kSize, .width = width});
+      const std::vector<std::string> wrapped = shown.lines();
+      for (std::size_t i = 0; i < wrapped.size(); ++i) {
+        std::string each = wrapped[i];
+        while (!each.empty() && (each.back() == ' ' || each.back() == '\n')) each.pop_back();
+        const bool last = i + 1 == wrapped.size();
+        // A number may end a line that goes on with a bracket, as in "ship 1 (Naples)".
+        const bool wordFollows = !last && std::isalpha(static_cast<unsigned char>(wrapped[i + 1][0])) != 0;
+        EXPECT_FALSE(wordFollows && !each.empty() && isDigit(each.back()))
+            << "ends in a number at " << width << ": " << each << " | " << line;
+        EXPECT_FALSE(wrapped.size() > 1 && isLoneNumber(each))
+            << "a number alone at " << width << ": " << each << " | " << line;
+      }
+    }
+    shown.remove();
+  }
+}
+
+/// "XP: 0" beside the language's own words, as on the profile and in the standings.
+TEST_P(Layout, DigitsAndLatinLettersTakeTheFaceOfTheLanguage) {
+  const std::string turn = app::fillPlaceholders(text("turnStarted"), {"28"});
+  const std::string latin = "XP: 0";
+  for (const char* font : {theme::fontName, theme::chatFontName}) {
+    const platform::Text words = stage.sceneLayer().text(turn, {.font = font});
+    const platform::Text mixed = stage.sceneLayer().text(latin, {.font = font});
+    const std::string wordsFace = words.faceAt(0);
+    EXPECT_EQ(mixed.faceAt(latin.find('0')), words.faceAt(turn.find("28"))) << font;
+    if (wordsFace != "Kaushan Script") {
+      EXPECT_NE(mixed.faceAt(0), "Kaushan Script") << font;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Strings, Translation, testing::ValuesIn(app::supportLangs),
+                         [](const auto& test) { return std::string(test.param.id); });
+INSTANTIATE_TEST_SUITE_P(Strings, Layout, testing::ValuesIn(app::supportLangs),
                          [](const auto& test) { return std::string(test.param.id); });
 
 }  // namespace

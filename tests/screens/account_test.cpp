@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "harness/world.h"
@@ -8,6 +9,10 @@ namespace velmora::screens {
 namespace {
 
 using harness::Device;
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
 
 struct Account : testing::Test {
   Device& newPlayer(std::string settings = "{}") {
@@ -97,13 +102,26 @@ TEST_F(Account, LeavingTheFieldDoesNotRegisterAHalfTypedNickname) {
   EXPECT_EQ(device.core().user.name(), "Dido");
 }
 
-TEST_F(Account, TheWelcomeStandsAboveTheModeButtons) {
+TEST_F(Account, TheWelcomeStandsAboveTheModeButtonsAndClearOfTheTitle) {
   world.startRemoteServer();
-  Device& device = newPlayer();
-  signUp(device, "Dido");
-  const Rect welcome = device.driver.find("notice").screenBounds();
-  for (const char* mode : {"singlePlayer", "localMultiPlayer", "multiPlayer"}) {
-    EXPECT_LT(welcome.bottom(), device.driver.find(mode).screenBounds().top) << mode;
+  const std::string longest = "Wolfgang Amadeus";
+  ASSERT_TRUE(isValidNickname(longest) && !isValidNickname(longest + "s"));
+  for (const Size window : {Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}}) {
+    for (const std::string& name : {std::string("Dido"), longest}) {
+      Device& device = world.addDevice(
+          {.nickname = std::nullopt, .database = R"({"isFirstTime": false})", .window = window});
+      signUp(device, name.c_str());
+      world.loop.advance(1s);
+      const Rect welcome = device.driver.find("notice").screenBounds();
+      const std::string where = name + fmt::format(" at {}x{}", window.width, window.height);
+      EXPECT_FALSE(overlap(welcome, device.driver.find("title").screenBounds())) << where;
+      EXPECT_TRUE(welcome.left >= 0 && welcome.right() <= window.width && welcome.top >= 0) << where;
+      for (const char* mode : {"singlePlayer", "localMultiPlayer", "multiPlayer"}) {
+        EXPECT_LT(welcome.bottom(), device.driver.find(mode).screenBounds().top) << mode << " " << where;
+      }
+      EXPECT_TRUE(device.driver.sees("Welcome, " + name + "!")) << where;
+      device.kill();
+    }
   }
 }
 

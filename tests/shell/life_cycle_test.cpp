@@ -147,7 +147,7 @@ TEST_F(Life, DamagedDataIsToldFirstWithWhereItWasSetAside) {
     EXPECT_TRUE(device.driver.seesText(core.i10l.text("savedDataDamagedTitle")));
     const Path setAside = setAsideIn(device, file);
     EXPECT_EQ(readFile(setAside), damaged);
-    EXPECT_TRUE(device.driver.seesText(core.i10l.text("savedDataDamagedText", setAside.string())));
+    EXPECT_TRUE(device.driver.seesText(setAside.string()));
     device.tapWhenReady("messageBox/OKButtonText");
     world.loop.advance(3s);
     EXPECT_FALSE(device.driver.sees("messageBox"));
@@ -160,8 +160,7 @@ TEST_F(Life, ADatabaseThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
   const Path file = device.documents() / "nevixDB.json";
   std::filesystem::create_directories(file / "inside");
   world.loop.advance(3s);
-  const app::Core& core = device.core();
-  EXPECT_TRUE(device.driver.seesText(core.i10l.text("savedDataUnreadableText", file.string())));
+  EXPECT_TRUE(device.driver.seesText(file.string()));
   device.tapWhenReady("messageBox/OKButtonText");
   world.loop.advance(3s);
   EXPECT_TRUE(device.driver.sees("askUserNickname")) << "not a first start, which would tell the story";

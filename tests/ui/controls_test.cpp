@@ -12,6 +12,7 @@
 namespace velmora::ui {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using Controls = Toolkit;
 
@@ -100,10 +101,50 @@ TEST_F(Controls, LabelsFitTheirBoxInAnyScript) {
 TEST_F(Controls, ATableCutsAColumnThatReachesPastItsEndSoThatTheTextStaysClearOfTheFrame) {
   constexpr Rect kArea{0, 0, 300, 200};
   const auto table = platform::TableView::create(view.group().at(kCentre), {.area = kArea});
-  const RowLayout layout{.columns = {{0, 180, Align::Left}, {180, 140}}};
-  for (const auto& add : {addHeaderRow, addDataRow}) add(core, table, layout, {"Name", "WWWWWWWWWWWW"});
+  RowLayout layout{.columns = {{0, 180, Align::Left}, {180, 140}}};
+  addHeaderRow(core, table, layout, {"Name", "WWWWWWWWWWWW"});
+  addDataRow(core, table, layout, {"Name", "WWWWWWWWWWWW"});
   for (const Node& cell : driver.findAll("WWWWWWWWWWWW")) {
     EXPECT_LE(cell.screenBounds().right(), table.toScreen({kArea.right(), 0}).x - 4);
+  }
+}
+
+TEST_F(Controls, AHeaderWidensItsColumnThenWrapsBeforeAllTheHeadersShrinkAlike) {
+  struct Case {
+    std::vector<std::string> headers;
+    /// What the outer columns' data needs; below 0 they have no room to lend the middle one.
+    double least;
+    bool widens;
+    bool wraps;
+    bool shrinks;
+  };
+  const Case cases[] = {
+      {{"Name", "Goldgoldgold", "VP"}, 30, true, false, false},
+      {{"Name", "Gold and more gold", "VP"}, -1, false, true, false},
+      {{"Name", "Goldgoldgoldgoldgold", "VP"}, -1, false, false, true},
+  };
+  for (const auto& [headers, least, widens, wraps, shrinks] : cases) {
+    SCOPED_TRACE(headers[1]);
+    const Group parent = view.group().at(kCentre);
+    const auto table = platform::TableView::create(parent, {.area = {0, 0, 360, 200}});
+    RowLayout layout{
+        .columns = columnsFrom(0, {{100, Align::Left, least}, {80}, {100, Align::Center, least}}),
+        .height = 42};
+    addHeaderRow(core, table, layout, headers);
+    addDataRow(core, table, layout, {"Tyre", "12", "3"});
+    EXPECT_EQ(layout.columns[1].width > 80, widens);
+    EXPECT_NEAR(layout.columns[2].left, layout.columns[1].left + layout.columns[1].width, 1e-9);
+
+    std::vector<double> sizes;
+    for (const std::string& header : headers)
+      sizes.push_back(platform::asText(driver.find(header)).style().size);
+    EXPECT_THAT(sizes, Each(sizes.front()));
+    EXPECT_EQ(sizes.front() < layout.fontSize, shrinks);
+    const platform::Text middle = platform::asText(driver.find(headers[1]));
+    EXPECT_EQ(middle.lines().size() > 1, wraps);
+    EXPECT_LE(middle.width(), layout.columns[1].width);
+    EXPECT_LE(middle.screenBounds().bottom(), driver.find("12").screenBounds().top);
+    parent.remove();
   }
 }
 

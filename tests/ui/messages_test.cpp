@@ -49,6 +49,25 @@ TEST_F(Messages, BoxGoesUnansweredWithItsOwner) {
   EXPECT_EQ(calls, 0);
 }
 
+TEST_F(Messages, APathInABoxIsPlainAndBreaksOnlyAfterASlash) {
+  const std::string path = "/home/merchant-of-tyre/.local/share/velmora/nevixDB.json.damaged-20270104-104529";
+  messageBox(core, {.title = "Saved data damaged",
+                    .text = "It was set aside as it was:",
+                    .machineText = path,
+                    .width = 720});
+  const std::vector<Text> texts = driver.texts();
+  const auto found = std::ranges::find_if(
+      texts, [](const Text& text) { return text.text().find("nevixDB") != std::string::npos; });
+  ASSERT_NE(found, texts.end());
+  EXPECT_EQ(found->style().font, theme::plainFontName);
+  EXPECT_TRUE(driver.seesText(path));
+  const std::vector<std::string> lines = found->lines();
+  ASSERT_GT(lines.size(), 1U);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with("/\u200B")) << lines[i];
+  EXPECT_EQ(lines.back(), "nevixDB.json.damaged-20270104-104529");
+  EXPECT_EQ(platform::asText(driver.find("It was set aside as it was:")).style().font, theme::fontName);
+}
+
 TEST_F(Messages, BoxWithALongTextStaysOnTheSmallestScreen) {
   std::string text;
   for (int word = 0; word < 150; ++word) text += "merchant ";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include "platform/display/element.h"
 
@@ -49,10 +51,22 @@ bool isText(Element& element) {
   return element.as<TextContent>() != nullptr;
 }
 
+/// A text as a player reads it: a no-break space is a space, and the marks that only steer line breaks
+/// are not there.
+std::string asRead(std::string_view text) {
+  std::string read(text);
+  using Mark = std::pair<std::string_view, std::string_view>;
+  for (const auto& [mark, shown] : {Mark{"\u00A0", " "}, Mark{"\u2060", ""}, Mark{"\u200B", ""}}) {
+    for (std::size_t at = read.find(mark); at != std::string::npos; at = read.find(mark, at + shown.size()))
+      read.replace(at, mark.size(), shown);
+  }
+  return read;
+}
+
 std::vector<Node> findInside(const Node& scope, std::string_view query) {
   auto found = search(scope, [&](Element& element) {
     const auto* text = element.as<TextContent>();
-    return element.name == query || (text && text->text == query);
+    return element.name == query || (text && asRead(text->text) == query);
   });
   const auto slash = query.find('/');
   if (!found.empty() || slash == std::string_view::npos) return found;
@@ -76,7 +90,7 @@ std::vector<Node> Driver::findAll(std::string_view query) const {
 
 bool Driver::seesText(std::string_view fragment) const {
   const auto contains = [&](Element& element) {
-    return isText(element) && element.as<TextContent>()->text.find(fragment) != std::string::npos;
+    return isText(element) && asRead(element.as<TextContent>()->text).find(fragment) != std::string::npos;
   };
   return !search(stage_.root(), contains).empty();
 }

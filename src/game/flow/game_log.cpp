@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/consts.h"
+#include "app/line_breaks.h"
 #include "game/places.h"
 #include "platform/display/stage.h"
 #include "ui/layout.h"
@@ -37,7 +38,8 @@ GameLog::GameLog(const Display& display, const app::Consts& consts, gs::VarkonGS
 
 void GameLog::write(MsgType level, std::string text) {
   display_.kit.state.writeToLog(text);
-  chat_.writeLine(std::move(text), level);
+  // The column is narrow, so a line often wraps between a count and its goods.
+  chat_.writeLine(app::keepNumbersWithWords(text), level);
 }
 
 }  // namespace velmora::game

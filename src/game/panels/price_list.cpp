@@ -12,10 +12,14 @@ constexpr const char* kName = "tradeTable";
 constexpr Size kSize{960, 648};
 constexpr Rect kTable{-452, -250, 460, 548};
 constexpr double kRowHeight = 42;
+/// A price has one digit or two.
+constexpr double kPriceWidth = 40;
 
 void addPrices(const Display& display, const Group& panel) {
-  const ui::RowLayout layout{.columns = ui::columnsFrom(84, {{200, Align::Left}, {80}, {80}}),
-                             .height = kRowHeight};
+  ui::RowLayout layout{
+      .columns = ui::columnsFrom(
+          84, {{200, Align::Left}, {80, Align::Center, kPriceWidth}, {80, Align::Center, kPriceWidth}}),
+      .height = kRowHeight};
   const auto table = platform::TableView::create(panel, {.area = kTable, .locked = true});
   ui::addHeaderRow(display.kit, table, layout,
                    {display.text("product"), display.goodsName(GP::GOLD), display.goodsName(GP::VP)});

@@ -22,12 +22,16 @@ constexpr double kRowHeight = 64;
 constexpr double kSideLeft = 108;
 constexpr double kSideWidth = 340;
 constexpr Millis kFade = 300ms;
+/// Four digits and a minus at the rows' size.
+constexpr double kCountWidth = 76;
 
 void addRanking(const Display& display, const Group& panel, Rect area,
                 const std::vector<rules::RankingEntry>& ranking, std::optional<Seat> own) {
-  ui::RowLayout layout{.columns = ui::columnsFrom(72, {{172, Align::Left}, {80}, {80}, {120}}),
-                       .height = kHeaderHeight,
-                       .fontSize = theme::messageTextFontSize + 2};
+  constexpr ui::ColumnWidth kCount{80, Align::Center, kCountWidth};
+  ui::RowLayout layout{
+      .columns = ui::columnsFrom(72, {{172, Align::Left}, kCount, kCount, {120, Align::Center, kCountWidth}}),
+      .height = kHeaderHeight,
+      .fontSize = theme::messageTextFontSize + 2};
   const auto table = platform::TableView::create(panel, {.area = area, .locked = true}).named("ranking");
   ui::addHeaderRow(display.kit, table, layout,
                    {display.text("playerLabel"), display.goodsName(GP::VP), display.goodsName(GP::GOLD),

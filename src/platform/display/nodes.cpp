@@ -170,4 +170,12 @@ int Text::missingGlyphs() const {
   return alive() ? typesetterOf(*this).missingGlyphs(blockOf(*this)) : 0;
 }
 
+std::vector<std::string> Text::lines() const {
+  return alive() ? typesetterOf(*this).lines(blockOf(*this)) : std::vector<std::string>{};
+}
+
+std::string Text::faceAt(std::size_t byteIndex) const {
+  return alive() ? typesetterOf(*this).faceAt(blockOf(*this), byteIndex) : std::string();
+}
+
 }  // namespace velmora::platform

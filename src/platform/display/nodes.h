@@ -59,6 +59,10 @@ class Text : public Handle<Text> {
   std::size_t nextIndex(std::size_t byteIndex) const;
   /// How many characters no installed font can draw.
   int missingGlyphs() const;
+  /// The text of each line, as it wraps.
+  std::vector<std::string> lines() const;
+  /// The family of the font that draws the character at the byte.
+  std::string faceAt(std::size_t byteIndex) const;
 };
 
 class Group : public Handle<Group> {

@@ -15,6 +15,8 @@ using FontDescription = Owned<PangoFontDescription, pango_font_description_free>
 using Layout = Owned<PangoLayout, g_object_unref>;
 
 constexpr std::string_view kChatFont = "SegoeUI-Semibold";
+/// Draws every letter that the script face lacks, in a design that suits its letters and digits alike.
+constexpr const char* kUprightFace = "Noto Sans";
 constexpr std::size_t kMeasuresKept = 4096;
 /// A text larger than any screen is cut off here.
 constexpr double kMaxBitmapSide = 4096;
@@ -46,6 +48,30 @@ bool isEuropeanLetter(gunichar character) {
          script == G_UNICODE_SCRIPT_GREEK;
 }
 
+/// The face of a language whose letters the script face lacks. It sets every text of that language,
+/// its digits and Latin letters too, so that a line never changes face between "XP: 0" and its words.
+/// Each face is named before the one that holds the Latin letters it lacks.
+std::string ownFace(const std::string& language) {
+  static const std::unordered_map<std::string, std::string> kFaces{
+      {"hi", "Noto Sans Devanagari,Noto Sans"}, {"ja", "Noto Sans CJK JP"},    {"ko", "Noto Sans CJK KR"},
+      {"th", "Noto Sans Thai,Noto Sans"},       {"zh-CN", "Noto Sans CJK SC"}, {"zh-TW", "Noto Sans CJK TC"}};
+  const auto face = kFaces.find(language);
+  return face == kFaces.end() ? std::string() : face->second;
+}
+
+/// Letters of the language's alphabets beyond the Latin one, which a face must have to set the language.
+std::string lettersOf(const std::string& language) {
+  int count = 0;
+  const PangoScript* scripts =
+      pango_language_get_scripts(pango_language_from_string(language.c_str()), &count);
+  std::string letters;
+  for (int i = 0; i < count; ++i) {
+    if (scripts[i] == PANGO_SCRIPT_CYRILLIC) letters += "Жжя";
+    if (scripts[i] == PANGO_SCRIPT_GREEK) letters += "Ωωλ";
+  }
+  return letters;
+}
+
 /// Beside such letters the script face's digits and brackets would lean into their neighbours.
 bool hasUprightLetter(const std::string& text) {
   for (const char* next = text.c_str(); *next != '\0'; next = g_utf8_next_char(next)) {
@@ -65,23 +91,45 @@ bool breaksBetweenAnyLetters(const char* from, const char* to) {
   return false;
 }
 
+void holdTogether(PangoAttrList* attributes, std::size_t start, std::size_t end) {
+  PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+  unbroken->start_index = static_cast<guint>(start);
+  unbroken->end_index = static_cast<guint>(end);
+  pango_attr_list_insert(attributes, unbroken);
+}
+
 /// Chinese and Japanese may break between any two letters, which can leave one syllable and its full
 /// stop alone on a paragraph's last line. The last four characters of a paragraph stay together.
-void keepParagraphEndsTogether(PangoLayout* layout, const std::string& text) {
+void keepParagraphEndsTogether(PangoAttrList* attributes, const std::string& text) {
   constexpr int kKept = 4;
-  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
   for (std::size_t start = 0, end = 0; start <= text.size(); start = end + 1) {
     end = std::min(text.find('\n', start), text.size());
     const char* const first = text.c_str() + start;
     const char* const last = text.c_str() + end;
     const char* tail = last;
     for (int i = 0; i < kKept && tail > first; ++i) tail = g_utf8_prev_char(tail);
-    if (!breaksBetweenAnyLetters(tail, last)) continue;
-    PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
-    unbroken->start_index = static_cast<guint>(tail - text.c_str());
-    unbroken->end_index = static_cast<guint>(end);
-    pango_attr_list_insert(attributes.get(), unbroken);
+    if (breaksBetweenAnyLetters(tail, last)) holdTogether(attributes, tail - text.c_str(), end);
   }
+}
+
+/// A no-break space or a word joiner holds its neighbours together in every script, even where a
+/// dictionary finds the words, as in Thai, and would break beside it.
+void keepJoinedNeighboursTogether(PangoAttrList* attributes, const std::string& text) {
+  for (const std::string_view mark : {"\u00A0", "\u2060"}) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+      const char* const here = text.c_str() + at;
+      const char* const before = here > text.c_str() ? g_utf8_prev_char(here) : here;
+      const char* after = here + mark.size();
+      if (*after != '\0') after = g_utf8_next_char(after);
+      holdTogether(attributes, before - text.c_str(), after - text.c_str());
+    }
+  }
+}
+
+void setBreaks(PangoLayout* layout, const std::string& text) {
+  const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+  keepParagraphEndsTogether(attributes.get(), text);
+  keepJoinedNeighboursTogether(attributes.get(), text);
   pango_layout_set_attributes(layout, attributes.get());
 }
 
@@ -136,7 +184,7 @@ class Typesetter::Fonts {
     pango_layout_set_text(layout.get(), block.text.c_str(), -1);
     if (block.style.width > 0) {
       pango_layout_set_width(layout.get(), pango_units_from_double(block.style.width));
-      keepParagraphEndsTogether(layout.get(), block.text);
+      setBreaks(layout.get(), block.text);
     }
     return layout;
   }
@@ -145,9 +193,16 @@ class Typesetter::Fonts {
   /// Falling back letter by letter would mix two faces within a word, so the whole text changes face.
   FontDescription chooseFont(const TextBlock& block) {
     FontDescription wanted = describeFont(block.style);
+    if (const std::string own = ownFace(block.language); !own.empty()) {
+      pango_font_description_set_family(wanted.get(), own.c_str());
+      return wanted;
+    }
     if (block.style.font == kChatFont) return wanted;
-    if (hasUprightLetter(block.text)) return describeFont({.font = "Noto Sans", .size = block.style.size});
-    return lacksLetterOf(*wanted, block.text) ? describeStandIn(block.style.size) : std::move(wanted);
+    if (hasUprightLetter(block.text)) return describeFont({.font = kUprightFace, .size = block.style.size});
+    // A language whose letters the face lacks takes the stand-in for all its texts, digits and Latin
+    // letters too.
+    const bool lacks = lacksLetterOf(*wanted, block.text) || lacksLettersOfLanguage(*wanted, block.language);
+    return lacks ? describeStandIn(block.style.size) : std::move(wanted);
   }
 
   bool lacksLetterOf(const PangoFontDescription& description, const std::string& text) {
@@ -160,7 +215,15 @@ class Typesetter::Fonts {
     return false;
   }
 
+  bool lacksLettersOfLanguage(const PangoFontDescription& description, const std::string& language) {
+    const std::string key = std::string(pango_font_description_get_family(&description)) + ' ' + language;
+    const auto known = languagesLacked_.find(key);
+    if (known != languagesLacked_.end()) return known->second;
+    return languagesLacked_[key] = lacksLetterOf(description, lettersOf(language));
+  }
+
   Owned<PangoContext, g_object_unref> context_;
+  std::unordered_map<std::string, bool> languagesLacked_;
 };
 
 Typesetter::Typesetter() = default;
@@ -227,6 +290,34 @@ std::vector<std::size_t> Typesetter::caretStops(const TextBlock& block) {
 
 int Typesetter::missingGlyphs(const TextBlock& block) {
   return pango_layout_get_unknown_glyphs_count(fonts().layOut(block).get());
+}
+
+std::vector<std::string> Typesetter::lines(const TextBlock& block) {
+  const Layout layout = fonts().layOut(block);
+  std::vector<std::string> lines;
+  for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line != nullptr;
+       line = line->next) {
+    const auto* each = static_cast<const PangoLayoutLine*>(line->data);
+    lines.push_back(block.text.substr(static_cast<std::size_t>(each->start_index),
+                                      static_cast<std::size_t>(each->length)));
+  }
+  return lines;
+}
+
+std::string Typesetter::faceAt(const TextBlock& block, std::size_t byteIndex) {
+  const Layout layout = fonts().layOut(block);
+  for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line != nullptr;
+       line = line->next) {
+    for (const GSList* run = static_cast<const PangoLayoutLine*>(line->data)->runs; run != nullptr;
+         run = run->next) {
+      const PangoItem* item = static_cast<const PangoGlyphItem*>(run->data)->item;
+      const auto start = static_cast<std::size_t>(item->offset);
+      if (byteIndex < start || byteIndex >= start + static_cast<std::size_t>(item->length)) continue;
+      const FontDescription description(pango_font_describe(item->analysis.font));
+      return pango_font_description_get_family(description.get());
+    }
+  }
+  return {};
 }
 
 TextBitmap Typesetter::rasterise(const TextBlock& block, double pixelsPerUnit) {

@@ -40,6 +40,10 @@ class Typesetter {
   /// The byte indexes at which a caret can stand, ascending.
   std::vector<std::size_t> caretStops(const TextBlock& block);
   int missingGlyphs(const TextBlock& block);
+  /// The text of each line, as it wraps.
+  std::vector<std::string> lines(const TextBlock& block);
+  /// The family of the font that draws the character at the byte; empty when nothing does.
+  std::string faceAt(const TextBlock& block, std::size_t byteIndex);
   TextBitmap rasterise(const TextBlock& block, double pixelsPerUnit);
 
  private:

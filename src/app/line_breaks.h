@@ -1,0 +1,22 @@
+/// Where a line composed of translated words and values may break, and where it must not.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::app {
+
+/// Holds each number to the word it counts or that counts it, and to the sign "×" between them, so that
+/// a wrapped line never leaves a number alone or at its end: the spaces beside it become no-break spaces,
+/// and where the script puts no spaces a word joiner holds it. A space after punctuation still breaks.
+std::string keepNumbersWithWords(std::string_view line);
+
+/// The pieces that a line cannot break within: words between spaces, and single letters of the
+/// scripts that break between any two.
+std::vector<std::string> unbreakablePieces(std::string_view text);
+
+/// A path or another text that a program reads may break after each "/", and nowhere else.
+std::string breakAtSlashes(std::string_view text);
+
+}  // namespace velmora::app
