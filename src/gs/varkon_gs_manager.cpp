@@ -1,6 +1,5 @@
 #include "gs/varkon_gs_manager.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace velmora::gs {
@@ -28,15 +27,8 @@ void varkonGSManager::connectToServer(std::string host, Port port, std::string k
 }
 
 void varkonGSManager::connectToLocalServer(Port port, const std::string& key) {
-  search([this, port, key](const std::vector<std::string>& addresses) {
-    std::vector<Endpoint> servers(addresses.size());
-    std::ranges::transform(addresses, servers.begin(), [port](const std::string& address) {
-      return Endpoint{address, port};
-    });
-    const Endpoint first = servers.front();
-    servers.erase(servers.begin());
-    connectTo(first, key, std::move(servers));
-  });
+  forgetHostsMetaData();
+  connectToHeardHosts(options(Endpoint{}, key), port);
 }
 
 void varkonGSManager::connectStandAloneMode(InAppServer server, std::string key) {
@@ -48,17 +40,17 @@ void varkonGSManager::disconnect() {
   forgetHostsMetaData();
 }
 
-void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
-                                std::optional<std::vector<Endpoint>> otherServersHeard) {
+void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key) {
   forgetHostsMetaData();
-  const bool discovered = otherServersHeard.has_value();
-  connect({.server = std::move(server),
-           .handle = owner_.handle(),
-           .data = owner_.playerData(),
-           .key = std::move(key),
-           .ping = true,
-           .otherServers = std::move(otherServersHeard).value_or(std::vector<Endpoint>{}),
-           .discovered = discovered});
+  connect(options(std::move(server), std::move(key)));
+}
+
+ConnectOptions varkonGSManager::options(std::variant<Endpoint, InAppServer> server, std::string key) const {
+  return {.server = std::move(server),
+          .handle = owner_.handle(),
+          .data = owner_.playerData(),
+          .key = std::move(key),
+          .ping = true};
 }
 
 void varkonGSManager::showDefaultAlert(std::string_view titleKey) {
