@@ -185,8 +185,12 @@ struct StallingHosts {
       doors.push_back(host.listen({host.getIP(), gameServerLocalPort}).socket);
       senders.push_back(host.openSender().socket);
     }
+    // Both datagrams of a host, which together fill the joiner's socket between two of its usual reads.
     advertise = loop.every(20ms, [this] {
-      for (const auto& sender : senders) sender->broadcast(kDiscoveryPort, kGameKey);
+      for (const auto& sender : senders) {
+        sender->multicast({kDiscoveryGroup, kDiscoveryPort}, kGameKey);
+        sender->broadcast(kDiscoveryPort, kGameKey);
+      }
     });
     take = loop.every(10ms, [this, greet] {
       for (const auto& door : doors) {
@@ -210,8 +214,8 @@ struct PastStallingHosts : MediatorTest, testing::WithParamInterface<bool> {};
 TEST_P(PastStallingHosts, AJoinerReachesTheHostWithinTheHandshakeLimit) {
   StallingHosts strangers(lan, loop, 40, GetParam());
   ann.mediator.start(hosting(2));
-  // So that the joiner hears the strangers first.
-  loop.advance(50ms);
+  // So that the host's datagrams reach the joiner when the strangers' have filled its socket.
+  loop.advance(10ms);
   bob.mediator.start(joining());
   const Millis began = loop.now();
   ASSERT_TRUE(loop.runUntil([&] { return bob.mediator.isConnected(); }, 1min));
