@@ -63,10 +63,17 @@ bool varkonGSManager::isRemoteServer(const std::optional<Endpoint>& server) cons
 }
 
 void varkonGSManager::onMetaDataUpdate(const Json& table) {
-  const MetaDataVerdict verdict = owner_.updateMetaData(table);
-  if (verdict == MetaDataVerdict::Refused) return;
-  // The server will not confirm this build, and the player has been told to update: that is the answer.
-  if (verdict == MetaDataVerdict::NeedsNewerBuild) stayUnconfirmed();
+  switch (owner_.updateMetaData(table)) {
+    case MetaDataVerdict::Refused:
+      // The player has been told that this host's games cannot be played with this build: nothing to wait
+      // for.
+      return disconnect();
+    case MetaDataVerdict::RefusedForNewerBuild:
+      // The server will not confirm this build, and the player has been told to update: that is the answer.
+      return stayUnconfirmed();
+    case MetaDataVerdict::NeedsNewerBuild: stayUnconfirmed(); break;
+    case MetaDataVerdict::Merged: break;
+  }
   const std::optional<Endpoint> server = serverAddress();
   if (isRemoteServer(server)) {
     saveToFile(table, savedGameMetaFileName, documentsFolder_);

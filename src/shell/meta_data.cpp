@@ -21,6 +21,23 @@ void promptForUpdate(app::Core& core) {
       .named(kName);
 }
 
+/// The update prompt tells of a newer build; this, of a host whose rules data no build of this one's can
+/// play. OK leaves the screen that was waiting for the host.
+void tellOfUnplayableTable(app::Core& core) {
+  constexpr const char* kName = "tableRefused";
+  if (core.stage.dialogLayer().find(kName)) return;
+  ui::messageBox(core, {.title = core.i10l.text("tableRefusedTitle"),
+                        .text = core.i10l.text("tableRefusedText"),
+                        .width = 480,
+                        .onok = [&core] { core.navigator.gotoMainScreen(); }})
+      .named(kName);
+}
+
+bool asksForNewerBuild(const Json& meta) {
+  const Json& clientMinBuild = member(meta, "clientMinBuild");
+  return clientMinBuild.is_number() && clientMinBuild.get<double>() > app::Consts::buildNum;
+}
+
 /// The table that the remote server pushed last, judged by the build's own rules data alone, so that nothing
 /// a host pushed for its games can condemn it. One that this build cannot use is removed.
 std::optional<Json> usableSavedTable(const app::Core& core) {
@@ -34,7 +51,14 @@ std::optional<Json> usableSavedTable(const app::Core& core) {
 }  // namespace
 
 gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta) {
-  if (!rules::mergeRulesData(core.consts.rules, meta)) return gs::MetaDataVerdict::Refused;
+  if (!rules::mergeRulesData(core.consts.rules, meta)) {
+    if (asksForNewerBuild(meta)) {
+      promptForUpdate(core);
+      return gs::MetaDataVerdict::RefusedForNewerBuild;
+    }
+    tellOfUnplayableTable(core);
+    return gs::MetaDataVerdict::Refused;
+  }
   return askForUpdateIfTooOld(core) ? gs::MetaDataVerdict::NeedsNewerBuild : gs::MetaDataVerdict::Merged;
 }
 

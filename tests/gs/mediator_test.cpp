@@ -342,17 +342,22 @@ TEST_F(MediatorTest, PushedRulesDataIsSavedOnlyWhenTheAppTakesIt) {
     ann.mediator.start(remotely(joining()));
     loop.advance(2s);
     EXPECT_EQ(member(loadFile("gameMetaData", ann.documents.path()), "version") == version, accepted);
+    EXPECT_EQ(ann.client.isConnected(), accepted)
+        << "nothing to play on a server whose rules data are refused";
   }
 }
 
-TEST_F(MediatorTest, ABuildThatIsTooOldStaysConnectedForItsUpdatePrompt) {
+TEST_F(MediatorTest, RulesDataPushedInPlaceOfAConfirmationAnswerTheHandshakeAtOnce) {
   lan::Host& remote = lan.addHost(kRemoteHost);
   const auto door = remote.listen({remote.getIP(), gameServerRemotePort}).socket;
-  // Only taken rules data that ask for a newer build answer the handshake in place of a confirmation.
+  // Rules data that ask for a newer build keep the connection for the update prompt; those that cannot be
+  // played end it, the player having been told; only those that are merged and ask for nothing more leave
+  // the client waiting for a confirmation.
   const std::pair<MetaDataVerdict, std::vector<std::string>> cases[] = {
       {MetaDataVerdict::NeedsNewerBuild, {}},
+      {MetaDataVerdict::RefusedForNewerBuild, {}},
       {MetaDataVerdict::Merged, {"ClientTimeout", "ClientClose"}},
-      {MetaDataVerdict::Refused, {"ClientTimeout", "ClientClose"}}};
+      {MetaDataVerdict::Refused, {"ClientClose"}}};
   for (const auto& [verdict, events] : cases) {
     ann.owner.metaDataVerdict = verdict;
     ann.mediator.start(remotely(joining()));
@@ -364,7 +369,7 @@ TEST_F(MediatorTest, ABuildThatIsTooOldStaysConnectedForItsUpdatePrompt) {
     ann.log.take();
     loop.advance(1min);
     EXPECT_EQ(ann.log.take(), events) << static_cast<int>(verdict);
-    EXPECT_EQ(ann.client.isConnected(), events.empty());
+    EXPECT_EQ(ann.client.isConnected(), events.empty()) << static_cast<int>(verdict);
     ann.mediator.disconnect();
   }
 }
