@@ -37,11 +37,12 @@ fi
 
 readonly kKey=trial kLongestTry=45
 work=$(mktemp -d)
-pids=()
+# Only the jobs still running: the id of one that has ended may already be another program's.
 stop() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  pids=()
+  local running
+  running=$(jobs -pr)
+  if [[ -n $running ]]; then kill $running 2>/dev/null || true; fi
+  wait 2>/dev/null || true
 }
 trap 'stop; rm -rf "$work"' EXIT
 
@@ -49,17 +50,13 @@ for try in $(seq "$tries"); do
   : >"$work/flood"
   if [[ -n $liar ]]; then
     python3 "$here/liar_and_flood.py" --liar "$liar" --seconds "$kLongestTry" >"$work/flood" &
-    pids+=($!)
   elif ((${#stalling[@]})); then
     python3 "$here/stalling_hosts.py" "${stalling[@]}" "$kLongestTry" "${stallers[@]}" >"$work/flood" &
-    pids+=($!)
   fi
   "$bin/velmora-bot" --key "$kKey" --create 2 --seed "$try" >/dev/null 2>&1 &
-  pids+=($!)
   sleep 1
   began=$(date +%s.%N)
   "$bin/velmora-bot" --key "$kKey" --seat 2 --seed "$try" >"$work/joiner" 2>/dev/null &
-  pids+=($!)
   word=""
   while [[ -z $word ]] && (($(date +%s) - ${began%.*} < kLongestTry)); do
     sleep 0.05
