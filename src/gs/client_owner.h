@@ -21,12 +21,16 @@ struct ConnectionSettings {
   std::string gameServerLocalKey;
 };
 
-/// What the app made of rules data that a server pushed.
+/// What the app made of rules data that a server pushed, and what it told the player.
 enum class MetaDataVerdict : std::uint8_t {
-  Refused,  ///< This build cannot play by them, so nothing changed.
+  /// This build cannot play by them, so nothing changed; the player is told that the host's games cannot be
+  /// played with this build.
+  Refused,
   Merged,
   /// Merged, and they ask for a newer build than this one, which the player is told.
   NeedsNewerBuild,
+  /// Refused, and they ask for a newer build, which the player is told.
+  RefusedForNewerBuild,
 };
 
 /// The getters are asked afresh for each connect, since nicknames and the remote configuration change.
@@ -39,7 +43,8 @@ class ClientOwner {
   virtual PlayerRecord playerData() const = 0;
   virtual ConnectionSettings connectionSettings() const = 0;
 
-  /// Merges the rules data that a server has pushed. Only a table that it does not refuse is saved.
+  /// Merges the rules data that a server has pushed, and tells the player what they mean for this build.
+  /// Only a table that it does not refuse is saved.
   virtual MetaDataVerdict updateMetaData(const Json& table) = 0;
   /// Takes back every table merged since the saved one: the build's rules data and the saved table remain.
   virtual void forgetHostsMetaData() = 0;

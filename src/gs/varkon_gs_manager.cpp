@@ -1,6 +1,5 @@
 #include "gs/varkon_gs_manager.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace velmora::gs {
@@ -28,15 +27,8 @@ void varkonGSManager::connectToServer(std::string host, Port port, std::string k
 }
 
 void varkonGSManager::connectToLocalServer(Port port, const std::string& key) {
-  search([this, port, key](const std::vector<std::string>& addresses) {
-    std::vector<Endpoint> servers(addresses.size());
-    std::ranges::transform(addresses, servers.begin(), [port](const std::string& address) {
-      return Endpoint{address, port};
-    });
-    const Endpoint first = servers.front();
-    servers.erase(servers.begin());
-    connectTo(first, key, std::move(servers));
-  });
+  forgetHostsMetaData();
+  connectToHeardHosts(options(Endpoint{}, key), port);
 }
 
 void varkonGSManager::connectStandAloneMode(InAppServer server, std::string key) {
@@ -48,17 +40,17 @@ void varkonGSManager::disconnect() {
   forgetHostsMetaData();
 }
 
-void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
-                                std::optional<std::vector<Endpoint>> otherServersHeard) {
+void varkonGSManager::connectTo(std::variant<Endpoint, InAppServer> server, std::string key) {
   forgetHostsMetaData();
-  const bool discovered = otherServersHeard.has_value();
-  connect({.server = std::move(server),
-           .handle = owner_.handle(),
-           .data = owner_.playerData(),
-           .key = std::move(key),
-           .ping = true,
-           .otherServers = std::move(otherServersHeard).value_or(std::vector<Endpoint>{}),
-           .discovered = discovered});
+  connect(options(std::move(server), std::move(key)));
+}
+
+ConnectOptions varkonGSManager::options(std::variant<Endpoint, InAppServer> server, std::string key) const {
+  return {.server = std::move(server),
+          .handle = owner_.handle(),
+          .data = owner_.playerData(),
+          .key = std::move(key),
+          .ping = true};
 }
 
 void varkonGSManager::showDefaultAlert(std::string_view titleKey) {
@@ -71,10 +63,17 @@ bool varkonGSManager::isRemoteServer(const std::optional<Endpoint>& server) cons
 }
 
 void varkonGSManager::onMetaDataUpdate(const Json& table) {
-  const MetaDataVerdict verdict = owner_.updateMetaData(table);
-  if (verdict == MetaDataVerdict::Refused) return;
-  // The server will not confirm this build, and the player has been told to update: that is the answer.
-  if (verdict == MetaDataVerdict::NeedsNewerBuild) stayUnconfirmed();
+  switch (owner_.updateMetaData(table)) {
+    case MetaDataVerdict::Refused:
+      // The player has been told that this host's games cannot be played with this build: nothing to wait
+      // for.
+      return disconnect();
+    case MetaDataVerdict::RefusedForNewerBuild:
+      // The server will not confirm this build, and the player has been told to update: that is the answer.
+      return stayUnconfirmed();
+    case MetaDataVerdict::NeedsNewerBuild: stayUnconfirmed(); break;
+    case MetaDataVerdict::Merged: break;
+  }
   const std::optional<Endpoint> server = serverAddress();
   if (isRemoteServer(server)) {
     saveToFile(table, savedGameMetaFileName, documentsFolder_);

@@ -19,9 +19,8 @@ class varkonGSManager : public VarkonGSClient {
   varkonGSManager(Environment environment, ClientOwner& owner, Path documentsFolder);
 
   void connectToServer(std::string host, Port port, std::string key);
-  /// Searches, for as long as it takes, and connects to the host it heard last, or to another that it
-  /// heard when that one fails. When all have failed it searches again, and reports the failure only once
-  /// it has tried what it hears for `kDiscoveryRetryLimit`.
+  /// Searches, for as long as it takes, and connects to the first host heard that confirms the client
+  /// (`connectToHeardHosts`).
   void connectToLocalServer(Port port, const std::string& key);
   void connectStandAloneMode(InAppServer server, std::string key);
   /// Also takes back the rules data that the host of the games pushed, unless it is the remote server.
@@ -36,9 +35,8 @@ class varkonGSManager : public VarkonGSClient {
   }
 
  private:
-  /// With the other hosts heard when discovery found the server, even none.
-  void connectTo(std::variant<Endpoint, InAppServer> server, std::string key,
-                 std::optional<std::vector<Endpoint>> otherServersHeard = std::nullopt);
+  void connectTo(std::variant<Endpoint, InAppServer> server, std::string key);
+  ConnectOptions options(std::variant<Endpoint, InAppServer> server, std::string key) const;
   void showDefaultAlert(std::string_view titleKey);
   bool isRemoteServer(const std::optional<Endpoint>& server) const;
   void onMetaDataUpdate(const Json& table);

@@ -1,6 +1,8 @@
 #include "shell/meta_data.h"
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "base/files.h"
 #include "base/json.h"
@@ -11,14 +13,29 @@
 namespace velmora::shell {
 namespace {
 
-void promptForUpdate(app::Core& core) {
-  constexpr const char* kName = "updateRequired";
-  if (core.stage.dialogLayer().find(kName)) return;
-  ui::messageBox(core, {.title = core.i10l.text("updateRequiredTitle"),
-                        .text = core.i10l.text("updateRequiredText"),
+/// A box named `name`, with the texts `name`Title and `name`Text, unless one is up already.
+void tellOnce(app::Core& core, const std::string& name, Callback onok) {
+  if (core.stage.dialogLayer().find(name)) return;
+  ui::messageBox(core, {.title = core.i10l.text(name + "Title"),
+                        .text = core.i10l.text(name + "Text"),
                         .width = 480,
-                        .onok = [&core] { core.links.openOwnStorePage(); }})
-      .named(kName);
+                        .onok = std::move(onok)})
+      .named(name);
+}
+
+void promptForUpdate(app::Core& core) {
+  tellOnce(core, "updateRequired", [&core] { core.links.openOwnStorePage(); });
+}
+
+/// The update prompt tells of a newer build; this, of a host whose rules data no build of this one's can
+/// play. OK leaves the screen that was waiting for the host.
+void tellOfUnplayableTable(app::Core& core) {
+  tellOnce(core, "tableRefused", [&core] { core.navigator.gotoMainScreen(); });
+}
+
+bool asksForNewerBuild(const Json& meta) {
+  const Json& clientMinBuild = member(meta, "clientMinBuild");
+  return clientMinBuild.is_number() && clientMinBuild.get<double>() > app::Consts::buildNum;
 }
 
 /// The table that the remote server pushed last, judged by the build's own rules data alone, so that nothing
@@ -34,7 +51,14 @@ std::optional<Json> usableSavedTable(const app::Core& core) {
 }  // namespace
 
 gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta) {
-  if (!rules::mergeRulesData(core.consts.rules, meta)) return gs::MetaDataVerdict::Refused;
+  if (!rules::mergeRulesData(core.consts.rules, meta)) {
+    if (asksForNewerBuild(meta)) {
+      promptForUpdate(core);
+      return gs::MetaDataVerdict::RefusedForNewerBuild;
+    }
+    tellOfUnplayableTable(core);
+    return gs::MetaDataVerdict::Refused;
+  }
   return askForUpdateIfTooOld(core) ? gs::MetaDataVerdict::NeedsNewerBuild : gs::MetaDataVerdict::Merged;
 }
 

@@ -6,8 +6,9 @@
 
 namespace velmora::shell {
 
-/// Merges the rules data, and nothing else, when the result can be played. Merged data that ask for a newer
-/// build ask the player to update; refused data change nothing, whatever build they ask for.
+/// Merges the rules data, and nothing else, when the result can be played. Data that ask for a newer build
+/// ask the player to update, merged or not; refused data change nothing, and others tell the player that
+/// the host's games cannot be played with this build.
 gs::MetaDataVerdict updateMetaData(app::Core& core, const Json& meta);
 
 /// Tells the player to update when the rules data held ask for a newer build than this one, and says whether

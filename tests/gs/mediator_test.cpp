@@ -176,6 +176,84 @@ TEST_P(PastALiarAndAFlood, AJoinerReachesTheHost) {
 
 INSTANTIATE_TEST_SUITE_P(DeadOrRefusing, PastALiarAndAFlood, testing::Bool());
 
+/// Strangers that advertise every 20 ms and take every connection, and then say nothing, or only the first
+/// line of a handshake.
+struct StallingHosts {
+  StallingHosts(lan::Lan& lan, EventLoop& loop, int count, bool greet) {
+    for (int i = 0; i < count; ++i) {
+      lan::Host& host = lan.addHost();
+      doors.push_back(host.listen({host.getIP(), gameServerLocalPort}).socket);
+      senders.push_back(host.openSender().socket);
+    }
+    // Both datagrams of a host, which together fill the joiner's socket between two of its usual reads.
+    advertise = loop.every(20ms, [this] {
+      for (const auto& sender : senders) {
+        sender->multicast({kDiscoveryGroup, kDiscoveryPort}, kGameKey);
+        sender->broadcast(kDiscoveryPort, kGameKey);
+      }
+    });
+    take = loop.every(10ms, [this, greet] {
+      for (const auto& door : doors) {
+        while (auto stream = door->accept()) {
+          taken.emplace_back(std::move(stream));
+          if (greet) taken.back().say(R"({"_handshake":1})");
+        }
+      }
+    });
+  }
+
+  std::vector<std::unique_ptr<Listener>> doors;
+  std::vector<std::unique_ptr<DatagramSender>> senders;
+  std::vector<lan::RawPeer> taken;
+  Timer advertise;
+  Timer take;
+};
+
+struct PastStallingHosts : MediatorTest, testing::WithParamInterface<bool> {};
+
+TEST_P(PastStallingHosts, AJoinerReachesTheHostWithinTheHandshakeLimit) {
+  StallingHosts strangers(lan, loop, 40, GetParam());
+  ann.mediator.start(hosting(2));
+  // So that the host's datagrams reach the joiner when the strangers' have filled its socket.
+  loop.advance(10ms);
+  bob.mediator.start(joining());
+  const Millis began = loop.now();
+  ASSERT_TRUE(loop.runUntil([&] { return bob.mediator.isConnected(); }, 1min));
+  EXPECT_LT(loop.now() - began, VarkonGSClient::kHandshakeLimit);
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientConnect"));
+  loop.advance(1s);
+  EXPECT_EQ(std::ranges::count_if(strangers.taken, [](auto& peer) { return !peer.isClosed(); }), 0)
+      << "the strangers' connections are closed";
+}
+
+INSTANTIATE_TEST_SUITE_P(SilentOrGreeting, PastStallingHosts, testing::Bool());
+
+TEST_F(MediatorTest, AHostThatFailedIsTriedAgainOnlyOnceNoOtherIsBeingTried) {
+  // Cy hangs up on every connection at once; Dee takes them and says nothing.
+  lan::Host& cy = lan.addHost();
+  lan::Host& dee = lan.addHost();
+  const auto cysDoor = cy.listen({cy.getIP(), gameServerLocalPort}).socket;
+  const auto deesDoor = dee.listen({dee.getIP(), gameServerLocalPort}).socket;
+  const auto cysSender = cy.openSender().socket;
+  const auto deesSender = dee.openSender().socket;
+  const Millis began = loop.now();
+  std::vector<Millis> cyTried;
+  std::vector<std::unique_ptr<Stream>> deeTook;
+  const Timer advertise = loop.every(20ms, [&] {
+    cysSender->broadcast(kDiscoveryPort, kGameKey);
+    deesSender->broadcast(kDiscoveryPort, kGameKey);
+  });
+  const Timer take = loop.every(10ms, [&] {
+    while (cysDoor->accept()) cyTried.push_back(loop.now() - began);
+    while (auto stream = deesDoor->accept()) deeTook.push_back(std::move(stream));
+  });
+  bob.mediator.start(joining());
+  loop.advance(25s);
+  ASSERT_GE(cyTried.size(), 2U);
+  EXPECT_LT(cyTried[0], 1s) << "tried beside Dee";
+  EXPECT_GE(cyTried[1], VarkonGSClient::kHandshakeLimit) << "heard again, but tried only after Dee";
+}
+
 TEST_F(MediatorTest, AJoinerThatHearsOnlyALiarReportsTheFailureAfterTryingForHalfAMinute) {
   const LiarAndFlood strangers(lan, loop, true);
   bob.mediator.start(joining());
@@ -264,17 +342,22 @@ TEST_F(MediatorTest, PushedRulesDataIsSavedOnlyWhenTheAppTakesIt) {
     ann.mediator.start(remotely(joining()));
     loop.advance(2s);
     EXPECT_EQ(member(loadFile("gameMetaData", ann.documents.path()), "version") == version, accepted);
+    EXPECT_EQ(ann.client.isConnected(), accepted)
+        << "nothing to play on a server whose rules data are refused";
   }
 }
 
-TEST_F(MediatorTest, ABuildThatIsTooOldStaysConnectedForItsUpdatePrompt) {
+TEST_F(MediatorTest, RulesDataPushedInPlaceOfAConfirmationAnswerTheHandshakeAtOnce) {
   lan::Host& remote = lan.addHost(kRemoteHost);
   const auto door = remote.listen({remote.getIP(), gameServerRemotePort}).socket;
-  // Only taken rules data that ask for a newer build answer the handshake in place of a confirmation.
+  // Rules data that ask for a newer build keep the connection for the update prompt; those that cannot be
+  // played end it, the player having been told; only those that are merged and ask for nothing more leave
+  // the client waiting for a confirmation.
   const std::pair<MetaDataVerdict, std::vector<std::string>> cases[] = {
       {MetaDataVerdict::NeedsNewerBuild, {}},
+      {MetaDataVerdict::RefusedForNewerBuild, {}},
       {MetaDataVerdict::Merged, {"ClientTimeout", "ClientClose"}},
-      {MetaDataVerdict::Refused, {"ClientTimeout", "ClientClose"}}};
+      {MetaDataVerdict::Refused, {"ClientClose"}}};
   for (const auto& [verdict, events] : cases) {
     ann.owner.metaDataVerdict = verdict;
     ann.mediator.start(remotely(joining()));
@@ -286,7 +369,7 @@ TEST_F(MediatorTest, ABuildThatIsTooOldStaysConnectedForItsUpdatePrompt) {
     ann.log.take();
     loop.advance(1min);
     EXPECT_EQ(ann.log.take(), events) << static_cast<int>(verdict);
-    EXPECT_EQ(ann.client.isConnected(), events.empty());
+    EXPECT_EQ(ann.client.isConnected(), events.empty()) << static_cast<int>(verdict);
     ann.mediator.disconnect();
   }
 }
@@ -323,7 +406,7 @@ TEST_F(MediatorTest, RulesDataFromAHostThatNeverConfirmsDoNotFollowTheJoinerToTh
   stranded.say(R"({"_handshake":1})");
   stranded.say(R"({"_game_meta_data_update":{"version":99}})");
   ASSERT_TRUE(loop.runUntil([&] { return bob.mediator.isConnected(); }, 1min));
-  EXPECT_EQ(bob.owner.metaDataForgotten, 1) << "the host that confirmed pushed nothing";
+  EXPECT_FALSE(bob.client.holdsHostsMetaData()) << "the host that confirmed pushed nothing";
 }
 
 }  // namespace

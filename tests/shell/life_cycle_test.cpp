@@ -298,21 +298,44 @@ Json newer(const std::string& path, const Json& value) {
 const std::pair<const char*, Json> kUnplayable[] = {
     {"/locations/0/x", 1024}, {"/locations/0/y", 742}, {"/locations/1/x", 600}, {"/locations/3/y", 580}};
 
-TEST_F(Life, RulesDataThatCannotBePlayedAreRefusedWholeAndAskForNoUpdate) {
+TEST_F(Life, RulesDataThatCannotBePlayedAreRefusedWholeAndAskForTheBuildTheyNeed) {
   Device& device = atMenu();
   ScriptedServer remote(world, world.lan.addHost(harness::World::kRemoteHost), gs::gameServerRemotePort);
   device.core().consts.gameServerURL = harness::World::kRemoteHost;
   for (const auto& [path, value] : kUnplayable) {
     device.app().gs.connectToServer(harness::World::kRemoteHost, gs::gameServerRemotePort, "key");
-    remote.push(newer(path, value));
+    remote.push(newer(path, value), /*confirm=*/false);
     EXPECT_EQ(device.core().consts.rules, rules::consts_nevix()) << path;
-    EXPECT_FALSE(device.driver.sees("updateRequired")) << path;
+    EXPECT_TRUE(device.driver.sees("updateRequired")) << path;
+    EXPECT_FALSE(device.driver.sees("tableRefused")) << path;
     EXPECT_FALSE(isFile(savedRulesFile(device))) << path;
+    device.driver.tap("updateRequired/OK");
+    world.loop.advance(1s);
   }
   device.app().gs.connectToServer(harness::World::kRemoteHost, gs::gameServerRemotePort, "key");
   remote.push(newer("/startGold", 40));
   EXPECT_EQ(device.core().consts.rules.startGold, 40) << "the bank has no floor";
   EXPECT_TRUE(device.driver.sees("updateRequired"));
+}
+
+TEST_F(Life, AHostWhoseRulesDataCannotBePlayedIsToldAtOnceAndLeft) {
+  Device& device = atMenu();
+  ScriptedServer host(world, world.lan.addHost(), gs::gameServerLocalPort);
+  host.advertise();
+  for (const bool confirmed : {false, true}) {
+    harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
+    host.push(offTheBoard(), confirmed);
+    EXPECT_TRUE(device.driver.sees("tableRefused")) << confirmed;
+    EXPECT_FALSE(device.driver.sees("updateRequired")) << confirmed;
+    EXPECT_FALSE(device.app().gs.isConnected()) << confirmed;
+    world.loop.advance(30s);
+    EXPECT_FALSE(device.driver.sees("alert")) << "no time-out over it";
+    EXPECT_EQ(device.core().consts.rules, rules::consts_nevix());
+    EXPECT_FALSE(isFile(savedRulesFile(device)));
+    device.driver.tap("tableRefused/OK");
+    world.loop.advance(1s);
+    EXPECT_EQ(device.scene(), scenes::MenuScreenName);
+  }
 }
 
 TEST_F(Life, ABuildThatIsTooOldShowsOnlyItsUpdatePrompt) {
@@ -330,18 +353,14 @@ TEST_F(Life, RulesDataFromAHostOnTheLocalNetworkServeOnlyTheGamesOnIt) {
   Device& device = atMenu();
   ScriptedServer host(world, world.lan.addHost(), gs::gameServerLocalPort);
   host.advertise();
-  const std::vector<std::pair<Json, int>> cases = {{offTheBoard(), 3},
-                                                   {{{"version", 32}, {"startGold", 5}}, 5}};
-  for (const auto& [table, startGold] : cases) {
-    harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
-    host.push(table);
-    EXPECT_EQ(device.core().consts.rules.startGold, startGold);
-    device.driver.back();
-    world.loop.advance(1s);
-    ASSERT_EQ(device.scene(), scenes::MenuScreenName);
-    EXPECT_EQ(device.core().consts.rules, rules::consts_nevix());
-    EXPECT_FALSE(isFile(savedRulesFile(device)));
-  }
+  harness::openLobby(device, harness::Mode::Local, gs::GameStartAction::JOIN);
+  host.push({{"version", 32}, {"startGold", 5}});
+  EXPECT_EQ(device.core().consts.rules.startGold, 5);
+  device.driver.back();
+  world.loop.advance(1s);
+  ASSERT_EQ(device.scene(), scenes::MenuScreenName);
+  EXPECT_EQ(device.core().consts.rules, rules::consts_nevix());
+  EXPECT_FALSE(isFile(savedRulesFile(device)));
 }
 
 TEST_F(Life, ASavedTableThatThisBuildCannotUseIsDroppedAtStart) {

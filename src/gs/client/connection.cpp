@@ -1,4 +1,5 @@
 // The client's connection: making it, the handshake, losing it and making it again.
+#include <algorithm>
 #include <utility>
 
 #include "base/json.h"
@@ -23,28 +24,26 @@ VarkonGSClient::~VarkonGSClient() = default;
 
 void VarkonGSClient::connect(ConnectOptions options) {
   close();
-  if (!options.discovered) {
-    discoveryRetries_.cancel();
-  } else if (!discoveryRetries_.active()) {
-    lastError_ = std::make_error_code(std::errc::timed_out);
-    lastServerFellSilent_ = false;
-    discoveryRetries_ =
-        environment_.loop.after(kDiscoveryRetryLimit, [this] { report(lastError_, lastServerFellSilent_); });
-  }
+  discoveryRetries_.cancel();
+  sought_.reset();
   options_ = std::move(options);
   open();
 }
 
-void VarkonGSClient::search(Seeker::FoundHandler onFound) {
+void VarkonGSClient::connectToHeardHosts(ConnectOptions options, Port port) {
   close();
   options_.reset();
   discoveryRetries_.cancel();
-  if (const auto error = seeker_.start(std::move(onFound))) failToConnect(error);
+  sought_.emplace(port, std::move(options));
+  failedHosts_.clear();
+  const auto error = seeker_.start([this](const std::vector<std::string>& addresses) { hear(addresses); });
+  if (error) failToConnect(error);
 }
 
 void VarkonGSClient::failToConnect(std::error_code error) {
   close();
   options_.reset();
+  sought_.reset();
   connectTimer_ = environment_.loop.after(0ms, [this, error] { fail(error, false); });
 }
 
@@ -52,6 +51,7 @@ void VarkonGSClient::disconnect() {
   const bool wasOpen = link_ || confirmed_;
   close();
   discoveryRetries_.cancel();
+  sought_.reset();
   options_.reset();
   waiting_.clear();
   forgetGame();
@@ -103,32 +103,53 @@ std::string VarkonGSClient::getPlayerHandle() const {
 void VarkonGSClient::open() {
   const auto* server = std::get_if<Endpoint>(&options_->server);
   if (!server) return;
+  linkId_ = ++lastLinkId_;
+  link_ = std::make_unique<ServerLink>(environment_, *server, handlersFor(linkId_));
+}
 
-  const auto onOpen = [this] {
-    EventLoop& loop = environment_.loop;
-    connectTimer_ = loop.after(kHandshakeLimit, [this] { fail({}, true); });
-    if (options_->ping) {
-      ping_timer_ = loop.every(kPingPeriod, [this, &loop] {
-        if (confirmed_) write(msg::Ping{loop.unixTime()});
-      });
-    }
-    events.SocketConnect.emit();
+/// The calls of the link in use go to the client, those of a host being tried to its try.
+ServerLink::Handlers VarkonGSClient::handlersFor(int linkId) {
+  const auto onOpen = [this, linkId] {
+    if (linkId == linkId_) return opened();
+    const auto attempt = tries_.find(linkId);
+    if (attempt == tries_.end()) return;
+    attempt->second.handshakeLimit =
+        environment_.loop.after(kHandshakeLimit, [this, linkId] { dropTry(linkId, {}, true); });
   };
-  const auto onMessage = [this](const Json& message) { processMsg(message); };
-  const auto onFailure = [this](std::error_code error) {
-    fail(error, isConnected() && error == std::errc::timed_out);
+  const auto onMessage = [this, linkId](const Json& message) {
+    if (linkId == linkId_) return processMsg(message);
+    if (tries_.contains(linkId)) onTryMessage(linkId, message);
   };
-  link_ =
-      std::make_unique<ServerLink>(environment_, *server, ServerLink::Handlers{onOpen, onMessage, onFailure});
+  const auto onFailure = [this, linkId](std::error_code error) {
+    const bool timedOut = error == std::errc::timed_out;
+    if (linkId == linkId_) return fail(error, isConnected() && timedOut);
+    const auto attempt = tries_.find(linkId);
+    if (attempt != tries_.end()) dropTry(linkId, error, attempt->second.link->isOpen() && timedOut);
+  };
+  return {onOpen, onMessage, onFailure};
+}
+
+void VarkonGSClient::opened() {
+  EventLoop& loop = environment_.loop;
+  connectTimer_ = loop.after(kHandshakeLimit, [this] { fail({}, true); });
+  if (options_->ping) {
+    ping_timer_ = loop.every(kPingPeriod, [this, &loop] {
+      if (confirmed_) write(msg::Ping{loop.unixTime()});
+    });
+  }
+  events.SocketConnect.emit();
 }
 
 /// The ticket and an unanswered create or join stay, for the next connection to take up.
 void VarkonGSClient::close() {
   stopLookingForServer();
+  tries_.clear();
+  heardAgain_.clear();
   connectTimer_.cancel();
   joinTimer_.cancel();
   ping_timer_.cancel();
   link_.reset();
+  linkId_ = 0;
   confirmed_ = false;
   stateOwed_ = false;
   game_id_.reset();
@@ -136,7 +157,7 @@ void VarkonGSClient::close() {
 }
 
 void VarkonGSClient::fail(std::error_code error, bool serverFellSilent) {
-  if (tryOtherServer() || searchAgain(error, serverFellSilent)) return;
+  if (searchAgain(error, serverFellSilent)) return;
   report(error, serverFellSilent);
 }
 
@@ -144,6 +165,7 @@ void VarkonGSClient::report(std::error_code error, bool serverFellSilent) {
   const bool wasOpen = isConnected();
   close();
   discoveryRetries_.cancel();
+  sought_.reset();
   if (serverFellSilent) {
     events.ClientTimeout.emit("timeout");
   } else {
@@ -152,19 +174,14 @@ void VarkonGSClient::report(std::error_code error, bool serverFellSilent) {
   if (wasOpen) events.ClientClose.emit();
 }
 
-bool VarkonGSClient::tryOtherServer() {
-  if (!options_ || options_->otherServers.empty()) return false;
-  close();
-  options_->server = options_->otherServers.front();
-  options_->otherServers.erase(options_->otherServers.begin());
-  open();
-  return true;
-}
-
-/// A liar that advertises an address where no game answers, and a flood that hides the real host's
-/// datagrams, can leave the client with nothing but failed hosts: it then listens for the one it missed.
+/// The host chosen from those that discovery heard failed before it confirmed: the client listens again,
+/// and tries what it hears.
 bool VarkonGSClient::searchAgain(std::error_code error, bool serverFellSilent) {
-  if (!discoveryRetries_.active()) return false;
+  if (!discoveryRetries_.active() || !sought_) return false;
+  if (const auto failed = serverAddress();
+      failed && std::ranges::find(failedHosts_, *failed) == failedHosts_.end()) {
+    failedHosts_.push_back(*failed);
+  }
   close();
   if (seeker_.searchAgain()) return false;
   lastError_ = error;
@@ -181,16 +198,18 @@ void VarkonGSClient::write(const ClientMessage& message) {
 }
 
 void VarkonGSClient::on(const msg::Handshake& /*greeting*/) {
-  if (!options_) return;
-  write(
-      msg::Handshook{options_->key, options_->handle, std::make_shared<const Json>(toJson(options_->data))});
+  if (options_) write(handshook());
+}
+
+msg::Handshook VarkonGSClient::handshook() const {
+  return {options_->key, options_->handle, std::make_shared<const Json>(toJson(options_->data))};
 }
 
 void VarkonGSClient::on(const msg::ClientConfirmed& confirmation) {
   if (confirmed_) return;
   connectTimer_.cancel();
   // A connection lost from here on is made again to this server.
-  if (options_) options_->otherServers.clear();
+  sought_.reset();
   discoveryRetries_.cancel();
   confirmed_ = true;
   clientID_ = confirmation.id;

@@ -2,19 +2,19 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "gs/client/client_events.h"
+#include "gs/client/server_link.h"
 #include "gs/discovery/seeker.h"
 #include "gs/protocol/player_record.h"
 #include "gs/utils.h"
 
 namespace velmora::gs {
-
-class ServerLink;
 
 /// A stand-alone server's entry for the messages of its one client.
 using InAppServer = std::function<void(const Json& message)>;
@@ -26,12 +26,6 @@ struct ConnectOptions {
   PlayerRecord data;
   std::string key;
   bool ping = false;
-  /// Tried in turn while none has confirmed the client, each when the one before fails: the other hosts
-  /// that discovery heard.
-  std::vector<Endpoint> otherServers;
-  /// Discovery found the server: when it and the others have failed, the client searches again and tries
-  /// what it hears, until `kDiscoveryRetryLimit` after its first try.
-  bool discovered = false;
 };
 
 /// Requests made before the server has confirmed the connection wait for that. Those that return a bool
@@ -44,6 +38,9 @@ class VarkonGSClient {
   /// How long the client goes on trying the hosts that discovery hears before it reports that none
   /// confirmed it: past a few tries of a dead address, each of which takes the connect limit.
   static constexpr Millis kDiscoveryRetryLimit = 30s;
+  /// Tries of hosts heard at once: far more than a network holds games, so that no crowd of strangers
+  /// leaves the real host untried.
+  static constexpr std::size_t kMostTries = 256;
 
   explicit VarkonGSClient(Environment environment);
   VarkonGSClient(const VarkonGSClient&) = delete;
@@ -54,8 +51,12 @@ class VarkonGSClient {
 
   /// Returns at once; the outcome is an event.
   void connect(ConnectOptions options);
-  /// Waits for a host to advertise on the local network, and hands over the addresses heard.
-  void search(Seeker::FoundHandler onFound);
+  /// Listens on the local network for as long as it takes, and connects on `port` to the hosts it hears,
+  /// side by side, so that one that stalls keeps the others waiting for nothing. The first that confirms
+  /// the client is kept and the others are closed; a host that failed is tried again only while no other is
+  /// being tried. The options' server is not used. With none confirmed `kDiscoveryRetryLimit` after the
+  /// first try, the last failure is reported.
+  void connectToHeardHosts(ConnectOptions options, Port port);
   void stopLookingForServer() { seeker_.stop(); }
   /// Ends a connect that cannot even be tried, with a ClientError like any other.
   void failToConnect(std::error_code error);
@@ -116,13 +117,31 @@ class VarkonGSClient {
     int player_num = 0;
   };
 
+  /// A host that discovery heard, being tried beside the others.
+  struct Try {
+    Endpoint server;
+    std::unique_ptr<ServerLink> link;
+    Timer handshakeLimit;
+    /// The rules data that it pushed in place of a confirmation: its answer, should no other host confirm.
+    std::optional<msg::MetaDataUpdate> pushed;
+  };
+
   void open();
+  ServerLink::Handlers handlersFor(int linkId);
+  void opened();
   void close();
   void fail(std::error_code error, bool serverFellSilent);
-  bool tryOtherServer();
   bool searchAgain(std::error_code error, bool serverFellSilent);
   void report(std::error_code error, bool serverFellSilent);
+
+  void hear(const std::vector<std::string>& addresses);
+  void startTry(const Endpoint& server);
+  void onTryMessage(int linkId, const Json& message);
+  void dropTry(int linkId, std::error_code error, bool serverFellSilent);
+  void settleTries();
+  void adopt(int linkId);
   void write(const ClientMessage& message);
+  msg::Handshook handshook() const;
   void enter(const ClientMessage& request);
   void askForGame();
   void enterGame(const std::string& gameId);
@@ -147,7 +166,17 @@ class VarkonGSClient {
   Seeker seeker_;
   std::optional<ConnectOptions> options_;
   std::unique_ptr<ServerLink> link_;
+  /// Tells the links' calls apart, so that one from a link that is gone does nothing.
+  int linkId_ = 0;
+  int lastLinkId_ = 0;
   bool confirmed_ = false;
+  /// While discovery runs: the port of the hosts and the options to connect with.
+  std::optional<std::pair<Port, ConnectOptions>> sought_;
+  /// By link id, while discovery runs and no host has been chosen.
+  std::map<int, Try> tries_;
+  /// Hosts that failed since discovery began, and those of them heard again, to try once no other is.
+  std::vector<Endpoint> failedHosts_;
+  std::vector<Endpoint> heardAgain_;
   std::vector<ClientMessage> waiting_;
   std::optional<std::string> clientID_;
 

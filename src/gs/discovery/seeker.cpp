@@ -15,6 +15,9 @@ constexpr int kMostDatagramsPerPoll = 1024;
 /// two polls and leave no room for a host's. It is no divisor of the advertising period: a host's
 /// datagrams then meet every moment of the cycle, not only the one at which the socket is full.
 constexpr Millis kBusyPollPeriod = 7ms;
+/// A poll that reads this many datagrams, even all of them adverts, finds the network so busy: the socket
+/// holds a few hundred, which a crowd of hosts fills between two usual polls.
+constexpr int kBusyPollDatagrams = 64;
 
 }  // namespace
 
@@ -43,7 +46,8 @@ void Seeker::stop() {
 
 void Seeker::poll() {
   bool busy = false;
-  for (int i = 0; i < kMostDatagramsPerPoll; ++i) {
+  int read = 0;
+  for (; read < kMostDatagramsPerPoll; ++read) {
     const auto datagram = localSocketListener_->receive();
     if (!datagram) break;
     if (datagram->text == kGameKey) {
@@ -52,6 +56,7 @@ void Seeker::poll() {
       busy = true;
     }
   }
+  busy |= read >= kBusyPollDatagrams;
   if (heardEnough()) return handOver();
   findServerPulse_ = loop_.after(busy ? kBusyPollPeriod : kPollPeriod, [this] { poll(); });
 }
