@@ -12,7 +12,7 @@ struct MessageBoxOptions {
   /// Both already translated.
   std::string title;
   std::string text;
-  /// Below the text: paths and the like, in the plain face, broken only after a "/".
+  /// Below the text: paths and the like, in the plain face, which may also break after each "/".
   std::string machineText;
   /// Of the text. The box is as high as it needs to be.
   double width = 0.7 * platform::kCanvas.width;

@@ -409,5 +409,37 @@ TEST_F(MediatorTest, RulesDataFromAHostThatNeverConfirmsDoNotFollowTheJoinerToTh
   EXPECT_FALSE(bob.client.holdsHostsMetaData()) << "the host that confirmed pushed nothing";
 }
 
+TEST_F(MediatorTest, RulesDataPushedInPlaceOfAConfirmationAreToldThoughStallingHostsKeepBeingHeard) {
+  // One pushes rules data and never confirms; two accept and say nothing, the second heard only later, so
+  // that the failed ones are tried again, one after the other, until the search's time is up.
+  lan::Host& pusher = lan.addHost();
+  lan::Host& silent = lan.addHost();
+  lan::Host& late = lan.addHost();
+  const auto pushersDoor = pusher.listen({pusher.getIP(), gameServerLocalPort}).socket;
+  const auto silentDoor = silent.listen({silent.getIP(), gameServerLocalPort}).socket;
+  const auto lateDoor = late.listen({late.getIP(), gameServerLocalPort}).socket;
+  const auto pushersSender = pusher.openSender().socket;
+  const auto silentSender = silent.openSender().socket;
+  const auto lateSender = late.openSender().socket;
+  const Timer advertise = loop.every(20ms, [&] {
+    pushersSender->broadcast(kDiscoveryPort, kGameKey);
+    silentSender->broadcast(kDiscoveryPort, kGameKey);
+  });
+  Timer lateAdverts;
+  const Timer startLate = loop.after(
+      3s, [&] { lateAdverts = loop.every(20ms, [&] { lateSender->broadcast(kDiscoveryPort, kGameKey); }); });
+  ann.owner.metaDataVerdict = MetaDataVerdict::RefusedForNewerBuild;
+  ann.mediator.start(joining());
+  std::unique_ptr<Stream> accepted;
+  ASSERT_TRUE(loop.runUntil([&] { return (accepted = pushersDoor->accept()) != nullptr; }, 5s));
+  lan::RawPeer answering(std::move(accepted));
+  answering.say(R"({"_handshake":1})");
+  answering.say(R"({"_game_meta_data_update":{"version":99,"clientMinBuild":99}})");
+  ann.log.take();
+  loop.advance(1min);
+  EXPECT_THAT(ann.log.take(), IsEmpty()) << "the update prompt, not a time-out";
+  EXPECT_TRUE(ann.client.isConnected());
+}
+
 }  // namespace
 }  // namespace velmora::gs

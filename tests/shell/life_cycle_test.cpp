@@ -160,6 +160,8 @@ TEST_F(Life, ADatabaseThatCannotBeReadIsToldOnceAndNeverWrittenOver) {
   const Path file = device.documents() / "nevixDB.json";
   std::filesystem::create_directories(file / "inside");
   world.loop.advance(3s);
+  const std::string text = device.core().i10l.text("savedDataUnreadableText", "");
+  EXPECT_TRUE(device.driver.seesText(text.substr(0, text.find('\n'))));
   EXPECT_TRUE(device.driver.seesText(file.string()));
   device.tapWhenReady("messageBox/OKButtonText");
   world.loop.advance(3s);

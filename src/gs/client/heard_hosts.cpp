@@ -18,8 +18,10 @@ void VarkonGSClient::hear(const std::vector<std::string>& addresses) {
   if (!discoveryRetries_.active()) {
     lastError_ = std::make_error_code(std::errc::timed_out);
     lastServerFellSilent_ = false;
-    discoveryRetries_ =
-        environment_.loop.after(kDiscoveryRetryLimit, [this] { report(lastError_, lastServerFellSilent_); });
+    // Rules data that a host pushed tell the player more than a time-out would.
+    discoveryRetries_ = environment_.loop.after(kDiscoveryRetryLimit, [this] {
+      if (!takePushedAnswer()) report(lastError_, lastServerFellSilent_);
+    });
   }
   for (const std::string& address : addresses) {
     const Endpoint server{address, port};
@@ -74,9 +76,8 @@ void VarkonGSClient::dropTry(int linkId, std::error_code error, bool serverFellS
   settleTries();
 }
 
-/// Once no host is being tried, those that failed and were heard again are tried; with none of those,
-/// the first host that pushed rules data in place of a confirmation is taken, and its data with it, so that
-/// the player learns why it will not confirm this build.
+/// Once no host is being tried, those that failed and were heard again are tried; with none of those, a
+/// host that pushed rules data in place of a confirmation is taken.
 void VarkonGSClient::settleTries() {
   const auto pushed = [](const auto& attempt) { return attempt.second.pushed.has_value(); };
   if (!std::ranges::all_of(tries_, pushed)) return;
@@ -84,11 +85,19 @@ void VarkonGSClient::settleTries() {
     for (const Endpoint& server : std::exchange(heardAgain_, {})) startTry(server);
     return;
   }
-  const auto answer = std::ranges::find_if(tries_, pushed);
-  if (answer == tries_.end()) return;
+  takePushedAnswer();
+}
+
+/// The first tried of the hosts that pushed rules data becomes the server, and its data are taken, so that
+/// the player learns why it will not confirm this build.
+bool VarkonGSClient::takePushedAnswer() {
+  const auto answer =
+      std::ranges::find_if(tries_, [](const auto& attempt) { return attempt.second.pushed.has_value(); });
+  if (answer == tries_.end()) return false;
   const msg::MetaDataUpdate update = *answer->second.pushed;
   adopt(answer->first);
   on(update);
+  return true;
 }
 
 /// The host becomes the client's server, as though it had been connected to alone; the others are closed

@@ -139,6 +139,7 @@ class VarkonGSClient {
   void onTryMessage(int linkId, const Json& message);
   void dropTry(int linkId, std::error_code error, bool serverFellSilent);
   void settleTries();
+  bool takePushedAnswer();
   void adopt(int linkId);
   void write(const ClientMessage& message);
   msg::Handshook handshook() const;
