@@ -343,7 +343,7 @@ TEST_F(ServerTest, ChatSpeaksOnlyForTheSendersSeatsUnderTheirNames) {
 TEST_F(ServerTest, RelayedChatIsCutToWhatAClientShows) {
   Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee");
   join(bob, create(ann));
-  const std::string flood(32 * kMaxChatBytes, 'a');
+  const std::string flood(8 * kMaxChatBytes, 'a');
   ask(ann, {{"_game_msg", flood}});
   EXPECT_EQ(hear(bob).messages.back()["_game_msg"], flood.substr(0, kMaxChatBytes));
   ask(cy, {{"_global_msg", flood}});
@@ -437,7 +437,7 @@ TEST_F(ServerTest, UnfinishedLinesTakeBoundedRoom) {
   for (std::size_t i = 0; i < kHolders; ++i) {
     holders.push_back({lan::RawPeer(laptop, server.ownEnd())});
     ask(holders.back(), handshook(fmt::format("Holder{}", i)));
-    holders.back().peer.write(R"({"_game_msg":")" + std::string(kMaxLineBytes - 20, 'a'));
+    holders.back().peer.write(R"({"_game_msg":")" + std::string(Client::kMaxRequestLineBytes - 20, 'a'));
   }
   for (int poll = 0; poll < 100; ++poll) {
     for (Player& holder : holders) holder.peer.write("");
