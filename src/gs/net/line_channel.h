@@ -71,7 +71,7 @@ using SharedLine = std::shared_ptr<const std::string>;
 class LineChannel {
  public:
   /// The chat lines that may wait in a queue; an older one goes to make room for a newer.
-  static constexpr std::size_t kMaxQueuedChatLines = 16;
+  static constexpr std::size_t kMaxQueuedChatLines = 8;
 
   explicit LineChannel(std::unique_ptr<Stream> stream, ChannelRooms rooms = {})
       : stream_(std::move(stream)), rooms_(rooms) {}
