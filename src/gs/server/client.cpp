@@ -133,8 +133,13 @@ void Client::poll(const Handlers& handlers) {
 }
 
 std::optional<std::string> Client::readLine() {
-  if (seatingPaidUntil_ > loop_.now() + kSeatingCredit) return std::nullopt;
+  const Millis now = loop_.now();
+  if (seatingPaidUntil_ > now + kSeatingCredit || readPaidUntil_ > now + kReadCredit) return std::nullopt;
   auto line = channel_->readLine();
+  if (line) {
+    const Millis cost{static_cast<Millis::rep>(line->size() * 1000 / kReadBytesPerSecond)};
+    readPaidUntil_ = std::max(readPaidUntil_, now) + cost;
+  }
   if (line || !channel_->hasUnfinishedLine()) betweenLinesAt_ = loop_.now();
   return line;
 }

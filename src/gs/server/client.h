@@ -33,6 +33,10 @@ class Client final : public rules::GameClient {
   /// with room to spare: a trade's turn data with every cell of a full board, or a chat line of
   /// `kMaxChatBytes` that escaping has made six times as long.
   static constexpr std::size_t kMaxRequestLineBytes = 64 * 1024;
+  /// Its share of the server's reading: the bytes of one longest line a second, after a second's worth at
+  /// once. Lines of a game are far shorter, so only a flood of long lines waits for it.
+  static constexpr std::size_t kReadBytesPerSecond = kMaxRequestLineBytes;
+  static constexpr Millis kReadCredit = 1s;
   /// How long a line that has begun may take to end.
   static constexpr Millis kLineLimit = 900s;
   /// What a person types: `kChatBurst` lines at once, and then one in each `kChatLineCost`.
@@ -126,6 +130,7 @@ class Client final : public rules::GameClient {
   Millis betweenLinesAt_ = loop_.now();
   Millis seatingPaidUntil_{0};
   Millis chatPaidUntil_{0};
+  Millis readPaidUntil_{0};
   Timer serverPulse_;
   Lifetime lifetime_;
 };
