@@ -40,10 +40,18 @@ Json handshook(const Json& handle, const Json& changes = Json::object()) {
   return {{"_handshook", 1}, {"key", "key"}, {"handle", handle}, {"data", data}};
 }
 
-struct ServerTest : testing::Test {
-  ServerTest() { server.serveDedicated({host.getIP(), gameServerRemotePort}); }
+/// A server with these limits, on a network of its own.
+template <ServerLimits kLimits = ServerLimits{}>
+struct ServerFixture : testing::Test {
+  ServerFixture() { server.serveDedicated({host.getIP(), gameServerRemotePort}); }
 
   Player knock() { return {lan::RawPeer(host, server.ownEnd())}; }
+  Player knockFrom(lan::Host& address) { return {lan::RawPeer(address, server.ownEnd())}; }
+  Player arriveFrom(lan::Host& address, const Json& handle) {
+    Player player = knockFrom(address);
+    player.peer.say(dumpJson(handshook(handle)));
+    return player;
+  }
 
   Player arrive(const Json& handle, const Json& changes = Json::object()) {
     Player player = knock();
@@ -105,8 +113,10 @@ struct ServerTest : testing::Test {
   lan::Lan lan{loop};
   lan::Host& host = lan.addHost();
   std::vector<std::string> told;
-  VarkonGS server{{loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1)};
+  VarkonGS server{{loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1),
+                  kLimits};
 };
+using ServerTest = ServerFixture<>;
 
 void drain(Player& player) {
   while (player.peer.nextLine()) {
@@ -528,6 +538,150 @@ TEST_F(ServerTest, StrangersWhoNeverReadHoldBoundedQueues) {
   ASSERT_FALSE(bob.peer.isClosed());
   EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
   EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+}
+
+/// Reads what has come, and counts the lines that hold the text.
+std::size_t countHeard(Player& player, std::string_view text) {
+  std::size_t heard = 0;
+  while (const auto line = player.peer.nextLine()) heard += line->find(text) != std::string::npos ? 1 : 0;
+  return heard;
+}
+
+TEST_F(ServerTest, GameLinesGoAheadOfAFloodOfChatAndChatGoesAtAPersonsPace) {
+  constexpr int kWatchers = 6;
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> watchers;
+  for (int i = 0; i < kWatchers; ++i) watchers.push_back(arriveFrom(lan.addHost(), fmt::format("Watcher{}", i)));
+  for (Player& watcher : watchers) join(watcher, game);
+  const std::string flood = dumpJson({{"_game_msg", std::string(2000, 'w')}});
+  for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
+    for (Player& watcher : watchers) {
+      watcher.peer.say(flood);
+      watcher.peer.say(flood);
+      drain(watcher);
+    }
+    loop.advance(kPollPeriod);
+    drain(ann);
+    drain(bob);
+  }
+
+  // Only the chat line that has begun to leave may reach Ann before Bob's bid.
+  bob.peer.say(R"({"_set_player_turn_data":2,"phase":1,"turnData":0})");
+  ann.peer.say(R"({"_game_msg":"still here"})");
+  std::size_t chatFirst = 0;
+  bool bid = false;
+  std::size_t heard = 0;
+  for (int poll = 0; poll < 20; ++poll) {
+    loop.advance(kPollPeriod);
+    while (const auto line = ann.peer.nextLine()) {
+      bid = bid || member(parseLine(*line), "_game_data") == 20;
+      chatFirst += !bid && line->find("_game_msg") != std::string::npos ? 1 : 0;
+    }
+    heard += countHeard(bob, "still here");
+  }
+  EXPECT_TRUE(bid);
+  EXPECT_LE(chatFirst, 1U);
+  EXPECT_EQ(heard, 1U);
+
+  // A sender's chat is passed on no faster than a person types.
+  Player talker = arrive("Talker"), listener = arrive("Listener");
+  constexpr Millis kTalking = 10s;
+  std::size_t relayed = 0;
+  for (Millis waited{0}; waited < kTalking + 2s; waited += kPollPeriod) {
+    if (waited < kTalking) talker.peer.say(R"({"_global_msg":"chatter"})");
+    loop.advance(kPollPeriod);
+    relayed += countHeard(listener, "chatter");
+  }
+  EXPECT_LE(relayed, static_cast<std::size_t>(Client::kChatBurst + kTalking / Client::kChatLineCost + 1));
+  EXPECT_GE(relayed, static_cast<std::size_t>(kTalking / Client::kChatLineCost));
+}
+
+TEST_F(ServerTest, ARefusedPlayersInfoIsNotReplacedByANewerOne) {
+  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy");
+  const std::string game = create(ann, {{"players_max", 4}, {"allowAI", true}});
+  join(bob, game);
+  join(cy, game);
+  sit(ann, 1);
+  hear(bob);
+  // In one poll: Ann's change waits for Bob, his refusal after it, and Cy's change after that.
+  ann.peer.say(R"({"_set_game_player_loc":3,"type":2})");
+  bob.peer.say(R"({"_set_game_player_loc":1,"type":1})");
+  cy.peer.say(R"({"_set_game_player_loc":4,"type":1})");
+  EXPECT_THAT(hear(bob).text, HasSubstr(R"("refused":1)"));
+}
+
+constexpr std::size_t kKiB = 1024;
+constexpr ServerLimits kSmallRooms{.connectionsPerAddress = 64,
+                                   .connectionsInAll = 60,
+                                   .lineRoomPerAddress = 16 * kMaxLineBytes,
+                                   .lineRoomInAll = 256 * kKiB,
+                                   .sendRoomPerAddress = 16 * kMaxLineBytes,
+                                   .sendRoomInAll = 256 * kKiB};
+using SmallRoomTest = ServerFixture<kSmallRooms>;
+
+TEST_F(SmallRoomTest, TheServerHoldsSoManyConnectionsInAll) {
+  std::vector<Player> crowd;
+  for (std::size_t i = 0; i < kSmallRooms.connectionsInAll; ++i) crowd.push_back(knockFrom(lan.addHost()));
+  Player onceTooMany = knockFrom(lan.addHost());
+  loop.advance(kPollPeriod);
+  EXPECT_TRUE(onceTooMany.peer.isClosed());
+  crowd.pop_back();
+  loop.advance(2 * kPollPeriod);
+  EXPECT_EQ(hear(onceTooMany = knockFrom(lan.addHost())).text, R"({"_handshake":1})");
+}
+
+TEST_F(SmallRoomTest, UnfinishedLinesFromManyAddressesStayWithinTheServersLineRoom) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  startGame(ann, bob);
+  std::vector<Player> holders;
+  std::size_t mostHeld = 0;
+  for (int i = 0; i < 20; ++i) {
+    holders.push_back(arriveFrom(lan.addHost(), fmt::format("Holder{}", i)));
+    loop.advance(kPollPeriod);
+    holders.back().peer.write(R"({"_game_msg":")" + std::string(Client::kMaxRequestLineBytes - 20, 'a'));
+    loop.advance(kPollPeriod);
+    mostHeld = std::max(mostHeld, server.getHeldLineBytes());
+  }
+  EXPECT_LE(mostHeld, kSmallRooms.lineRoomInAll);
+  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+}
+
+TEST_F(SmallRoomTest, AFullSendRoomIsPaidByThoseWhoReadNothingAndASeatedPlayerLast) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> watchers;
+  for (int i = 0; i < 3; ++i) watchers.push_back(arriveFrom(lan.addHost(), fmt::format("Watcher{}", i)));
+  for (Player& watcher : watchers) join(watcher, game);
+  std::vector<Player> chatters;
+  for (int i = 0; i < 4; ++i) chatters.push_back(arriveFrom(lan.addHost(), fmt::format("Chatter{}", i)));
+  std::vector<Player> mutes;
+  const std::string gameChat = dumpJson({{"_game_msg", std::string(2000, 'w')}});
+  const std::string lobbyChat = dumpJson({{"_global_msg", std::string(2000, 'l')}});
+  std::size_t mostQueued = 0;
+  // Ann reads nothing from the start, and has read nothing for longest: still, the strangers who never read
+  // pay first, once their lobby chat fills the room.
+  for (Millis waited{0}; waited < 60s; waited += kPollPeriod) {
+    if (waited == 20s) {
+      for (int i = 0; i < 20; ++i) mutes.push_back(arriveFrom(lan.addHost(), fmt::format("Mute{}", i)));
+    }
+    for (Player& watcher : watchers) {
+      watcher.peer.say(gameChat);
+      drain(watcher);
+    }
+    for (Player& chatter : chatters) {
+      if (waited >= 20s) chatter.peer.say(lobbyChat);
+      drain(chatter);
+    }
+    loop.advance(kPollPeriod);
+    drain(bob);
+    mostQueued = std::max(mostQueued, server.getQueuedBytes());
+  }
+  EXPECT_LE(mostQueued, kSmallRooms.sendRoomInAll);
+  EXPECT_GT(std::ranges::count_if(mutes, [](Player& mute) { return mute.peer.isClosed(); }), 0);
+  EXPECT_FALSE(ann.peer.isClosed());
+  EXPECT_FALSE(bob.peer.isClosed());
 }
 
 }  // namespace

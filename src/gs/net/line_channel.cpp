@@ -94,7 +94,12 @@ bool LineChannel::makeRoom(std::size_t more) {
   const std::size_t grown =
       std::max(needed, std::min(2 * received_.capacity(), lineLimit_ + kLineEnd.size() + kReadBytes));
   if (!settle(rooms_.lines, lineRoom_, grown, kFreeLineBytes, false)) return false;
-  received_.reserve(grown);
+  // A fresh string holds what it is asked to, where a growing one would double.
+  std::string larger;
+  larger.reserve(grown);
+  larger += received_;
+  received_.swap(larger);
+  settleRoom();
   return true;
 }
 

@@ -141,7 +141,9 @@ bool VarkonGS::reclaimSendRoom(const std::string* address, const LineChannel* as
   std::pair<bool, int> payerRank;
   for (const auto& client : clients_) {
     if (client->stalledPolls() < kStalledPolls || !holdsRoom(*client)) continue;
-    const std::pair<bool, int> rank{!games_.isSeatedInRunningGame(*client), client->stalledPolls()};
+    const bool seated = games_.isSeatedInRunningGame(*client);
+    if (seated && forChat) continue;
+    const std::pair<bool, int> rank{!seated, client->stalledPolls()};
     if (!payer || rank > payerRank) {
       payer = client.get();
       payerRank = rank;

@@ -26,8 +26,8 @@ namespace velmora::gs {
 /// a connection from a full address can still shake hands and chat. When a room is full, those pay who do
 /// not read: first the chat that waits (for a game line), then the connection whose queue has moved for the
 /// longest time not at all (`kStalledPolls` at least), or, for a line, the one whose unfinished line began
-/// longest ago; a seated player of a running game last of all, and never the asking connection, which
-/// goes without its chat line or, for a game line, ends.
+/// longest ago; a seated player of a running game last of all, and never for chat; never the asking
+/// connection, which goes without its chat line or, for a game line, ends.
 struct ServerLimits {
   std::size_t connectionsPerAddress = 64;
   std::size_t connectionsInAll = 6000;
