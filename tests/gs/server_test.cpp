@@ -598,14 +598,14 @@ TEST_F(ServerTest, GameLinesGoAheadOfAFloodOfChatAndChatGoesAtAPersonsPace) {
 }
 
 TEST_F(ServerTest, ARefusedPlayersInfoIsNotReplacedByANewerOne) {
-  Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy");
-  const std::string game = create(ann, {{"players_max", 4}, {"allowAI", true}});
-  join(bob, game);
-  join(cy, game);
+  // Polled in the order in which they came.
+  Player ann = arrive("Ann"), dee = arrive("Dee"), bob = arrive("Bob"), cy = arrive("Cy");
+  const std::string game = create(ann, {{"players_max", 4}});
+  for (Player* player : {&dee, &bob, &cy}) join(*player, game);
   sit(ann, 1);
   hear(bob);
-  // In one poll: Ann's change waits for Bob, his refusal after it, and Cy's change after that.
-  ann.peer.say(R"({"_set_game_player_loc":3,"type":2})");
+  // In one poll: Dee's leave waits for Bob, his refusal after it, and Cy's change after that.
+  dee.peer.say(R"({"_player_leave_game_started":1})");
   bob.peer.say(R"({"_set_game_player_loc":1,"type":1})");
   cy.peer.say(R"({"_set_game_player_loc":4,"type":1})");
   EXPECT_THAT(hear(bob).text, HasSubstr(R"("refused":1)"));
@@ -682,6 +682,34 @@ TEST_F(SmallRoomTest, AFullSendRoomIsPaidByThoseWhoReadNothingAndASeatedPlayerLa
   EXPECT_GT(std::ranges::count_if(mutes, [](Player& mute) { return mute.peer.isClosed(); }), 0);
   EXPECT_FALSE(ann.peer.isClosed());
   EXPECT_FALSE(bob.peer.isClosed());
+}
+
+TEST_F(SmallRoomTest, QueuesFromManyAddressesStayWithinTheServersSendRoom) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  startGame(ann, bob);
+  // Open games whose long lists are asked for over and over by strangers who never read.
+  std::vector<Player> creators;
+  for (int i = 0; i < 20; ++i) {
+    creators.push_back(arrive(fmt::format("Creator{}", i), {{"padding", std::string(1800, 'x')}}));
+    create(creators.back());
+  }
+  std::string asking;
+  for (int i = 0; i < 12; ++i) asking += R"({"_get_games":{}})" "\r\n";
+  std::vector<Player> strangers;
+  for (int i = 0; i < 20; ++i) {
+    strangers.push_back(arriveFrom(lan.addHost(), fmt::format("Stranger{}", i)));
+    strangers.back().peer.write(asking);
+  }
+  std::size_t mostQueued = 0;
+  for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    mostQueued = std::max(mostQueued, server.getQueuedBytes());
+    drain(ann);
+    drain(bob);
+  }
+  EXPECT_LE(mostQueued, kSmallRooms.sendRoomInAll);
+  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
 }
 
 }  // namespace
