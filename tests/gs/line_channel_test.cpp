@@ -156,7 +156,7 @@ TEST_F(LineChannelTest, OwnBytesCountInTheWholeRoomOnlyAndChatGivesWayToTheGame)
   LineRoom whole(kFreeQueuedBytes + 2 * kPiece);
   LineRoom address(kPiece, &whole);
   LineChannel first(connection->open(lan::Connection::Caller, {}), {.sendQueue = &address});
-  while (first.queuedBytes() + kPiece <= kFreeQueuedBytes + kPiece) first.queue(std::string(kPiece - 2, 'a'));
+  for (std::size_t piece = 0; piece < kFreeQueuedBytes / kPiece + 1; ++piece) first.queue(std::string(kPiece - 2, 'a'));
   EXPECT_EQ(address.held(), kPiece);
   EXPECT_EQ(whole.held(), kFreeQueuedBytes + kPiece);
 

@@ -9,6 +9,7 @@
 #include "gs/server/varkon_gs.h"
 #include "lan/lan.h"
 #include "lan/raw_peer.h"
+#include "rules/codec/messages_json.h"
 
 namespace velmora::gs {
 namespace {
@@ -710,6 +711,44 @@ TEST_F(SmallRoomTest, QueuesFromManyAddressesStayWithinTheServersSendRoom) {
   EXPECT_LE(mostQueued, kSmallRooms.sendRoomInAll);
   EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
   EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+}
+
+/// The longest requests that a client of this build can send: a trade's turn data for a board with every cell
+/// built, laden and numbered at length, and a chat line of control characters, which escaping makes longest.
+std::vector<std::string> longestRequests() {
+  constexpr int kLongest = std::numeric_limits<int>::min();
+  rules::PlayerData board;
+  for (const rules::Kind kind : rules::kFacilityKinds) {
+    for (int& supply : board.supply[kind]) supply = kLongest;
+    for (rules::FacilitySlot& cell : board.facilities(kind)) {
+      cell = {.id = kLongest, .workers = kLongest, .target = rules::Seat{8}, .home = rules::Seat{8},
+              .expectedValue = kLongest};
+      cell.cargo.fill(rules::GP::FG5);
+    }
+  }
+  for (auto* table : {&board.stock.values, &board.production.values, &board.bonusSingular.values}) table->fill(kLongest);
+  for (auto* table : {&board.storage.values, &board.bonusMulti.values}) table->fill(kLongest);
+  board.idle.values.fill(kLongest);
+  board.idleCap = board.shipTravelCostBonus = board.shipTradeBonus = board.incomingShipTradeBonus =
+      board.shipSingleProductTradeBonus = board.payout = kLongest;
+  return {dumpJson(rules::encodeTurnData(rules::BuildRecord{rules::Seat{8}, board})),
+          dumpJson({{"_game_msg", std::string(kMaxChatBytes, '\x01')}, {"locIndex", 8}, {"handle", "x"}})};
+}
+
+TEST_F(ServerTest, AfterTheHandshakeALineIsNoLongerThanTheLongestRequestAllows) {
+  for (const std::string& request : longestRequests()) EXPECT_LT(2 * request.size(), Client::kMaxRequestLineBytes);
+  struct Case {
+    std::size_t bytes;
+    bool kept;
+  };
+  for (const Case test : {Case{Client::kMaxRequestLineBytes, true}, Case{Client::kMaxRequestLineBytes + 1, false}}) {
+    SCOPED_TRACE(test.bytes);
+    Player sender = arrive("Sender");
+    const std::string start = R"({"_global_msg":")";
+    sender.peer.say(start + std::string(test.bytes - start.size() - 2, 'a') + R"("})");
+    hear(sender);
+    EXPECT_EQ(sender.peer.isClosed(), !test.kept);
+  }
 }
 
 }  // namespace
