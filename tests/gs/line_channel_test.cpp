@@ -135,7 +135,8 @@ TEST_F(LineChannelTest, GameLinesLeaveBeforeChatAndTheOldestWaitingChatGivesWay)
   channel.writeLine();
   EXPECT_EQ(channel.stalledPolls(), 2);
   EXPECT_EQ(arrived().size(), lan::Connection::kBufferBytes);
-  for (std::size_t i = 0; i <= LineChannel::kMaxQueuedChatLines; ++i) channel.queueChat(chat(std::to_string(i)));
+  for (std::size_t i = 0; i <= LineChannel::kMaxQueuedChatLines; ++i)
+    channel.queueChat(chat(std::to_string(i)));
   channel.queue("game");
   EXPECT_EQ(channel.queuedLines(), LineChannel::kMaxQueuedChatLines + 2);
 
@@ -156,7 +157,8 @@ TEST_F(LineChannelTest, OwnBytesCountInTheWholeRoomOnlyAndChatGivesWayToTheGame)
   LineRoom whole(kFreeQueuedBytes + 2 * kPiece);
   LineRoom address(kPiece, &whole);
   LineChannel first(connection->open(lan::Connection::Caller, {}), {.sendQueue = &address});
-  for (std::size_t piece = 0; piece < kFreeQueuedBytes / kPiece + 1; ++piece) first.queue(std::string(kPiece - 2, 'a'));
+  for (std::size_t piece = 0; piece < kFreeQueuedBytes / kPiece + 1; ++piece)
+    first.queue(std::string(kPiece - 2, 'a'));
   EXPECT_EQ(address.held(), kPiece);
   EXPECT_EQ(whole.held(), kFreeQueuedBytes + kPiece);
 

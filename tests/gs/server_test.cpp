@@ -114,8 +114,8 @@ struct ServerFixture : testing::Test {
   lan::Lan lan{loop};
   lan::Host& host = lan.addHost();
   std::vector<std::string> told;
-  VarkonGS server{{loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1),
-                  kLimits};
+  VarkonGS server{
+      {loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1), kLimits};
 };
 using ServerTest = ServerFixture<>;
 
@@ -553,7 +553,8 @@ TEST_F(ServerTest, GameLinesGoAheadOfAFloodOfChatAndChatGoesAtAPersonsPace) {
   Player ann = arrive("Ann"), bob = arrive("Bob");
   const std::string game = startGame(ann, bob);
   std::vector<Player> watchers;
-  for (int i = 0; i < kWatchers; ++i) watchers.push_back(arriveFrom(lan.addHost(), fmt::format("Watcher{}", i)));
+  for (int i = 0; i < kWatchers; ++i)
+    watchers.push_back(arriveFrom(lan.addHost(), fmt::format("Watcher{}", i)));
   for (Player& watcher : watchers) join(watcher, game);
   const std::string flood = dumpJson({{"_game_msg", std::string(2000, 'w')}});
   for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
@@ -695,7 +696,9 @@ TEST_F(SmallRoomTest, QueuesFromManyAddressesStayWithinTheServersSendRoom) {
     create(creators.back());
   }
   std::string asking;
-  for (int i = 0; i < 12; ++i) asking += R"({"_get_games":{}})" "\r\n";
+  for (int i = 0; i < 12; ++i)
+    asking += R"({"_get_games":{}})"
+              "\r\n";
   std::vector<Player> strangers;
   for (int i = 0; i < 20; ++i) {
     strangers.push_back(arriveFrom(lan.addHost(), fmt::format("Stranger{}", i)));
@@ -721,12 +724,16 @@ std::vector<std::string> longestRequests() {
   for (const rules::Kind kind : rules::kFacilityKinds) {
     for (int& supply : board.supply[kind]) supply = kLongest;
     for (rules::FacilitySlot& cell : board.facilities(kind)) {
-      cell = {.id = kLongest, .workers = kLongest, .target = rules::Seat{8}, .home = rules::Seat{8},
+      cell = {.id = kLongest,
+              .workers = kLongest,
+              .target = rules::Seat{8},
+              .home = rules::Seat{8},
               .expectedValue = kLongest};
       cell.cargo.fill(rules::GP::FG5);
     }
   }
-  for (auto* table : {&board.stock.values, &board.production.values, &board.bonusSingular.values}) table->fill(kLongest);
+  for (auto* table : {&board.stock.values, &board.production.values, &board.bonusSingular.values})
+    table->fill(kLongest);
   for (auto* table : {&board.storage.values, &board.bonusMulti.values}) table->fill(kLongest);
   board.idle.values.fill(kLongest);
   board.idleCap = board.shipTravelCostBonus = board.shipTradeBonus = board.incomingShipTradeBonus =
@@ -736,12 +743,14 @@ std::vector<std::string> longestRequests() {
 }
 
 TEST_F(ServerTest, AfterTheHandshakeALineIsNoLongerThanTheLongestRequestAllows) {
-  for (const std::string& request : longestRequests()) EXPECT_LT(2 * request.size(), Client::kMaxRequestLineBytes);
+  for (const std::string& request : longestRequests())
+    EXPECT_LT(2 * request.size(), Client::kMaxRequestLineBytes);
   struct Case {
     std::size_t bytes;
     bool kept;
   };
-  for (const Case test : {Case{Client::kMaxRequestLineBytes, true}, Case{Client::kMaxRequestLineBytes + 1, false}}) {
+  for (const Case test :
+       {Case{Client::kMaxRequestLineBytes, true}, Case{Client::kMaxRequestLineBytes + 1, false}}) {
     SCOPED_TRACE(test.bytes);
     Player sender = arrive("Sender");
     const std::string start = R"({"_global_msg":")";

@@ -216,8 +216,8 @@ void LineChannel::flush() {
 bool LineChannel::writeFirst() {
   const bool chat = leaving_ == Leaving::Chat || (leaving_ == Leaving::None && sendQ_.empty());
   if (chat ? chatQ_.empty() : sendQ_.empty()) return false;
-  const std::string_view line = chat ? std::string_view(*chatQ_.front()).substr(chatSent_)
-                                     : std::string_view(sendQ_.front().bytes);
+  const std::string_view line =
+      chat ? std::string_view(*chatQ_.front()).substr(chatSent_) : std::string_view(sendQ_.front().bytes);
   const Transfer written = stream_->write(line);
   if (written.error) {
     // Reading goes on: the peer's last lines may still be waiting.

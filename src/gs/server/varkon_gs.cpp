@@ -101,7 +101,8 @@ std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
 void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers) {
   const std::string address = socket->peerEnd().host;
   if (clients_.size() >= limits_.connectionsInAll) {
-    return tellRefusal(address, fmt::format("the server holds its most connections, {}", limits_.connectionsInAll));
+    return tellRefusal(address,
+                       fmt::format("the server holds its most connections, {}", limits_.connectionsInAll));
   }
   Peer& peer = peers_.try_emplace(address, limits_, *this, address).first->second;
   if (peer.connections >= limits_.connectionsPerAddress) {

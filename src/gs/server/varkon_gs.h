@@ -116,8 +116,7 @@ class VarkonGS {
     LineRoom lines;
     LineRoom sendQueues;
   };
-  LineRoom lineRoom_{limits_.lineRoomInAll, nullptr,
-                     [this](const LineChannel* asking, bool /*forChat*/) {
+  LineRoom lineRoom_{limits_.lineRoomInAll, nullptr, [this](const LineChannel* asking, bool /*forChat*/) {
                        return reclaimLineRoom(nullptr, asking);
                      }};
   LineRoom sendRoom_{limits_.sendRoomInAll, nullptr, [this](const LineChannel* asking, bool forChat) {
