@@ -103,6 +103,20 @@ struct ServerFixture : testing::Test {
     return game;
   }
 
+  /// The most that the send queues held while the two read all that came, for so long.
+  std::size_t mostQueuedWhileReading(Player& one, Player& other, Millis lasting) {
+    std::size_t most = 0;
+    for (Millis waited{0}; waited < lasting; waited += kPollPeriod) {
+      loop.advance(kPollPeriod);
+      most = std::max(most, server.getQueuedBytes());
+      while (one.peer.nextLine()) {
+      }
+      while (other.peer.nextLine()) {
+      }
+    }
+    return most;
+  }
+
   std::vector<std::string> listed(Player& asker, const Json& filter) {
     std::vector<std::string> ids;
     const Heard heard = ask(asker, {{"_get_games", filter}});
@@ -527,13 +541,7 @@ TEST_F(ServerTest, StrangersWhoNeverReadHoldBoundedQueues) {
   std::vector<Player> strangers = strangersFrom(lan.addHost(), kStrangers, *this);
   storm(strangers, game);
 
-  std::size_t mostQueued = 0;
-  for (Millis waited{0}; waited < 20s; waited += kPollPeriod) {
-    loop.advance(kPollPeriod);
-    mostQueued = std::max(mostQueued, server.getQueuedBytes());
-    drain(ann);
-    drain(bob);
-  }
+  const std::size_t mostQueued = mostQueuedWhileReading(ann, bob, 20s);
   EXPECT_LE(mostQueued, (kStrangers + 2) * kFreeQueuedBytes + limits.sendRoomPerAddress);
   ASSERT_FALSE(ann.peer.isClosed());
   ASSERT_FALSE(bob.peer.isClosed());
@@ -696,22 +704,13 @@ TEST_F(SmallRoomTest, QueuesFromManyAddressesStayWithinTheServersSendRoom) {
     create(creators.back());
   }
   std::string asking;
-  for (int i = 0; i < 12; ++i)
-    asking += R"({"_get_games":{}})"
-              "\r\n";
+  for (int i = 0; i < 12; ++i) asking += std::string(R"({"_get_games":{}})") + "\r\n";
   std::vector<Player> strangers;
   for (int i = 0; i < 20; ++i) {
     strangers.push_back(arriveFrom(lan.addHost(), fmt::format("Stranger{}", i)));
     strangers.back().peer.write(asking);
   }
-  std::size_t mostQueued = 0;
-  for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
-    loop.advance(kPollPeriod);
-    mostQueued = std::max(mostQueued, server.getQueuedBytes());
-    drain(ann);
-    drain(bob);
-  }
-  EXPECT_LE(mostQueued, kSmallRooms.sendRoomInAll);
+  EXPECT_LE(mostQueuedWhileReading(ann, bob, 10s), kSmallRooms.sendRoomInAll);
   EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
   EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
 }
