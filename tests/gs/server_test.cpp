@@ -759,5 +759,17 @@ TEST_F(ServerTest, AfterTheHandshakeALineIsNoLongerThanTheLongestRequestAllows) 
   }
 }
 
+TEST_F(ServerTest, AConnectionSendingLongLinesIsReadOnlyItsShare) {
+  Player sender = arrive("Sender"), listener = arrive("Listener");
+  const std::string padding(Client::kMaxRequestLineBytes - 100, 'p');
+  for (int i = 0; i < 3; ++i) sender.peer.say(dumpJson({{"_ping", 1}, {"padding", padding}}));
+  sender.peer.say(R"({"_global_msg":"after"})");
+  // Three longest lines are nearly three seconds' share; a second's worth is read at once.
+  loop.advance(1500ms);
+  EXPECT_EQ(countHeard(listener, "after"), 0U);
+  loop.advance(1500ms);
+  EXPECT_EQ(countHeard(listener, "after"), 1U);
+}
+
 }  // namespace
 }  // namespace velmora::gs
