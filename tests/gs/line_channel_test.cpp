@@ -122,33 +122,59 @@ TEST_F(LineChannelTest, EndsWhenItsQueueOverfills) {
   EXPECT_EQ(bulky.failure(), std::errc::no_buffer_space);
 }
 
-TEST_F(LineChannelTest, AFullSendRoomIsTakenFromTheLongerQueueAndTheLongestPaysItself) {
-  constexpr std::size_t kPiece = 64 * 1024;
-  std::vector<LineChannel*> channels;
-  LineRoom room(16 * kPiece, nullptr, [&](const LineRoom& /*asking*/, std::size_t holding) {
-    const auto longest = std::ranges::max_element(channels, {}, &LineChannel::queuedBytes);
-    if ((*longest)->queuedBytes() <= holding) return false;
-    (*longest)->giveUpQueue();
-    return true;
-  });
-  LineChannel longer(connection->open(lan::Connection::Caller, {}), {.sendQueue = &room});
-  LineChannel shorter(connection->open(lan::Connection::Caller, {}), {.sendQueue = &room});
-  channels = {&longer, &shorter};
-  const auto fill = [](LineChannel& filled, std::size_t beyondFree) {
-    while (!filled.failure() && filled.queuedBytes() < kFreeQueuedBytes + beyondFree) {
-      filled.queue(std::string(kPiece, 'a'));
-    }
-  };
-  fill(longer, 12 * kPiece);
-  fill(shorter, 8 * kPiece);
-  EXPECT_EQ(longer.failure(), std::errc::no_buffer_space);
-  EXPECT_EQ(longer.queuedBytes(), 0U);
-  ASSERT_FALSE(shorter.failure());
-  EXPECT_LE(room.held(), 16 * kPiece);
+SharedLine chat(std::string_view text) {
+  return std::make_shared<const std::string>(std::string(text) + "\r\n");
+}
 
-  fill(shorter, 17 * kPiece);
-  EXPECT_EQ(shorter.failure(), std::errc::no_buffer_space);
-  EXPECT_EQ(room.held(), 0U);
+TEST_F(LineChannelTest, GameLinesLeaveBeforeChatAndTheOldestWaitingChatGivesWay) {
+  const std::string large(lan::Connection::kBufferBytes + 10, 'c');
+  channel.queueChat(chat(large));
+  channel.writeLine();
+  EXPECT_EQ(channel.stalledPolls(), 0);
+  channel.writeLine();
+  channel.writeLine();
+  EXPECT_EQ(channel.stalledPolls(), 2);
+  EXPECT_EQ(arrived().size(), lan::Connection::kBufferBytes);
+  for (std::size_t i = 0; i <= LineChannel::kMaxQueuedChatLines; ++i)
+    channel.queueChat(chat(std::to_string(i)));
+  channel.queue("game");
+  EXPECT_EQ(channel.queuedLines(), LineChannel::kMaxQueuedChatLines + 2);
+
+  // The chat line that has begun ends first; then the game line; then the newest chat lines.
+  channel.writeLine();
+  EXPECT_EQ(arrived(), "cccccccccc\r\n");
+  channel.writeLine();
+  EXPECT_EQ(arrived(), "game\r\n");
+  channel.writeLine();
+  EXPECT_EQ(arrived(), "1\r\n");
+  EXPECT_EQ(channel.stalledPolls(), 0);
+  channel.dropChat();
+  EXPECT_EQ(channel.queuedBytes(), 0U);
+}
+
+TEST_F(LineChannelTest, OwnBytesCountInTheWholeRoomOnlyAndChatGivesWayToTheGame) {
+  constexpr std::size_t kPiece = 16 * 1024;
+  LineRoom whole(kFreeQueuedBytes + 2 * kPiece);
+  LineRoom address(kPiece, &whole);
+  LineChannel first(connection->open(lan::Connection::Caller, {}), {.sendQueue = &address});
+  for (std::size_t piece = 0; piece < kFreeQueuedBytes / kPiece + 1; ++piece)
+    first.queue(std::string(kPiece - 2, 'a'));
+  EXPECT_EQ(address.held(), kPiece);
+  EXPECT_EQ(whole.held(), kFreeQueuedBytes + kPiece);
+
+  // The address is full, but a channel's own allowance still counts in the whole.
+  LineChannel second(connection->open(lan::Connection::Caller, {}), {.sendQueue = &address});
+  second.queueChat(chat(std::string(kPiece - 2, 'b')));
+  EXPECT_EQ(whole.held(), kFreeQueuedBytes + 2 * kPiece);
+  // The whole is full: chat is left out, and a game line first drops the channel's own chat.
+  second.queueChat(chat("more"));
+  EXPECT_EQ(second.queuedLines(), 1U);
+  second.queue(std::string(kPiece - 2, 'g'));
+  EXPECT_FALSE(second.failure());
+  EXPECT_EQ(second.queuedChatBytes(), 0U);
+  second.queue("one too many");
+  EXPECT_EQ(second.failure(), std::errc::no_buffer_space);
+  EXPECT_EQ(whole.held(), kFreeQueuedBytes + kPiece);
 }
 
 TEST_F(LineChannelTest, AFailedWriteDoesNotLoseThePeersLastLines) {

@@ -9,6 +9,7 @@
 #include "gs/server/varkon_gs.h"
 #include "lan/lan.h"
 #include "lan/raw_peer.h"
+#include "rules/codec/messages_json.h"
 
 namespace velmora::gs {
 namespace {
@@ -40,10 +41,18 @@ Json handshook(const Json& handle, const Json& changes = Json::object()) {
   return {{"_handshook", 1}, {"key", "key"}, {"handle", handle}, {"data", data}};
 }
 
-struct ServerTest : testing::Test {
-  ServerTest() { server.serveDedicated({host.getIP(), gameServerRemotePort}); }
+/// A server with these limits, on a network of its own.
+template <ServerLimits kLimits = ServerLimits{}>
+struct ServerFixture : testing::Test {
+  ServerFixture() { server.serveDedicated({host.getIP(), gameServerRemotePort}); }
 
   Player knock() { return {lan::RawPeer(host, server.ownEnd())}; }
+  Player knockFrom(lan::Host& address) { return {lan::RawPeer(address, server.ownEnd())}; }
+  Player arriveFrom(lan::Host& address, const Json& handle) {
+    Player player = knockFrom(address);
+    player.peer.say(dumpJson(handshook(handle)));
+    return player;
+  }
 
   Player arrive(const Json& handle, const Json& changes = Json::object()) {
     Player player = knock();
@@ -94,6 +103,20 @@ struct ServerTest : testing::Test {
     return game;
   }
 
+  /// The most that the send queues held while the two read all that came, for so long.
+  std::size_t mostQueuedWhileReading(Player& one, Player& other, Millis lasting) {
+    std::size_t most = 0;
+    for (Millis waited{0}; waited < lasting; waited += kPollPeriod) {
+      loop.advance(kPollPeriod);
+      most = std::max(most, server.getQueuedBytes());
+      while (one.peer.nextLine()) {
+      }
+      while (other.peer.nextLine()) {
+      }
+    }
+    return most;
+  }
+
   std::vector<std::string> listed(Player& asker, const Json& filter) {
     std::vector<std::string> ids;
     const Heard heard = ask(asker, {{"_get_games", filter}});
@@ -105,8 +128,10 @@ struct ServerTest : testing::Test {
   lan::Lan lan{loop};
   lan::Host& host = lan.addHost();
   std::vector<std::string> told;
-  VarkonGS server{{loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1)};
+  VarkonGS server{
+      {loop, host, [this](std::string_view line) { told.emplace_back(line); }}, "key", Random(1), kLimits};
 };
+using ServerTest = ServerFixture<>;
 
 void drain(Player& player) {
   while (player.peer.nextLine()) {
@@ -343,7 +368,7 @@ TEST_F(ServerTest, ChatSpeaksOnlyForTheSendersSeatsUnderTheirNames) {
 TEST_F(ServerTest, RelayedChatIsCutToWhatAClientShows) {
   Player ann = arrive("Ann"), bob = arrive("Bob"), cy = arrive("Cy"), dee = arrive("Dee");
   join(bob, create(ann));
-  const std::string flood(32 * kMaxChatBytes, 'a');
+  const std::string flood(8 * kMaxChatBytes, 'a');
   ask(ann, {{"_game_msg", flood}});
   EXPECT_EQ(hear(bob).messages.back()["_game_msg"], flood.substr(0, kMaxChatBytes));
   ask(cy, {{"_global_msg", flood}});
@@ -478,7 +503,7 @@ TEST_F(ServerTest, UnfinishedLinesTakeBoundedRoom) {
   for (std::size_t i = 0; i < kHolders; ++i) {
     holders.push_back({lan::RawPeer(laptop, server.ownEnd())});
     ask(holders.back(), handshook(fmt::format("Holder{}", i)));
-    holders.back().peer.write(R"({"_game_msg":")" + std::string(kMaxLineBytes - 20, 'a'));
+    holders.back().peer.write(R"({"_game_msg":")" + std::string(Client::kMaxRequestLineBytes - 20, 'a'));
   }
   for (int poll = 0; poll < 100; ++poll) {
     for (Player& holder : holders) holder.peer.write("");
@@ -557,18 +582,234 @@ TEST_F(ServerTest, StrangersWhoNeverReadHoldBoundedQueues) {
   std::vector<Player> strangers = strangersFrom(lan.addHost(), kStrangers, *this);
   storm(strangers, game);
 
-  std::size_t mostQueued = 0;
-  for (Millis waited{0}; waited < 20s; waited += kPollPeriod) {
-    loop.advance(kPollPeriod);
-    mostQueued = std::max(mostQueued, server.getQueuedBytes());
-    drain(ann);
-    drain(bob);
-  }
+  const std::size_t mostQueued = mostQueuedWhileReading(ann, bob, 20s);
   EXPECT_LE(mostQueued, (kStrangers + 2) * kFreeQueuedBytes + limits.sendRoomPerAddress);
   ASSERT_FALSE(ann.peer.isClosed());
   ASSERT_FALSE(bob.peer.isClosed());
   EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
   EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+}
+
+/// Reads what has come, and counts the lines that hold the text.
+std::size_t countHeard(Player& player, std::string_view text) {
+  std::size_t heard = 0;
+  while (const auto line = player.peer.nextLine()) heard += line->find(text) != std::string::npos ? 1 : 0;
+  return heard;
+}
+
+TEST_F(ServerTest, GameLinesGoAheadOfAFloodOfChatAndChatGoesAtAPersonsPace) {
+  constexpr int kWatchers = 6;
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> watchers;
+  for (int i = 0; i < kWatchers; ++i)
+    watchers.push_back(arriveFrom(lan.addHost(), fmt::format("Watcher{}", i)));
+  for (Player& watcher : watchers) join(watcher, game);
+  const std::string flood = dumpJson({{"_game_msg", std::string(2000, 'w')}});
+  for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
+    for (Player& watcher : watchers) {
+      watcher.peer.say(flood);
+      watcher.peer.say(flood);
+      drain(watcher);
+    }
+    loop.advance(kPollPeriod);
+    drain(ann);
+    drain(bob);
+  }
+
+  // Only the chat line that has begun to leave may reach Ann before Bob's bid.
+  bob.peer.say(R"({"_set_player_turn_data":2,"phase":1,"turnData":0})");
+  ann.peer.say(R"({"_game_msg":"still here"})");
+  std::size_t chatFirst = 0;
+  bool bid = false;
+  std::size_t heard = 0;
+  for (int poll = 0; poll < 20; ++poll) {
+    loop.advance(kPollPeriod);
+    while (const auto line = ann.peer.nextLine()) {
+      bid = bid || member(parseLine(*line), "_game_data") == 20;
+      chatFirst += !bid && line->find("_game_msg") != std::string::npos ? 1 : 0;
+    }
+    heard += countHeard(bob, "still here");
+  }
+  EXPECT_TRUE(bid);
+  EXPECT_LE(chatFirst, 1U);
+  EXPECT_EQ(heard, 1U);
+
+  // A sender's chat is passed on no faster than a person types.
+  Player talker = arrive("Talker"), listener = arrive("Listener");
+  constexpr Millis kTalking = 10s;
+  std::size_t relayed = 0;
+  for (Millis waited{0}; waited < kTalking + 2s; waited += kPollPeriod) {
+    if (waited < kTalking) talker.peer.say(R"({"_global_msg":"chatter"})");
+    loop.advance(kPollPeriod);
+    relayed += countHeard(listener, "chatter");
+  }
+  EXPECT_LE(relayed, static_cast<std::size_t>(Client::kChatBurst + kTalking / Client::kChatLineCost + 1));
+  EXPECT_GE(relayed, static_cast<std::size_t>(kTalking / Client::kChatLineCost));
+}
+
+TEST_F(ServerTest, ARefusedPlayersInfoIsNotReplacedByANewerOne) {
+  // Polled in the order in which they came.
+  Player ann = arrive("Ann"), dee = arrive("Dee"), bob = arrive("Bob"), cy = arrive("Cy");
+  const std::string game = create(ann, {{"players_max", 4}});
+  for (Player* player : {&dee, &bob, &cy}) join(*player, game);
+  sit(ann, 1);
+  hear(bob);
+  // In one poll: Dee's leave waits for Bob, his refusal after it, and Cy's change after that.
+  dee.peer.say(R"({"_player_leave_game_started":1})");
+  bob.peer.say(R"({"_set_game_player_loc":1,"type":1})");
+  cy.peer.say(R"({"_set_game_player_loc":4,"type":1})");
+  EXPECT_THAT(hear(bob).text, HasSubstr(R"("refused":1)"));
+}
+
+constexpr std::size_t kKiB = 1024;
+constexpr ServerLimits kSmallRooms{.connectionsPerAddress = 64,
+                                   .connectionsInAll = 60,
+                                   .lineRoomPerAddress = 16 * kMaxLineBytes,
+                                   .lineRoomInAll = 256 * kKiB,
+                                   .sendRoomPerAddress = 16 * kMaxLineBytes,
+                                   .sendRoomInAll = 256 * kKiB};
+using SmallRoomTest = ServerFixture<kSmallRooms>;
+
+TEST_F(SmallRoomTest, TheServerHoldsSoManyConnectionsInAll) {
+  std::vector<Player> crowd;
+  for (std::size_t i = 0; i < kSmallRooms.connectionsInAll; ++i) crowd.push_back(knockFrom(lan.addHost()));
+  Player onceTooMany = knockFrom(lan.addHost());
+  loop.advance(kPollPeriod);
+  EXPECT_TRUE(onceTooMany.peer.isClosed());
+  crowd.pop_back();
+  loop.advance(2 * kPollPeriod);
+  EXPECT_EQ(hear(onceTooMany = knockFrom(lan.addHost())).text, R"({"_handshake":1})");
+}
+
+TEST_F(SmallRoomTest, UnfinishedLinesFromManyAddressesStayWithinTheServersLineRoom) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  startGame(ann, bob);
+  std::vector<Player> holders;
+  std::size_t mostHeld = 0;
+  for (int i = 0; i < 20; ++i) {
+    holders.push_back(arriveFrom(lan.addHost(), fmt::format("Holder{}", i)));
+    loop.advance(kPollPeriod);
+    holders.back().peer.write(R"({"_game_msg":")" + std::string(Client::kMaxRequestLineBytes - 20, 'a'));
+    loop.advance(kPollPeriod);
+    mostHeld = std::max(mostHeld, server.getHeldLineBytes());
+  }
+  EXPECT_LE(mostHeld, kSmallRooms.lineRoomInAll);
+  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+}
+
+TEST_F(SmallRoomTest, AFullSendRoomIsPaidByThoseWhoReadNothingAndASeatedPlayerLast) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> watchers;
+  for (int i = 0; i < 3; ++i) watchers.push_back(arriveFrom(lan.addHost(), fmt::format("Watcher{}", i)));
+  for (Player& watcher : watchers) join(watcher, game);
+  std::vector<Player> chatters;
+  for (int i = 0; i < 4; ++i) chatters.push_back(arriveFrom(lan.addHost(), fmt::format("Chatter{}", i)));
+  std::vector<Player> mutes;
+  const std::string gameChat = dumpJson({{"_game_msg", std::string(2000, 'w')}});
+  const std::string lobbyChat = dumpJson({{"_global_msg", std::string(2000, 'l')}});
+  std::size_t mostQueued = 0;
+  // Ann reads nothing from the start, and has read nothing for longest: still, the strangers who never read
+  // pay first, once their lobby chat fills the room.
+  for (Millis waited{0}; waited < 60s; waited += kPollPeriod) {
+    if (waited == 20s) {
+      for (int i = 0; i < 20; ++i) mutes.push_back(arriveFrom(lan.addHost(), fmt::format("Mute{}", i)));
+    }
+    for (Player& watcher : watchers) {
+      watcher.peer.say(gameChat);
+      drain(watcher);
+    }
+    for (Player& chatter : chatters) {
+      if (waited >= 20s) chatter.peer.say(lobbyChat);
+      drain(chatter);
+    }
+    loop.advance(kPollPeriod);
+    drain(bob);
+    mostQueued = std::max(mostQueued, server.getQueuedBytes());
+  }
+  EXPECT_LE(mostQueued, kSmallRooms.sendRoomInAll);
+  EXPECT_GT(std::ranges::count_if(mutes, [](Player& mute) { return mute.peer.isClosed(); }), 0);
+  EXPECT_FALSE(ann.peer.isClosed());
+  EXPECT_FALSE(bob.peer.isClosed());
+}
+
+TEST_F(SmallRoomTest, QueuesFromManyAddressesStayWithinTheServersSendRoom) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  startGame(ann, bob);
+  // Open games whose long lists are asked for over and over by strangers who never read.
+  std::vector<Player> creators;
+  for (int i = 0; i < 20; ++i) {
+    creators.push_back(arrive(fmt::format("Creator{}", i), {{"padding", std::string(1800, 'x')}}));
+    create(creators.back());
+  }
+  std::string asking;
+  for (int i = 0; i < 12; ++i) asking += std::string(R"({"_get_games":{}})") + "\r\n";
+  std::vector<Player> strangers;
+  for (int i = 0; i < 20; ++i) {
+    strangers.push_back(arriveFrom(lan.addHost(), fmt::format("Stranger{}", i)));
+    strangers.back().peer.write(asking);
+  }
+  EXPECT_LE(mostQueuedWhileReading(ann, bob, 10s), kSmallRooms.sendRoomInAll);
+  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
+  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+}
+
+/// The longest requests that a client of this build can send: a trade's turn data for a board with every cell
+/// built, laden and numbered at length, and a chat line of control characters, which escaping makes longest.
+std::vector<std::string> longestRequests() {
+  constexpr int kLongest = std::numeric_limits<int>::min();
+  rules::PlayerData board;
+  for (const rules::Kind kind : rules::kFacilityKinds) {
+    for (int& supply : board.supply[kind]) supply = kLongest;
+    for (rules::FacilitySlot& cell : board.facilities(kind)) {
+      cell = {.id = kLongest,
+              .workers = kLongest,
+              .target = rules::Seat{8},
+              .home = rules::Seat{8},
+              .expectedValue = kLongest};
+      cell.cargo.fill(rules::GP::FG5);
+    }
+  }
+  for (auto* table : {&board.stock.values, &board.production.values, &board.bonusSingular.values})
+    table->fill(kLongest);
+  for (auto* table : {&board.storage.values, &board.bonusMulti.values}) table->fill(kLongest);
+  board.idle.values.fill(kLongest);
+  board.idleCap = board.shipTravelCostBonus = board.shipTradeBonus = board.incomingShipTradeBonus =
+      board.shipSingleProductTradeBonus = board.payout = kLongest;
+  return {dumpJson(rules::encodeTurnData(rules::BuildRecord{rules::Seat{8}, board})),
+          dumpJson({{"_game_msg", std::string(kMaxChatBytes, '\x01')}, {"locIndex", 8}, {"handle", "x"}})};
+}
+
+TEST_F(ServerTest, AfterTheHandshakeALineIsNoLongerThanTheLongestRequestAllows) {
+  for (const std::string& request : longestRequests())
+    EXPECT_LT(2 * request.size(), Client::kMaxRequestLineBytes);
+  struct Case {
+    std::size_t bytes;
+    bool kept;
+  };
+  for (const Case test :
+       {Case{Client::kMaxRequestLineBytes, true}, Case{Client::kMaxRequestLineBytes + 1, false}}) {
+    SCOPED_TRACE(test.bytes);
+    Player sender = arrive("Sender");
+    const std::string start = R"({"_global_msg":")";
+    sender.peer.say(start + std::string(test.bytes - start.size() - 2, 'a') + R"("})");
+    hear(sender);
+    EXPECT_EQ(sender.peer.isClosed(), !test.kept);
+  }
+}
+
+TEST_F(ServerTest, AConnectionSendingLongLinesIsReadOnlyItsShare) {
+  Player sender = arrive("Sender"), listener = arrive("Listener");
+  const std::string padding(Client::kMaxRequestLineBytes - 100, 'p');
+  for (int i = 0; i < 3; ++i) sender.peer.say(dumpJson({{"_ping", 1}, {"padding", padding}}));
+  sender.peer.say(R"({"_global_msg":"after"})");
+  // Three longest lines are nearly three seconds' share; a second's worth is read at once.
+  loop.advance(1500ms);
+  EXPECT_EQ(countHeard(listener, "after"), 0U);
+  loop.advance(1500ms);
+  EXPECT_EQ(countHeard(listener, "after"), 1U);
 }
 
 }  // namespace

@@ -33,9 +33,10 @@ void LoadMeter::report() {
   const auto before = std::exchange(processorTimeBefore_, processorTime());
   const double cores = std::chrono::duration<double>(processorTimeBefore_ - before) / period_;
   gs::printLine(fmt::format(
-      R"({{"connections":{},"games":{},"cores":{:.3f},"peak_mb":{:.1f},"rss_mb":{:.1f},"line_mb":{:.1f},"polls":{},"late_p99_ms":{},"late_max_ms":{}}})",
+      R"({{"connections":{},"games":{},"cores":{:.3f},"peak_mb":{:.1f},"rss_mb":{:.1f},"line_mb":{:.1f},"queue_mb":{:.1f},"polls":{},"late_p99_ms":{},"late_max_ms":{}}})",
       server_.getClientCount(), server_.getGameCount(), cores, peakMegabytes(), residentMegabytes(),
-      static_cast<double>(server_.getHeldLineBytes()) / kBytesPerMegabyte, polls_, latenessOf(0.99).count(),
+      static_cast<double>(server_.getHeldLineBytes()) / kBytesPerMegabyte,
+      static_cast<double>(server_.getQueuedBytes()) / kBytesPerMegabyte, polls_, latenessOf(0.99).count(),
       latenessOf(1).count()));
   pollsByLateness_.clear();
   polls_ = 0;

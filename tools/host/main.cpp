@@ -14,6 +14,10 @@
 namespace velmora::host {
 namespace {
 
+/// How often the server looks whether a crowd has gone, and how many connections make one.
+constexpr Millis kTrimPeriod = 5s;
+constexpr std::size_t kTrimmedCrowd = 100;
+
 struct Options {
   gs::Endpoint ownEnd{"127.0.0.1", gs::gameServerRemotePort};
   std::string key;
@@ -33,6 +37,13 @@ bool serve(const Options& options) {
 
   std::optional<LoadMeter> meter;
   if (options.reportSeconds) meter.emplace(loop, server, std::chrono::seconds(*options.reportSeconds));
+  // The allocator keeps what a crowd of connections took; once they have gone, it goes back.
+  std::size_t connectionsBefore = 0;
+  const Timer trimming = loop.every(kTrimPeriod, [&] {
+    const std::size_t connections = server.getClientCount();
+    if (connections + kTrimmedCrowd <= connectionsBefore) returnFreeMemory();
+    connectionsBefore = connections;
+  });
   while (!askedToStop()) loop.advance(gs::kPollPeriod);
   return true;
 }
@@ -51,6 +62,9 @@ int main(int argc, char** argv) {
       ->check([](const std::string& key) { return key.empty() ? "The key must not be empty" : ""; });
   app.add_option("--per-address", options.limits.connectionsPerAddress,
                  "How many connections one address may hold")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--connections", options.limits.connectionsInAll, "How many connections it holds in all")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "Decides the games' draws");

@@ -1,5 +1,6 @@
 #include "host/process.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <unistd.h>
@@ -25,6 +26,12 @@ rusage usage() {
 }
 
 }  // namespace
+
+void returnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 void allowManySockets() {
   rlimit limit{};

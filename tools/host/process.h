@@ -16,5 +16,7 @@ std::chrono::microseconds processorTime();
 double peakMegabytes();
 /// What the process holds now, as the kernel counts it.
 double residentMegabytes();
+/// Hands back to the system the memory that the allocator keeps free, as after a crowd has gone.
+void returnFreeMemory();
 
 }  // namespace velmora::host

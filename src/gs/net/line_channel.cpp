@@ -16,12 +16,12 @@ std::size_t beyondFree(std::size_t bytes, std::size_t free) {
 
 }  // namespace
 
-bool LineRoom::take(std::size_t bytes, std::size_t holding, const LineRoom& asking) {
-  // Each reclaim ends a channel that held some of this room, so it frees room or says it cannot.
+bool LineRoom::take(std::size_t bytes, const LineChannel* asking, bool forChat) {
+  // Each reclaim takes room from a channel that held some of this room, or says it cannot.
   while (held_ + bytes > bytes_) {
-    if (!reclaim_ || !reclaim_(asking, holding)) return false;
+    if (!reclaim_ || !reclaim_(asking, forChat)) return false;
   }
-  if (whole_ && !whole_->take(bytes, holding, asking)) return false;
+  if (whole_ && !whole_->take(bytes, asking, forChat)) return false;
   held_ += bytes;
   return true;
 }
@@ -31,9 +31,23 @@ void LineRoom::giveBack(std::size_t bytes) {
   if (whole_) whole_->giveBack(bytes);
 }
 
+bool LineRoom::takeOwn(std::size_t bytes, const LineChannel* asking, bool forChat) {
+  return !whole_ || whole_->take(bytes, asking, forChat);
+}
+
+void LineRoom::giveBackOwn(std::size_t bytes) {
+  if (whole_) whole_->giveBack(bytes);
+}
+
 LineChannel::~LineChannel() {
-  if (rooms_.lines) rooms_.lines->giveBack(fromRoom_);
-  if (rooms_.sendQueue) rooms_.sendQueue->giveBack(fromQueueRoom_);
+  if (rooms_.lines) {
+    rooms_.lines->giveBack(lineRoom_.beyond);
+    rooms_.lines->giveBackOwn(lineRoom_.own);
+  }
+  if (rooms_.sendQueue) {
+    rooms_.sendQueue->giveBack(queueRoom_.beyond);
+    rooms_.sendQueue->giveBackOwn(queueRoom_.own);
+  }
 }
 
 std::optional<std::string> LineChannel::readLine() {
@@ -59,11 +73,14 @@ std::optional<std::string> LineChannel::readLine() {
 
 bool LineChannel::receiveMore() {
   std::array<char, kReadBytes> buffer;
-  if (!makeRoom(buffer.size())) {
+  // No more than the longest line may still need, so that a short limit holds a short buffer.
+  const std::size_t wanted =
+      std::min(buffer.size(), lineLimit_ + kLineEnd.size() - std::min(received_.size(), lineLimit_));
+  if (!makeRoom(wanted)) {
     failure_ = std::make_error_code(std::errc::not_enough_memory);
     return false;
   }
-  const Transfer read = stream_->read(buffer);
+  const Transfer read = stream_->read(std::span(buffer.data(), wanted));
   received_.append(buffer.data(), read.bytes);
   // A socket tells its error once, so a write may have taken it.
   if (read.bytes == 0) failure_ = writeFailure_ == std::errc::timed_out ? writeFailure_ : read.error;
@@ -73,33 +90,39 @@ bool LineChannel::receiveMore() {
 bool LineChannel::makeRoom(std::size_t more) {
   const std::size_t needed = received_.size() + more;
   if (needed <= received_.capacity()) return true;
-  const std::size_t grown = std::max(needed, 2 * received_.capacity());
-  if (rooms_.lines) {
-    const std::size_t taking = beyondFree(grown, kFreeLineBytes) - fromRoom_;
-    if (!rooms_.lines->take(taking)) return false;
-    fromRoom_ += taking;
-  }
-  received_.reserve(grown);
+  // Doubling, but never past what the longest line takes.
+  const std::size_t grown =
+      std::max(needed, std::min(2 * received_.capacity(), lineLimit_ + kLineEnd.size() + kReadBytes));
+  if (!settle(rooms_.lines, lineRoom_, grown, kFreeLineBytes, false)) return false;
+  // A fresh string holds what it is asked to, where a growing one would double.
+  std::string larger;
+  larger.reserve(grown);
+  larger += received_;
+  received_.swap(larger);
+  settleRoom();
   return true;
 }
 
 void LineChannel::settleRoom() {
-  if (!rooms_.lines) return;
-  const std::size_t kept = beyondFree(received_.capacity(), kFreeLineBytes);
-  rooms_.lines->giveBack(fromRoom_ - kept);
-  fromRoom_ = kept;
+  settle(rooms_.lines, lineRoom_, received_.capacity(), kFreeLineBytes, false);
 }
 
-bool LineChannel::settleQueueRoom() {
-  if (!rooms_.sendQueue) return true;
-  const std::size_t needed = beyondFree(queuedBytes_, kFreeQueuedBytes);
-  if (needed > fromQueueRoom_) {
-    if (!rooms_.sendQueue->take(needed - fromQueueRoom_, queuedBytes_)) return false;
-  } else {
-    rooms_.sendQueue->giveBack(fromQueueRoom_ - needed);
+bool LineChannel::settle(LineRoom* room, Held& held, std::size_t bytes, std::size_t free, bool forChat) {
+  if (!room) return true;
+  const Held needed{.own = std::min(bytes, free), .beyond = beyondFree(bytes, free)};
+  if (needed.own > held.own && !room->takeOwn(needed.own - held.own, this, forChat)) return false;
+  if (needed.beyond > held.beyond && !room->take(needed.beyond - held.beyond, this, forChat)) {
+    if (needed.own > held.own) room->giveBackOwn(needed.own - held.own);
+    return false;
   }
-  fromQueueRoom_ = needed;
+  if (needed.own < held.own) room->giveBackOwn(held.own - needed.own);
+  if (needed.beyond < held.beyond) room->giveBack(held.beyond - needed.beyond);
+  held = needed;
   return true;
+}
+
+bool LineChannel::settleQueueRoom(bool forChat) {
+  return settle(rooms_.sendQueue, queueRoom_, queuedBytes_, kFreeQueuedBytes, forChat);
 }
 
 void LineChannel::queue(std::string line, std::string key) {
@@ -107,7 +130,11 @@ void LineChannel::queue(std::string line, std::string key) {
   line += kLineEnd;
   queuedBytes_ += line.size();
   sendQ_.push_back({std::move(line), std::move(key)});
-  if (sendQ_.size() > kMaxQueuedLines || queuedBytes_ > kMaxQueuedBytes || !settleQueueRoom()) giveUpQueue();
+  if (sendQ_.size() > kMaxQueuedLines || queuedBytes_ > kMaxQueuedBytes) return giveUpQueue();
+  if (settleQueueRoom()) return;
+  // Chat gives way to the game.
+  dropChat();
+  if (!settleQueueRoom()) giveUpQueue();
 }
 
 void LineChannel::queueReplacing(std::string line, std::string key) {
@@ -119,7 +146,10 @@ void LineChannel::queueReplacing(std::string line, std::string key) {
       line += kLineEnd;
       queuedBytes_ = queuedBytes_ - queued->bytes.size() + line.size();
       queued->bytes = std::move(line);
-      if (!settleQueueRoom()) giveUpQueue();
+      if (!settleQueueRoom()) {
+        dropChat();
+        if (!settleQueueRoom()) giveUpQueue();
+      }
       return;
     }
   }
@@ -139,12 +169,43 @@ bool LineChannel::withdraw(std::string_view key) {
   return false;
 }
 
+void LineChannel::queueChat(SharedLine line) {
+  if (failure_ || writeFailure_ || line->size() > kMaxLineBytes + kLineEnd.size()) return;
+  if (waitingChat() == kMaxQueuedChatLines) {
+    const auto oldest = chatQ_.end() - static_cast<std::ptrdiff_t>(kMaxQueuedChatLines);
+    queuedBytes_ -= (*oldest)->size();
+    chatBytes_ -= (*oldest)->size();
+    chatQ_.erase(oldest);
+  }
+  queuedBytes_ += line->size();
+  chatBytes_ += line->size();
+  if (settleQueueRoom(true)) {
+    chatQ_.push_back(std::move(line));
+    return;
+  }
+  queuedBytes_ -= line->size();
+  chatBytes_ -= line->size();
+  settleQueueRoom(true);
+}
+
+void LineChannel::dropChat() {
+  const std::size_t kept = leaving_ == Leaving::Chat ? 1 : 0;
+  while (chatQ_.size() > kept) {
+    queuedBytes_ -= chatQ_.back()->size();
+    chatBytes_ -= chatQ_.back()->size();
+    chatQ_.pop_back();
+  }
+  settleQueueRoom();
+}
+
 std::deque<LineChannel::Queued>::iterator LineChannel::firstWaiting() {
-  return sending_ ? std::next(sendQ_.begin()) : sendQ_.begin();
+  return leaving_ == Leaving::Game ? std::next(sendQ_.begin()) : sendQ_.begin();
 }
 
 void LineChannel::writeLine() {
+  const std::size_t before = queuedBytes_;
   writeFirst();
+  stalledPolls_ = queuedBytes_ == 0 || queuedBytes_ < before ? 0 : stalledPolls_ + 1;
 }
 
 void LineChannel::flush() {
@@ -153,8 +214,10 @@ void LineChannel::flush() {
 }
 
 bool LineChannel::writeFirst() {
-  if (sendQ_.empty()) return false;
-  std::string& line = sendQ_.front().bytes;
+  const bool chat = leaving_ == Leaving::Chat || (leaving_ == Leaving::None && sendQ_.empty());
+  if (chat ? chatQ_.empty() : sendQ_.empty()) return false;
+  const std::string_view line =
+      chat ? std::string_view(*chatQ_.front()).substr(chatSent_) : std::string_view(sendQ_.front().bytes);
   const Transfer written = stream_->write(line);
   if (written.error) {
     // Reading goes on: the peer's last lines may still be waiting.
@@ -163,24 +226,41 @@ bool LineChannel::writeFirst() {
     return false;
   }
   queuedBytes_ -= written.bytes;
+  if (chat) chatBytes_ -= written.bytes;
   settleQueueRoom();
-  line.erase(0, written.bytes);
-  sending_ = sending_ || written.bytes > 0;
-  if (!line.empty()) return false;
-  sendQ_.pop_front();
-  sending_ = false;
+  if (written.bytes > 0) leaving_ = chat ? Leaving::Chat : Leaving::Game;
+  if (written.bytes < line.size()) {
+    if (chat) {
+      chatSent_ += written.bytes;
+    } else {
+      sendQ_.front().bytes.erase(0, written.bytes);
+    }
+    return false;
+  }
+  if (chat) {
+    chatQ_.pop_front();
+    chatSent_ = 0;
+  } else {
+    sendQ_.pop_front();
+  }
+  leaving_ = Leaving::None;
   return true;
 }
 
 void LineChannel::giveUpQueue() {
   if (!failure_) failure_ = std::make_error_code(std::errc::no_buffer_space);
   dropQueue();
+  received_ = {};
+  settleRoom();
 }
 
 void LineChannel::dropQueue() {
   sendQ_.clear();
-  sending_ = false;
+  chatQ_.clear();
+  chatSent_ = 0;
+  leaving_ = Leaving::None;
   queuedBytes_ = 0;
+  chatBytes_ = 0;
   settleQueueRoom();
 }
 

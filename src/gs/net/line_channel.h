@@ -26,13 +26,17 @@ inline constexpr std::size_t kFreeLineBytes = 32 * 1024;
 /// info and the lines of a turn.
 inline constexpr std::size_t kFreeQueuedBytes = 128 * 1024;
 
-/// Room for what channels hold beyond their free bytes, shared by them: their unfinished lines, or their
-/// send queues. It must outlive them.
+class LineChannel;
+
+/// Room for what channels hold, shared by them: their unfinished lines, or their send queues. A channel's
+/// first bytes (its free bytes) are its own allowance: they draw on the whole room only, so that a channel
+/// can always begin even when its part of the room is full, while the whole still counts every byte. It
+/// must outlive them.
 class LineRoom {
  public:
-  /// Frees room when it is full, by ending a channel that holds some of it. It is told the room that the
-  /// asking channel draws on directly, and what that channel will hold in all; false when nothing can go.
-  using Reclaim = std::function<bool(const LineRoom& asking, std::size_t holding)>;
+  /// Frees room when it is full, by taking it from a channel other than the asking one, which wants it for
+  /// a chat line when `forChat` is set; false when nothing can go.
+  using Reclaim = std::function<bool(const LineChannel* asking, bool forChat)>;
 
   /// Whatever it gives is taken from `whole` too, when there is one.
   explicit LineRoom(std::size_t bytes, LineRoom* whole = nullptr, Reclaim reclaim = {})
@@ -40,14 +44,15 @@ class LineRoom {
   LineRoom(const LineRoom&) = delete;
   LineRoom& operator=(const LineRoom&) = delete;
 
-  /// All or nothing, for a channel that will then hold `holding` bytes in all.
-  bool take(std::size_t bytes, std::size_t holding = 0) { return take(bytes, holding, *this); }
+  /// All or nothing.
+  bool take(std::size_t bytes, const LineChannel* asking = nullptr, bool forChat = false);
   void giveBack(std::size_t bytes);
+  /// A channel's own allowance, which only the whole counts; with no whole, nothing does.
+  bool takeOwn(std::size_t bytes, const LineChannel* asking, bool forChat);
+  void giveBackOwn(std::size_t bytes);
   std::size_t held() const { return held_; }
 
  private:
-  bool take(std::size_t bytes, std::size_t holding, const LineRoom& asking);
-
   std::size_t bytes_;
   LineRoom* whole_;
   Reclaim reclaim_;
@@ -60,8 +65,14 @@ struct ChannelRooms {
   LineRoom* sendQueue = nullptr;
 };
 
+/// A chat line as it is written, shared by every queue that it waits in.
+using SharedLine = std::shared_ptr<const std::string>;
+
 class LineChannel {
  public:
+  /// The chat lines that may wait in a queue; an older one goes to make room for a newer.
+  static constexpr std::size_t kMaxQueuedChatLines = 8;
+
   explicit LineChannel(std::unique_ptr<Stream> stream, ChannelRooms rooms = {})
       : stream_(std::move(stream)), rooms_(rooms) {}
   LineChannel(const LineChannel&) = delete;
@@ -77,23 +88,34 @@ class LineChannel {
   std::optional<std::string> readLine();
   bool hasUnfinishedLine() const { return !received_.empty() && received_.find('\n') == std::string::npos; }
 
-  /// A line too long for the peer to accept is left out. Overfilling the queue, or finding no room for it
-  /// beyond its free bytes, ends the channel. A line queued under a key is a notice, which a newer notice
-  /// may overtake or take back while it waits.
+  /// A game line: it leaves before every chat line that waits. A line too long for the peer to accept is
+  /// left out. Overfilling the queue, or finding no room for it once the waiting chat has gone, ends the
+  /// channel. A line queued under a key is a notice, which a newer notice may overtake or take back while
+  /// it waits.
   void queue(std::string line, std::string key = {});
   /// Puts the line in place of the waiting one of the same key when only notices wait after that one, so
   /// that what it supersedes is not sent; otherwise queues it.
   void queueReplacing(std::string line, std::string key);
   /// Takes back the last waiting line of this key; false when none waits.
   bool withdraw(std::string_view key);
-  /// Writes the first queued line, or as much more of it as the socket takes.
+  /// A chat line, ending in CR LF, sent when no game line waits. It is left out when it finds no room, and
+  /// it pushes out the oldest waiting chat line when `kMaxQueuedChatLines` wait.
+  void queueChat(SharedLine line);
+  /// Takes back the chat lines that wait, so that their room goes to game lines.
+  void dropChat();
+  /// Writes the first queued line, or as much more of it as the socket takes. Called once a poll.
   void writeLine();
   /// Writes as much of the queue as the socket takes now.
   void flush();
 
-  std::size_t queuedLines() const { return sendQ_.size(); }
+  /// Game lines and chat lines.
+  std::size_t queuedLines() const { return sendQ_.size() + chatQ_.size(); }
   std::size_t queuedBytes() const { return queuedBytes_; }
-  /// Ends the channel and drops its queue, so that its room goes to others.
+  std::size_t queuedChatBytes() const { return chatBytes_; }
+  /// The polls in a row in which lines waited and none of their bytes left: how long the peer has read
+  /// nothing. 0 while the queue moves or is empty.
+  int stalledPolls() const { return stalledPolls_; }
+  /// Ends the channel and drops what it holds, so that its room goes to others.
   void giveUpQueue();
 
   /// Why the channel has ended; no error while it works.
@@ -105,32 +127,44 @@ class LineChannel {
     std::string bytes;
     std::string key;
   };
+  /// What part of a room a channel holds: its own allowance, and what lies beyond it.
+  struct Held {
+    std::size_t own = 0;
+    std::size_t beyond = 0;
+  };
+  enum class Leaving { None, Game, Chat };
 
   bool receiveMore();
-  /// Makes room for more received bytes, drawing on the room beyond the free bytes.
+  /// Makes room for more received bytes.
   bool makeRoom(std::size_t more);
   /// Hands back to the room what the received bytes no longer take.
   void settleRoom();
-  /// Takes from the send queue's room, or hands back to it, what the queue holds beyond its free bytes;
-  /// false when it finds no room.
-  bool settleQueueRoom();
+  /// Takes from a room, or hands back to it, what `bytes` need, its free bytes from the whole only; on
+  /// false nothing has changed.
+  bool settle(LineRoom* room, Held& held, std::size_t bytes, std::size_t free, bool forChat);
+  bool settleQueueRoom(bool forChat = false);
   /// The lines that may still be replaced or taken back, oldest first.
   std::deque<Queued>::iterator firstWaiting();
+  /// The chat lines that have not begun to leave.
+  std::size_t waitingChat() const { return chatQ_.size() - (leaving_ == Leaving::Chat ? 1 : 0); }
   bool writeFirst();
   void dropQueue();
 
   std::unique_ptr<Stream> stream_;
   ChannelRooms rooms_;
   std::size_t lineLimit_ = kMaxLineBytes;
-  /// What the received bytes take from their room.
-  std::size_t fromRoom_ = 0;
-  /// What the send queue takes from its room.
-  std::size_t fromQueueRoom_ = 0;
+  Held lineRoom_;
+  Held queueRoom_;
   std::string received_;
   std::deque<Queued> sendQ_;
-  /// Whether the first queued line has begun to leave.
-  bool sending_ = false;
+  std::deque<SharedLine> chatQ_;
+  /// What of the first chat line has left.
+  std::size_t chatSent_ = 0;
+  /// Which queue's first line has begun to leave; it ends before any other line begins.
+  Leaving leaving_ = Leaving::None;
   std::size_t queuedBytes_ = 0;
+  std::size_t chatBytes_ = 0;
+  int stalledPolls_ = 0;
   std::error_code writeFailure_;
   std::error_code failure_;
 };

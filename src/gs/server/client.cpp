@@ -52,7 +52,7 @@ void Client::completeHandshake(const msg::Handshook& answer) {
   player_handle_ = answer.handle ? *answer.handle : "users" + uuid();
   player_data_ = answer.data;
   gameName_ = readPlayerRecord(*answer.data).gameName;
-  if (channel_) channel_->setLineLimit(kMaxLineBytes);
+  if (channel_) channel_->setLineLimit(kMaxRequestLineBytes);
 }
 
 void Client::noteMetaDataVersion(int version) {
@@ -94,10 +94,28 @@ void Client::sendLeaveNotice(const rules::GameClient& leaver, const Json& notice
   send(notice);
 }
 
-void Client::sendChat(const Json& message) {
-  const bool farBehind = channel_ && (channel_->queuedLines() >= kChatBacklogLines ||
-                                      channel_->queuedBytes() >= kChatBacklogBytes);
-  if (!farBehind) send(message);
+SharedLine Client::chatLine(const Json& message) {
+  return std::make_shared<const std::string>(dumpJson(message) + "\r\n");
+}
+
+void Client::sendChat(const SharedLine& line) {
+  if (!channel_) return standAloneQueue_.push_back(parseLine(*line));
+  const bool farBehind =
+      channel_->queuedLines() >= kChatBacklogLines || channel_->queuedBytes() >= kChatBacklogBytes;
+  if (!farBehind) channel_->queueChat(line);
+}
+
+bool Client::mayChat() {
+  const Millis now = loop_.now();
+  const Millis paid = std::max(chatPaidUntil_, now) + kChatLineCost;
+  if (paid > now + kChatBurst * kChatLineCost) return false;
+  chatPaidUntil_ = paid;
+  return true;
+}
+
+std::optional<Millis> Client::lineBegunAt() const {
+  if (!channel_ || !channel_->hasUnfinishedLine()) return std::nullopt;
+  return betweenLinesAt_;
 }
 
 void Client::countSeatingRequest() {
@@ -115,8 +133,13 @@ void Client::poll(const Handlers& handlers) {
 }
 
 std::optional<std::string> Client::readLine() {
-  if (seatingPaidUntil_ > loop_.now() + kSeatingCredit) return std::nullopt;
+  const Millis now = loop_.now();
+  if (seatingPaidUntil_ > now + kSeatingCredit || readPaidUntil_ > now + kReadCredit) return std::nullopt;
   auto line = channel_->readLine();
+  if (line) {
+    const Millis cost{static_cast<Millis::rep>(line->size() * 1000 / kReadBytesPerSecond)};
+    readPaidUntil_ = std::max(readPaidUntil_, now) + cost;
+  }
   if (line || !channel_->hasUnfinishedLine()) betweenLinesAt_ = loop_.now();
   return line;
 }

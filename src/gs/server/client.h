@@ -29,8 +29,19 @@ class Client final : public rules::GameClient {
   static constexpr Millis kHandshakeLimit = 10s;
   /// The handshake's data are a few plain values, so its line needs far less room than those after it.
   static constexpr std::size_t kMaxHandshakeLineBytes = 8 * 1024;
+  /// After the handshake a line may be as long as the longest request that a client of this build sends,
+  /// with room to spare: a trade's turn data with every cell of a full board, or a chat line of
+  /// `kMaxChatBytes` that escaping has made six times as long.
+  static constexpr std::size_t kMaxRequestLineBytes = 64 * 1024;
+  /// Its share of the server's reading: the bytes of one longest line a second, after a second's worth at
+  /// once. Lines of a game are far shorter, so only a flood of long lines waits for it.
+  static constexpr std::size_t kReadBytesPerSecond = kMaxRequestLineBytes;
+  static constexpr Millis kReadCredit = 1s;
   /// How long a line that has begun may take to end.
   static constexpr Millis kLineLimit = 900s;
+  /// What a person types: `kChatBurst` lines at once, and then one in each `kChatLineCost`.
+  static constexpr Millis kChatLineCost = 300ms;
+  static constexpr int kChatBurst = 6;
 
   /// `phase` shifts its polls against those of the connections accepted with it. Long lines and long send
   /// queues take their room from `rooms`.
@@ -49,9 +60,19 @@ class Client final : public rules::GameClient {
   std::size_t heldLineBytes() const { return channel_ ? channel_->heldBytes() : 0; }
   /// What its send queue holds.
   std::size_t queuedBytes() const { return channel_ ? channel_->queuedBytes() : 0; }
-  /// Drops what it has queued, so that others may have the room, and closes at its next poll.
+  std::size_t queuedChatBytes() const { return channel_ ? channel_->queuedChatBytes() : 0; }
+  /// The polls in a row in which its peer has read nothing of what waits.
+  int stalledPolls() const { return channel_ ? channel_->stalledPolls() : 0; }
+  /// Since when its unfinished line has been arriving; none when it has none.
+  std::optional<Millis> lineBegunAt() const;
+  bool holds(const LineChannel* channel) const { return channel_ && &*channel_ == channel; }
+  /// Drops what it holds, so that others may have the room, and closes at its next poll.
   void giveUpQueue() {
     if (channel_) channel_->giveUpQueue();
+  }
+  /// Drops the chat lines that wait for it, so that game lines may have the room.
+  void dropChat() {
+    if (channel_) channel_->dropChat();
   }
   void completeHandshake(const msg::Handshook& answer);
   void noteMetaDataVersion(int version);
@@ -69,8 +90,13 @@ class Client final : public rules::GameClient {
   /// everything that the older did; a leave notice is no notice of the channel's, and holds it back. A
   /// refusal is the recipient's alone, and always sent.
   void sendPlayersInfo(const rules::PlayersInfo& info) override;
-  /// Skips a client that is far behind, so that a flood of chat cannot overfill its queue.
-  void sendChat(const Json& message);
+  /// A chat message as `sendChat` takes it, written once for all its recipients.
+  static SharedLine chatLine(const Json& message);
+  /// Chat leaves after the game's lines, and a client that is far behind is skipped, so that a flood of chat
+  /// can neither hold the game back nor overfill its queue.
+  void sendChat(const SharedLine& line);
+  /// Whether a chat line that it sends now is passed on: no more than a person types. Counts the line.
+  bool mayChat();
   /// Tells of a client that joined the game.
   void sendJoinNotice(const rules::GameClient& joiner, const Json& notice);
   /// Tells of a client that left. Of a seatless one whose join notice still waits nothing is told at all,
@@ -103,6 +129,8 @@ class Client final : public rules::GameClient {
   Millis acceptedAt_ = loop_.now();
   Millis betweenLinesAt_ = loop_.now();
   Millis seatingPaidUntil_{0};
+  Millis chatPaidUntil_{0};
+  Millis readPaidUntil_{0};
   Timer serverPulse_;
   Lifetime lifetime_;
 };

@@ -161,7 +161,7 @@ void HostedGames::handle(Client& client, const rules::TurnData& move) {
 void HostedGames::handle(Client& client, const msg::GameMsg& line) {
   const Game* game = getPlayerGame(client);
   if (!game) return;
-  const Json relayed = encodeServerMessage(signedBy(client, line, *game));
+  const SharedLine relayed = Client::chatLine(encodeServerMessage(signedBy(client, line, *game)));
   for (rules::GameClient* player : game->getPlayers()) connectionOf(player).sendChat(relayed);
 }
 
@@ -171,6 +171,11 @@ void HostedGames::handle(Client& client, const msg::GetGames& filter) {
     if (isListed(*hosted.game, filter, client.getGameName())) list.games.push_back(listEntry(*hosted.game));
   }
   client.send(encodeServerMessage(list));
+}
+
+bool HostedGames::isSeatedInRunningGame(const Client& client) const {
+  const Game* game = getPlayerGame(client);
+  return game && game->getState() == rules::GameStatus::Started && client.getLocationIndex();
 }
 
 void HostedGames::remove(Client& client) {

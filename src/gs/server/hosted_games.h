@@ -48,6 +48,8 @@ class HostedGames {
   void handle(Client& client, const msg::GameMsg& line);
   void handle(Client& client, const msg::GetGames& filter);
 
+  /// Whether the client holds a seat of a game that has started and not ended.
+  bool isSeatedInRunningGame(const Client& client) const;
   /// Takes the client out of its game, if it is in one.
   void remove(Client& client);
   void cancelAll();

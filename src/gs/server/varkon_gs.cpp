@@ -100,6 +100,10 @@ std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
 
 void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers) {
   const std::string address = socket->peerEnd().host;
+  if (clients_.size() >= limits_.connectionsInAll) {
+    return tellRefusal(address,
+                       fmt::format("the server holds its most connections, {}", limits_.connectionsInAll));
+  }
   Peer& peer = peers_.try_emplace(address, limits_, *this, address).first->second;
   if (peer.connections >= limits_.connectionsPerAddress) {
     return tellRefusal(address,
@@ -111,21 +115,65 @@ void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& ha
                                ChannelRooms{&peer.lines, &peer.sendQueues}, phase, handlers));
 }
 
-bool VarkonGS::reclaimSendRoom(const LineRoom& asking, std::size_t holding) {
-  const auto payer =
-      std::ranges::max_element(peers_, {}, [](const auto& peer) { return peer.second.sendQueues.held(); });
-  if (payer == peers_.end()) return false;
-  return dropLongestQueue(payer->first, &payer->second.sendQueues == &asking ? holding : 0);
+bool VarkonGS::holdsRoomOf(const Client& client, const std::string* address, std::size_t held,
+                           std::size_t free) {
+  return address ? client.getPeerAddress() == *address && held > free : held > 0;
 }
 
-bool VarkonGS::dropLongestQueue(const std::string& address, std::size_t above) {
-  Client* longest = nullptr;
-  for (const auto& client : clients_) {
-    const std::size_t shorter = longest ? longest->queuedBytes() : std::max(above, kFreeQueuedBytes);
-    if (client->getPeerAddress() == address && client->queuedBytes() > shorter) longest = client.get();
+bool VarkonGS::reclaimSendRoom(const std::string* address, const LineChannel* asking, bool forChat) {
+  const Millis now = environment_.loop.now();
+  if (forChat && now < chatReclaimFailedAt_ + kPollPeriod) return false;
+  const auto holdsRoom = [&](const Client& client) {
+    return !client.holds(asking) && holdsRoomOf(client, address, client.queuedBytes(), kFreeQueuedBytes);
+  };
+  if (!forChat) {
+    Client* chattiest = nullptr;
+    for (const auto& client : clients_) {
+      if (client->queuedChatBytes() > (chattiest ? chattiest->queuedChatBytes() : 0) && holdsRoom(*client))
+        chattiest = client.get();
+    }
+    if (chattiest) {
+      chattiest->dropChat();
+      return true;
+    }
   }
-  if (!longest) return false;
-  longest->giveUpQueue();
+  // A seated player of a running game pays only when no one else can; among equals, the longest stalled.
+  Client* payer = nullptr;
+  std::pair<bool, int> payerRank;
+  for (const auto& client : clients_) {
+    if (client->stalledPolls() < kStalledPolls || !holdsRoom(*client)) continue;
+    const bool seated = games_.isSeatedInRunningGame(*client);
+    if (seated && forChat) continue;
+    const std::pair<bool, int> rank{!seated, client->stalledPolls()};
+    if (!payer || rank > payerRank) {
+      payer = client.get();
+      payerRank = rank;
+    }
+  }
+  if (!payer) {
+    if (forChat && !address) chatReclaimFailedAt_ = now;
+    return false;
+  }
+  payer->giveUpQueue();
+  return true;
+}
+
+bool VarkonGS::reclaimLineRoom(const std::string* address, const LineChannel* asking) {
+  Client* payer = nullptr;
+  std::pair<bool, Millis> payerRank;
+  for (const auto& client : clients_) {
+    const std::optional<Millis> begun = client->lineBegunAt();
+    if (!begun || client->holds(asking) ||
+        !holdsRoomOf(*client, address, client->heldLineBytes(), kFreeLineBytes))
+      continue;
+    const std::pair<bool, Millis> rank{games_.isSeatedInRunningGame(*client), *begun};
+    if (!payer || rank < payerRank) {
+      payer = client.get();
+      payerRank = rank;
+    }
+  }
+  if (!payer) return false;
+  payer->giveUpQueue();
   return true;
 }
 
@@ -166,7 +214,12 @@ void VarkonGS::onClientData(Client& client, const Json& message) {
   const ClientMessage request = decodeClientMessage(message);
   if (client.isPending()) return shakeHands(client, request);
   std::visit(Overloaded{[](const msg::Unknown&) {}, [](const msg::Handshook&) {}, [](const msg::Ping&) {},
-                        [&](const msg::GlobalMsg& line) { relayToLobby(client, line); },
+                        [&](const msg::GlobalMsg& line) {
+                          if (client.mayChat()) relayToLobby(client, line);
+                        },
+                        [&](const msg::GameMsg& line) {
+                          if (client.mayChat()) games_.handle(client, line);
+                        },
                         [&](const auto& forGames) { games_.handle(client, forGames); }},
              request);
 }
@@ -215,7 +268,7 @@ void VarkonGS::tellRefusal(const std::string& address, std::string_view why) {
 void VarkonGS::relayToLobby(const Client& sender, const msg::GlobalMsg& line) {
   // Cut as the players' clients would cut it, so that no one is sent more than they show.
   const std::string text = utf8Truncate(sender.getPlayerHandle() + ": " + line.text, kMaxChatBytes);
-  const Json relayed = encodeServerMessage(msg::GlobalMsg{text});
+  const SharedLine relayed = Client::chatLine(encodeServerMessage(msg::GlobalMsg{text}));
   for (const auto& client : clients_) {
     if (!client->isPending() && !client->isInGame()) client->sendChat(relayed);
   }

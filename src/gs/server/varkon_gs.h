@@ -21,14 +21,16 @@
 namespace velmora::gs {
 
 /// What one address, and all of them together, may hold. Players behind one router share its address.
-/// Beyond its free bytes (`kFreeLineBytes`), an unfinished line takes room from its address and from the
-/// whole server, and a line that finds none ends its connection. A send queue beyond its free bytes
-/// (`kFreeQueuedBytes`) takes room so too, but who pays when the room is full is the one who holds it: when
-/// an address's room is full, its longest queue goes, and when the whole server's is, the longest queue of
-/// the address that holds the most. The asking queue goes only when it would be that one itself. Strangers
-/// who never read therefore lose their own connections, and not a seated player whose queue is short.
+/// Every byte of an unfinished line or a send queue counts in the whole server's room; what lies beyond a
+/// connection's free bytes (`kFreeLineBytes`, `kFreeQueuedBytes`) counts in its address's room too, so that
+/// a connection from a full address can still shake hands and chat. When a room is full, those pay who do
+/// not read: first the chat that waits (for a game line), then the connection whose queue has moved for the
+/// longest time not at all (`kStalledPolls` at least), or, for a line, the one whose unfinished line began
+/// longest ago; a seated player of a running game last of all, and never for chat; never the asking
+/// connection, which goes without its chat line or, for a game line, ends.
 struct ServerLimits {
   std::size_t connectionsPerAddress = 64;
+  std::size_t connectionsInAll = 6000;
   std::size_t lineRoomPerAddress = 16 * kMaxLineBytes;
   std::size_t lineRoomInAll = 64 * kMaxLineBytes;
   std::size_t sendRoomPerAddress = 16 * kMaxLineBytes;
@@ -41,6 +43,8 @@ class VarkonGS {
   using MessageHandler = std::function<void(const Json& message)>;
 
   static constexpr Millis kCleanUpPeriod = 1555ms;
+  /// A queue that has moved in the last second is not made to pay for room.
+  static constexpr int kStalledPolls = 10;
 
   /// The generator seeds the games.
   VarkonGS(Environment environment, std::string connectionKey, Random random, ServerLimits limits = {});
@@ -86,29 +90,40 @@ class VarkonGS {
   void onClientData(Client& client, const Json& message);
   void shakeHands(Client& client, const ClientMessage& message);
   void relayToLobby(const Client& sender, const msg::GlobalMsg& line);
-  /// Frees room in the whole server's send room for a queue that draws on `asking` and will hold `holding`.
-  bool reclaimSendRoom(const LineRoom& asking, std::size_t holding);
-  /// Drops the longest queue of the address, if it is longer than `above` and holds room; false when none is.
-  bool dropLongestQueue(const std::string& address, std::size_t above);
+  /// Frees room for `asking` in a full room of the whole server, or of an address when one is given, as
+  /// `ServerLimits` tells; false when no one can pay.
+  bool reclaimSendRoom(const std::string* address, const LineChannel* asking, bool forChat);
+  bool reclaimLineRoom(const std::string* address, const LineChannel* asking);
+  /// Whether the client draws on the room of the address, or on the whole server's when none is given,
+  /// beyond what it holds for free there.
+  static bool holdsRoomOf(const Client& client, const std::string* address, std::size_t held,
+                          std::size_t free);
 
   Environment environment_;
   std::string connection_key_;
   ServerLimits limits_;
   struct Peer {
     Peer(const ServerLimits& limits, VarkonGS& server, const std::string& address)
-        : lines(limits.lineRoomPerAddress, &server.lineRoom_),
+        : lines(limits.lineRoomPerAddress, &server.lineRoom_,
+                [&server, address](const LineChannel* asking, bool /*forChat*/) {
+                  return server.reclaimLineRoom(&address, asking);
+                }),
           sendQueues(limits.sendRoomPerAddress, &server.sendRoom_,
-                     [&server, address](const LineRoom& /*asking*/, std::size_t holding) {
-                       return server.dropLongestQueue(address, holding);
+                     [&server, address](const LineChannel* asking, bool forChat) {
+                       return server.reclaimSendRoom(&address, asking, forChat);
                      }) {}
     std::size_t connections = 0;
     LineRoom lines;
     LineRoom sendQueues;
   };
-  LineRoom lineRoom_{limits_.lineRoomInAll};
-  LineRoom sendRoom_{limits_.sendRoomInAll, nullptr, [this](const LineRoom& asking, std::size_t holding) {
-                       return reclaimSendRoom(asking, holding);
+  LineRoom lineRoom_{limits_.lineRoomInAll, nullptr, [this](const LineChannel* asking, bool /*forChat*/) {
+                       return reclaimLineRoom(nullptr, asking);
                      }};
+  LineRoom sendRoom_{limits_.sendRoomInAll, nullptr, [this](const LineChannel* asking, bool forChat) {
+                       return reclaimSendRoom(nullptr, asking, forChat);
+                     }};
+  /// When a search for someone to pay for a chat line last found none; chat waits a poll before the next.
+  Millis chatReclaimFailedAt_{-kPollPeriod};
   /// By address; before the connections, which take their room.
   std::map<std::string, Peer> peers_;
   /// Before the games, which point to them.

@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Attacks a started game of two on velmora-host as a crowd of strangers on many loopback addresses would,
+and tells whether the two kept playing: how long a bid and a chat line took to reach the other player, and
+what the server took meanwhile.
+
+It starts the server itself, on 127.0.0.1, and every connection it makes comes from an address of
+127.0.0.0/8, so that nothing leaves the machine. Each trial ends by itself after its --seconds.
+
+usage: tools/load/crowd.py TRIAL [--host-bin build/bin/velmora-host] [--seconds 20] [...]
+  watchers   three watchers, each from its own address, flood the game's chat
+  squeeze    the watchers, 200 connections that never read and 20 lobby chatters, each from its own address
+  crowd      --crowd connections from 249 addresses that never read, and 20 lobby chatters; then they go
+  long-lines 100 connections, one per address, send the longest lines that they may, over and over
+  none       the two players alone, for their usual times
+"""
+import argparse
+import asyncio
+import json
+import resource
+import socket
+import statistics
+import subprocess
+import sys
+import time
+
+KEY = "trial"
+CHAT_TEXT = "x" * 2000
+
+
+def handshook(handle):
+    data = {"gameName": "nevix", "clientBuildNum": 35, "metaDataVersion": 31}
+    return {"_handshook": 1, "key": KEY, "handle": handle, "data": data}
+
+
+def line(message):
+    return (json.dumps(message, separators=(",", ":")) + "\r\n").encode()
+
+
+class Server:
+    """velmora-host, and what its load reports say."""
+
+    def __init__(self, binary, extra):
+        self.process = subprocess.Popen(
+            [binary, "--bind", "127.0.0.1", "--port", "0", "--key", KEY, "--report", "2", "--seed", "1"] + extra,
+            stdout=subprocess.PIPE, text=True)
+        listening = self.process.stdout.readline().strip()
+        self.port = int(listening.rsplit(":", 1)[1])
+        self.reports = []
+        self.refusals = 0
+
+    async def follow(self):
+        loop = asyncio.get_running_loop()
+        while True:
+            text = await loop.run_in_executor(None, self.process.stdout.readline)
+            if not text:
+                return
+            if text.startswith("{"):
+                self.reports.append((time.monotonic(), json.loads(text)))
+            elif text.startswith("refused"):
+                self.refusals += 1
+
+    def rss_mb(self):
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for entry in status:
+                if entry.startswith("VmRSS:"):
+                    return int(entry.split()[1]) / 1024
+        return 0.0
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+
+
+class Peer:
+    """One connection from its own source address; it reads what comes, unless told never to."""
+
+    def __init__(self, name):
+        self.name = name
+        self.reader = None
+        self.writer = None
+        self.arrivals = []  # (time, message)
+        self.closed = False
+        self.waiters = []
+
+    async def open(self, port, source, reading=True):
+        connection = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        if not reading:
+            # A small window, so that the server's own queue, and not the kernel's, takes what is not read.
+            connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+        connection.bind((source, 0))
+        connection.setblocking(False)
+        try:
+            await asyncio.get_running_loop().sock_connect(connection, ("127.0.0.1", port))
+        except OSError:
+            connection.close()
+            raise
+        self.reader, self.writer = await asyncio.open_connection(sock=connection)
+        if reading:
+            asyncio.ensure_future(self.read())
+        else:
+            self.writer.transport.pause_reading()
+
+    async def read(self):
+        try:
+            while True:
+                text = await self.reader.readline()
+                if not text:
+                    break
+                now = time.monotonic()
+                try:
+                    message = json.loads(text)
+                except ValueError:
+                    continue
+                self.arrivals.append((now, message))
+                for waiter in list(self.waiters):
+                    if waiter[0](message) and not waiter[1].done():
+                        waiter[1].set_result(now)
+        except (ConnectionError, asyncio.LimitOverrunError, ValueError):
+            pass
+        self.closed = True
+
+    def say(self, message):
+        if not self.writer.is_closing():
+            self.writer.write(line(message))
+
+    async def await_message(self, test, limit=30.0):
+        for when, message in self.arrivals:
+            if test(message):
+                return when
+        future = asyncio.get_running_loop().create_future()
+        waiter = (test, future)
+        self.waiters.append(waiter)
+        try:
+            return await asyncio.wait_for(future, limit)
+        except asyncio.TimeoutError:
+            return None
+        finally:
+            self.waiters.remove(waiter)
+
+    def heard(self, key):
+        return any(key in message for _, message in self.arrivals)
+
+
+def named(key, value=None):
+    return lambda message: key in message and (value is None or message[key] == value)
+
+
+async def seated_game(port):
+    alice, bob = Peer("Alice"), Peer("Bob")
+    await alice.open(port, "127.0.0.10")
+    await bob.open(port, "127.0.0.11")
+    alice.say(handshook("Alice"))
+    bob.say(handshook("Bob"))
+    await alice.await_message(named("_client_confirmed"))
+    await bob.await_message(named("_client_confirmed"))
+    alice.say({"_create_game": 1, "params": {"name": "nevix", "players_max": 2}})
+    await alice.await_message(named("_game_create"))
+    game = next(m["game_id"] for _, m in alice.arrivals if "_game_create" in m)
+    bob.say({"_join_game": 1, "game_id": game})
+    await bob.await_message(named("_game_join"))
+    alice.say({"_set_game_player_loc": 1, "type": 1})
+    bob.say({"_set_game_player_loc": 2, "type": 1})
+    if await alice.await_message(named("_game_start")) is None:
+        raise RuntimeError("the game did not start")
+    await alice.await_message(named("_game_data", 10))
+    return alice, bob, game
+
+
+async def flood(peer, message, per_second, until):
+    """Sends the message so many times a second, until the time given."""
+    while time.monotonic() < until and not peer.closed:
+        for _ in range(per_second):
+            peer.say(message)
+        try:
+            await asyncio.wait_for(peer.writer.drain(), 1.0)
+        except (asyncio.TimeoutError, ConnectionError):
+            pass
+        await asyncio.sleep(1.0)
+
+
+async def long_lines(peer, length, until):
+    padding = "a" * (length - len('{"_global_msg":""}'))
+    message = line({"_global_msg": padding})
+    while time.monotonic() < until and not peer.closed:
+        peer.writer.write(message)
+        try:
+            await asyncio.wait_for(peer.writer.drain(), 1.0)
+        except (asyncio.TimeoutError, ConnectionError):
+            await asyncio.sleep(0.1)
+
+
+async def open_many(port, sources, count, handle, reading):
+    peers = []
+    for number in range(count):
+        peer = Peer(f"{handle}{number}")
+        try:
+            await peer.open(port, sources[number % len(sources)], reading)
+        except OSError:
+            continue
+        peer.say(handshook(f"{handle}{number}"))
+        peers.append(peer)
+        if number % 200 == 199:
+            await asyncio.sleep(0.05)
+    return peers
+
+
+async def probe_chat(sender, receiver, probes, gap):
+    """Times chat lines from one seated player to the other; None for a line that did not arrive."""
+    times = []
+    for number in range(probes):
+        text = f"probe {number} {time.monotonic()}"
+        sent = time.monotonic()
+        sender.say({"_game_msg": text})
+        arrived = await receiver.await_message(named("_game_msg", text), limit=gap + 10)
+        times.append(None if arrived is None else round((arrived - sent) * 1000))
+        await asyncio.sleep(gap)
+    return times
+
+
+async def probe_bid(bidder, other, seat):
+    sent = time.monotonic()
+    bidder.say({"_set_player_turn_data": seat, "phase": 1, "turnData": 0})
+    arrived = await other.await_message(
+        lambda m: m.get("_game_data") == 20 and m.get("data", {}).get("locIndex") == seat, limit=60)
+    return None if arrived is None else round((arrived - sent) * 1000)
+
+
+def cores_during(server, since):
+    seen = [report for when, report in server.reports if when > since]
+    return {
+        "cores_mean": round(statistics.mean(r["cores"] for r in seen), 3) if seen else None,
+        "cores_max": max((r["cores"] for r in seen), default=None),
+        "rss_mb_max": max((r["rss_mb"] for r in seen), default=None),
+        "late_p99_ms_max": max((r["late_p99_ms"] for r in seen), default=None),
+        "late_max_ms": max((r["late_max_ms"] for r in seen), default=None),
+        "connections_max": max((r["connections"] for r in seen), default=None),
+    }
+
+
+async def trial(options):
+    server = Server(options.host_bin, options.server_args)
+    follower = asyncio.ensure_future(server.follow())
+    result = {"trial": options.trial}
+    try:
+        alice, bob, game = await seated_game(server.port)
+        await asyncio.sleep(1)
+        result["rss_mb_before"] = round(server.rss_mb(), 1)
+        begun = time.monotonic()
+        until = begun + options.seconds
+        attackers = []
+        tasks = []
+        if options.trial in ("watchers", "squeeze"):
+            watchers = await open_many(server.port, [f"127.0.1.{n}" for n in range(1, 4)], 3, "Watcher", True)
+            for watcher in watchers:
+                await watcher.await_message(named("_client_confirmed"))
+                watcher.say({"_join_game": 1, "game_id": game})
+            attackers += watchers
+            tasks += [flood(w, {"_game_msg": CHAT_TEXT}, 20, until) for w in watchers]
+        if options.trial == "squeeze":
+            attackers += await open_many(server.port, [f"127.1.0.{n}" for n in range(1, 201)], 200, "Mute", False)
+        if options.trial in ("squeeze", "crowd"):
+            chatters = await open_many(server.port, [f"127.2.0.{n}" for n in range(1, 21)], 20, "Chatter", True)
+            attackers += chatters
+            tasks += [flood(c, {"_global_msg": CHAT_TEXT}, 20, until) for c in chatters]
+        if options.trial == "crowd":
+            attackers += await open_many(server.port, [f"127.1.0.{n}" for n in range(1, 250)], options.crowd,
+                                         "Mute", False)
+            result["rss_mb_crowd_in"] = round(server.rss_mb(), 1)
+        if options.trial == "long-lines":
+            liners = await open_many(server.port, [f"127.3.0.{n}" for n in range(1, 101)], 100, "Liner", True)
+            for liner in liners:
+                await liner.await_message(named("_client_confirmed"))
+            attackers += liners
+            tasks += [long_lines(l, options.line_bytes, until) for l in liners]
+        flooding = asyncio.ensure_future(asyncio.gather(*tasks))
+
+        await asyncio.sleep(max(0.0, options.seconds / 2))
+        result["bid_ms"] = await probe_bid(bob, alice, 2)
+        result["chat_ms"] = await probe_chat(alice, bob, options.probes, 0.5)
+        answered = [t for t in result["chat_ms"] if t is not None]
+        result["chat_ms_median"] = statistics.median(answered) if answered else None
+        result["rss_mb_peak_seen"] = round(server.rss_mb(), 1)
+        await flooding
+        result.update(cores_during(server, begun))
+        result["seated_connected"] = not alice.closed and not bob.closed
+        result["game_cancelled"] = alice.heard("_game_cancel") or bob.heard("_game_cancel")
+        result["attackers"] = len(attackers)
+        result["attackers_connected"] = sum(1 for a in attackers if not a.closed and not a.writer.is_closing()
+                                            and not a.writer.transport.is_closing())
+        result["refused"] = server.refusals
+
+        for attacker in attackers:
+            attacker.writer.close()
+        await asyncio.sleep(options.settle)
+        result["rss_mb_after"] = round(server.rss_mb(), 1)
+        result["seated_connected_after"] = not alice.closed and not bob.closed
+    finally:
+        server.stop()
+        follower.cancel()
+    print(json.dumps(result))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("trial", choices=["watchers", "squeeze", "crowd", "long-lines", "none"])
+    parser.add_argument("--host-bin", default="build/bin/velmora-host")
+    parser.add_argument("--seconds", type=float, default=20, help="How long the attack lasts")
+    parser.add_argument("--crowd", type=int, default=5000, help="How many connections come in the crowd")
+    parser.add_argument("--line-bytes", type=int, default=64 * 1024 - 8, help="The long lines' length")
+    parser.add_argument("--probes", type=int, default=6, help="How many chat lines are timed")
+    parser.add_argument("--settle", type=float, default=15, help="How long to wait after the attackers go")
+    parser.add_argument("server_args", nargs="*", help="More options for velmora-host, after --")
+    options = parser.parse_args()
+    soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
+    asyncio.run(trial(options))
+
+
+if __name__ == "__main__":
+    sys.exit(main())
