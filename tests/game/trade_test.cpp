@@ -478,6 +478,22 @@ TEST_P(Markers, NoShipsMarkIsHiddenUnderACityCard) {
     }
     driver.advance(5s);
   }
+
+  // Nor does the first player's token, on any card, cover another card's laurel or plaque.
+  for (const Seat holder : rules::kSeats) {
+    device.app().gs.events.GameData.emit(
+        rules::GameState{.start = {.turn = turn++, .fptLoc = holder, .qwn = 50},
+                         .players = records,
+                         .detail = rules::TurnDetail{.step = TurnStep::Bidding, .awaited = {Seat{2}}}});
+    driver.advance(3s);
+    const std::string card = numbered("card", number(holder));
+    const Rect token = driver.find(card + "/fptIcon").screenBounds();
+    for (const auto& [part, cover] : cards) {
+      if (part.starts_with(card + "/")) continue;
+      const Rect both = platform::intersect(token, cover).value_or(Rect{});
+      EXPECT_FALSE(both.width > 0 && both.height > 0) << card << "'s token over " << part;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Markers, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}),

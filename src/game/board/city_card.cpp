@@ -17,7 +17,7 @@ constexpr Color kPlaqueColor = theme::darkerBlueColor.withAlpha(0.9);
 /// The city's name keeps this far within the plaque's rounded ends.
 constexpr double kPlaqueInset = 6;
 /// The first player's token sits on the plaque's right end, and the city's name keeps left of it.
-constexpr double kCityNameRight = 48;
+constexpr double kCityNameRight = CityCard::kTokenPlace.x - CityCard::kTokenSide / 2 - 2;
 constexpr double kCityNameSize = 17;
 /// Where the victory points begin, just right of their laurel.
 constexpr double kVPLeft = -57;

@@ -9,6 +9,10 @@ namespace velmora::game {
 class CityCard {
  public:
   static constexpr double kSide = rules::kCityCardSide;
+  static constexpr double kTokenSide = 48;
+  /// The first player's token, on the plaque's right end and far enough within the card that it leaves the
+  /// next card's laurel free.
+  static constexpr Point kTokenPlace{kSide / 2 - 16, -kSide / 2 - 8};
 
   CityCard(const Display& display, Seat seat, Callback onTap);
 
