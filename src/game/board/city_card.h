@@ -71,6 +71,8 @@ class CityCard {
   rules::GoodsTable<Cell> productLine_;
   rules::Table<Kind, Cell, rules::kWorkerKinds.size()> pplGrid_;
   rules::WorkerCounts idle_{};
+  /// Where a long name leaves no room for the gold beside it, the gold goes to the heads' row.
+  mutable bool goldWithHeads_ = false;
 };
 
 }  // namespace velmora::game
