@@ -341,7 +341,7 @@ TEST_P(Plaque, KeepsTheVictoryPointsClearOfTheCityNameOnEveryCard) {
   for (const int seat : {1, 3, 4, 5, 6, 7, 8}) device.tapWhenReady(fmt::format("card{}/setAI", seat));
   driver.waitFor("bidRow");
   rules::Records records = matchOf(device)->replica.players;
-  for (const int vp : {1, 88, 157, 1234, 9999, -5, -999}) {
+  for (const int vp : {1, 88, 157, 1234, 9999, -5, -999, -9999}) {
     for (auto& [seat, record] : records) record.stock[GP::VP] = vp;
     device.app().gs.events.GameData.emit(
         rules::GameState{.start = {.turn = 28, .fptLoc = Seat{6}, .qwn = 50},
