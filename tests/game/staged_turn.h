@@ -13,8 +13,8 @@ class StagedTurn : public testing::Test {
   static constexpr Seat kNeighbour{4};
   static constexpr Seat kFar{6};
 
-  explicit StagedTurn(Size window = platform::kDefaultWindowSize)
-      : device(world.addDevice({.window = window, .framePeriod = 20ms})) {
+  explicit StagedTurn(Size window = platform::kDefaultWindowSize, std::string nickname = "Tester")
+      : device(world.addDevice({.nickname = std::move(nickname), .window = window, .framePeriod = 20ms})) {
     startGame();
   }
 

@@ -196,7 +196,7 @@ TEST_F(TopBar, ThePriceListStripesEachRowByItsGoodsPosition) {
 
 class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
  protected:
-  CardFace() : StagedTurn(GetParam()) {}
+  explicit CardFace(std::string nickname = "Tester") : StagedTurn(GetParam(), std::move(nickname)) {}
 
   /// In window pixels.
   double pixels(double units) const { return units * platform::Metrics::forWindow(GetParam()).pixelsPerUnit; }
@@ -205,21 +205,13 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     const platform::Text text = platform::asText(driver.find(query));
     return pixels(text.style().size * text.screenBounds().height / text.size().height);
   }
-};
 
-TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
-  struct Case {
-    int gold;
-    rules::WorkerCounts idle;
-  };
-  for (const auto& [gold, idle] :
-       {Case{13, {{1, 0, 0, 1}}}, Case{22, {{2, 1, 2, 0}}}, Case{104, {{2, 0, 0, 3}}},
-        Case{9, {{1, 1, 1, 1}}}, Case{104, {{3, 2, 4, 1}}}, Case{57, {{12, 3, 2, 1}}},
-        Case{999, {{12, 10, 11, 99}}}, Case{999, {{1, 99, 1, 99}}}, Case{-99, {{0, 10, 0, 88}}},
-        Case{-9999, {{99, 99, 99, 99}}}}) {
+  /// Stages the own card with `gold` and `idle`, the neighbour's in the same state but for a purse of another
+  /// width, and holds the own card's face apart, on the card and readable. Where `likeNeighbour`, its heads
+  /// and counts are also the size of the neighbour's.
+  void expectReadable(int gold, const rules::WorkerCounts& idle, bool likeNeighbour = true) {
     records[kOwn].gold() = gold;
     records[kOwn].idle = idle;
-    // A neighbour in the same state but for a purse of another width.
     records[kNeighbour].gold() = 57;
     records[kNeighbour].idle = idle;
     stage(TurnStep::Bidding);
@@ -259,31 +251,76 @@ TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
       EXPECT_TRUE(area.left >= card.left + frame && area.right() <= card.right() - frame &&
                   (area.top >= card.top + frame || first.name == "playerName"))
           << what << ": " << first.name << " on the frame";
-      // Not even a count reaches into its own head.
+      // Not even a count reaches into its own head; boxes that touch may cross by a rounding error.
+      constexpr double kRounding = 1e-6;
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const Rect overlap = platform::intersect(first.area, boxes[j].area).value_or(Rect{});
-        EXPECT_FALSE(overlap.width > 0 && overlap.height > 0)
+        EXPECT_FALSE(overlap.width > kRounding && overlap.height > kRounding)
             << what << ": " << boxes[j].name << " on " << first.name;
       }
     }
 
     // Every head and every count of one card at one size, the same on a card in the same state.
-    EXPECT_DOUBLE_EQ(fontPixels("card2/count1"), fontPixels("card4/count1")) << what << ": gold";
+    if (likeNeighbour) {
+      EXPECT_DOUBLE_EQ(fontPixels("card2/count1"), fontPixels("card4/count1")) << what << ": gold";
+    }
     for (const std::string& head : heads) {
       const double side = pixels(driver.find("card2/" + head).screenBounds().width);
       EXPECT_DOUBLE_EQ(side, pixels(driver.find("card2/" + heads.front()).screenBounds().width)) << what;
-      EXPECT_DOUBLE_EQ(side, pixels(driver.find("card4/" + head).screenBounds().width)) << what;
+      if (likeNeighbour) {
+        EXPECT_DOUBLE_EQ(side, pixels(driver.find("card4/" + head).screenBounds().width)) << what;
+      }
       // The smallest window in question, with every worker idle in two digits, still leaves them this large.
       EXPECT_GE(side, 18) << what << ": " << head;
     }
     for (const std::string& count : counts) {
       const double size = fontPixels("card2/" + count);
       EXPECT_DOUBLE_EQ(size, fontPixels("card2/" + counts.front())) << what;
-      EXPECT_DOUBLE_EQ(size, fontPixels("card4/" + count)) << what;
+      if (likeNeighbour) {
+        EXPECT_DOUBLE_EQ(size, fontPixels("card4/" + count)) << what;
+      }
       EXPECT_GE(size, 11) << what << ": " << count;
     }
   }
+};
+
+TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
+  struct Case {
+    int gold;
+    rules::WorkerCounts idle;
+  };
+  for (const auto& [gold, idle] :
+       {Case{13, {{1, 0, 0, 1}}}, Case{22, {{2, 1, 2, 0}}}, Case{104, {{2, 0, 0, 3}}},
+        Case{9, {{1, 1, 1, 1}}}, Case{104, {{3, 2, 4, 1}}}, Case{57, {{12, 3, 2, 1}}},
+        Case{999, {{12, 10, 11, 99}}}, Case{999, {{1, 99, 1, 99}}}, Case{-99, {{0, 10, 0, 88}}},
+        Case{-9999, {{99, 99, 99, 99}}}}) {
+    expectReadable(gold, idle);
+  }
 }
+
+/// The longest nickname the game accepts.
+class LongName : public CardFace {
+ protected:
+  LongName() : CardFace("Konstantinopolis") {}
+};
+
+TEST_P(LongName, KeepsItsSizeAndMovesTheGoldToTheHeadsWhereItMust) {
+  struct Case {
+    int gold;
+    rules::WorkerCounts idle;
+  };
+  for (const auto& [gold, idle] : {Case{7, {{1, 0, 0, 1}}}, Case{-999, {{2, 1, 2, 0}}},
+                                   Case{-9999, {{2, 0, 0, 3}}}, Case{104, {{1, 1, 1, 1}}}}) {
+    expectReadable(gold, idle, false);
+    // Capitals as tall as the gold's digits, or nearly.
+    EXPECT_GE(fontPixels("card2/playerName"), 0.85 * fontPixels("card2/count1")) << gold;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongName, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}),
+                         [](const auto& each) {
+                           return fmt::format("{}x{}", each.param.width, each.param.height);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(, CardFace, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}),
                          [](const auto& each) {
@@ -304,7 +341,7 @@ TEST_P(Plaque, KeepsTheVictoryPointsClearOfTheCityNameOnEveryCard) {
   for (const int seat : {1, 3, 4, 5, 6, 7, 8}) device.tapWhenReady(fmt::format("card{}/setAI", seat));
   driver.waitFor("bidRow");
   rules::Records records = matchOf(device)->replica.players;
-  for (const int vp : {1, 88, 157, 1234, 9999, -5, -999}) {
+  for (const int vp : {1, 88, 157, 1234, 9999, -5, -999, -9999}) {
     for (auto& [seat, record] : records) record.stock[GP::VP] = vp;
     device.app().gs.events.GameData.emit(
         rules::GameState{.start = {.turn = 28, .fptLoc = Seat{6}, .qwn = 50},
@@ -477,6 +514,22 @@ TEST_P(Markers, NoShipsMarkIsHiddenUnderACityCard) {
       expectClear(ship + mark + where, driver.find(ship + mark).screenBounds());
     }
     driver.advance(5s);
+  }
+
+  // Nor does the first player's token, on any card, cover another card's laurel or plaque.
+  for (const Seat holder : rules::kSeats) {
+    device.app().gs.events.GameData.emit(
+        rules::GameState{.start = {.turn = turn++, .fptLoc = holder, .qwn = 50},
+                         .players = records,
+                         .detail = rules::TurnDetail{.step = TurnStep::Bidding, .awaited = {Seat{2}}}});
+    driver.advance(3s);
+    const std::string card = numbered("card", number(holder));
+    const Rect token = driver.find(card + "/fptIcon").screenBounds();
+    for (const auto& [part, cover] : cards) {
+      if (part.starts_with(card + "/")) continue;
+      const Rect both = platform::intersect(token, cover).value_or(Rect{});
+      EXPECT_FALSE(both.width > 0 && both.height > 0) << card << "'s token over " << part;
+    }
   }
 }
 

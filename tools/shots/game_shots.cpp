@@ -150,10 +150,11 @@ void shootLeaving(const Studio& studio) {
 }
 
 /// Late in a long game of eight: three- and four-digit victory points, purses full and empty, crowded
-/// idle workers, every ship afloat with a target, and a voyage into port with the pirate aboard.
+/// idle workers, every ship afloat with a target, and a voyage into port with the pirate aboard. The own seat
+/// bears the longest nickname the game accepts.
 void shootLateGame(const Studio& studio) {
   harness::World world;
-  Device& device = world.addDevice(studio.dressed({.framePeriod = 20ms}));
+  Device& device = world.addDevice(studio.dressed({.nickname = "Konstantinopolis", .framePeriod = 20ms}));
   harness::createGame(device, {.players = 8});
   device.tapWhenReady("card2/pick");
   for (const char* button : {"card1/setAI", "card3/setAI", "card4/setAI", "card5/setAI", "card6/setAI",

@@ -17,7 +17,7 @@ constexpr Color kPlaqueColor = theme::darkerBlueColor.withAlpha(0.9);
 /// The city's name keeps this far within the plaque's rounded ends.
 constexpr double kPlaqueInset = 6;
 /// The first player's token sits on the plaque's right end, and the city's name keeps left of it.
-constexpr double kCityNameRight = 48;
+constexpr double kCityNameRight = CityCard::kTokenPlace.x - CityCard::kTokenSide / 2 - 2;
 constexpr double kCityNameSize = 17;
 /// Where the victory points begin, just right of their laurel.
 constexpr double kVPLeft = -57;
@@ -26,6 +26,10 @@ constexpr double kVPWidth = 42;
 constexpr double kNameRowY = -55;
 /// The player's name keeps this far from the gold, and from the card's edge.
 constexpr double kNameGap = 4;
+/// A player's name is not set smaller than this beside the gold; a longer one takes the whole row.
+constexpr double kNameSmallest = 15;
+constexpr double kGoldIconX = -55;
+constexpr double kGoldCountX = -42;
 constexpr double kIconSide = 22;
 constexpr double kVPSide = 28;
 constexpr Point kLaurel{-72, kPlaqueY};
@@ -112,6 +116,7 @@ void CityCard::showSeated(const std::string& handle, bool isOwn) {
   if (!face_) drawSeatedFace();
   handle_ = handle;
   layOutName();
+  layOutHeads();
   plaque_.setColor(isOwn ? theme::darkRedColor : kPlaqueColor);
 }
 
@@ -144,10 +149,25 @@ void CityCard::layOutPlaque() const {
   fitBetween(cityName_, display_.cityName(seat_), cityNameStyle(0), left, kCityNameRight, kPlaqueY);
 }
 
-/// The player's name beside the gold.
+/// The player's name beside the gold while it keeps a readable size there, else across the whole row with
+/// the gold on the heads' row.
 void CityCard::layOutName() const {
-  const double left = productLine_[GP::GOLD].count.label().bounds().right() + kNameGap;
-  fitBetween(playerName_.label(), handle_, nameStyle(0), left, kInside, kNameRowY);
+  const Text& name = playerName_.label();
+  const Cell& gold = productLine_[GP::GOLD];
+  gold.icon.at(kGoldIconX, kNameRowY);
+  gold.count.label().at(kGoldCountX, kNameRowY);
+  const double left = gold.count.label().bounds().right() + kNameGap;
+  ui::LabelOptions style = nameStyle(0);
+  ui::setLabel(display_.kit, name, handle_, style);
+  goldWithHeads_ = name.width() * kNameSmallest / style.size > kInside - left;
+  if (!goldWithHeads_) {
+    fitBetween(name, handle_, style, left, kInside, kNameRowY);
+    return;
+  }
+  // Hard by the frame, so as to leave the heads what room there is.
+  gold.icon.at(-kInside + kIconSide / 2, kHeadsY);
+  gold.count.label().at(-kInside + kIconSide + kGoldCountX - kGoldIconX - kIconSide / 2, kHeadsY);
+  fitBetween(name, handle_, style, -kInside, kInside, kNameRowY);
 }
 
 void CityCard::drawSeatedFace() {
@@ -170,7 +190,7 @@ void CityCard::addCount(GP position, Point icon, double side, Point count, const
 void CityCard::addPurse() {
   // Wide enough for "-9999" at full size.
   constexpr double kGoldWidth = 50;
-  addCount(GP::GOLD, {-55, kNameRowY}, kIconSide, {-42, kNameRowY},
+  addCount(GP::GOLD, {kGoldIconX, kNameRowY}, kIconSide, {kGoldCountX, kNameRowY},
            digits(17, kGoldWidth, theme::fgColor, Align::Left));
   addCount(GP::VP, kLaurel, kVPSide, {kVPLeft, kPlaqueY},
            digits(14, kVPWidth, theme::ColorWhite, Align::Left));
@@ -200,9 +220,12 @@ void CityCard::addHeads() {
 }
 
 /// One row across the card, builder first: the heads that show, each with its count to its right. While
-/// the row fits at full size it takes that, else the largest size that fits; the counts keep one size.
+/// the row fits at full size it takes that, else the largest size that fits; the counts keep one size. Where
+/// the gold has come down to this row, the heads take the room right of it.
 void CityCard::layOutHeads() const {
   constexpr double kGap = 1;
+  const double from =
+      goldWithHeads_ ? productLine_[GP::GOLD].count.label().bounds().right() + kGap : -kInside;
 
   std::vector<Kind> shown;
   for (const Kind kind : rules::kWorkerKinds) {
@@ -213,9 +236,9 @@ void CityCard::layOutHeads() const {
   for (const Kind kind : shown) badges += badgeOf(kind);
   const double gaps = kGap * static_cast<double>(std::max<std::size_t>(shown.size(), 1) - 1);
   const double heads = kHeadSide * static_cast<double>(shown.size());
-  const double scale = shown.empty() ? 1 : std::min(1.0, (2 * kInside - badges - gaps) / heads);
+  const double scale = shown.empty() ? 1 : std::min(1.0, (kInside - from - badges - gaps) / heads);
 
-  double left = -(heads * scale + badges + gaps) / 2;
+  double left = (from + kInside - (heads * scale + badges + gaps)) / 2;
   for (const Kind kind : shown) {
     const Cell& cell = pplGrid_[kind];
     const double head = kHeadSide * scale;

@@ -9,6 +9,10 @@ namespace velmora::game {
 class CityCard {
  public:
   static constexpr double kSide = rules::kCityCardSide;
+  static constexpr double kTokenSide = 48;
+  /// The first player's token, on the plaque's right end and far enough within the card that it leaves the
+  /// next card's laurel free.
+  static constexpr Point kTokenPlace{kSide / 2 - 16, -kSide / 2 - 8};
 
   CityCard(const Display& display, Seat seat, Callback onTap);
 
@@ -67,6 +71,8 @@ class CityCard {
   rules::GoodsTable<Cell> productLine_;
   rules::Table<Kind, Cell, rules::kWorkerKinds.size()> pplGrid_;
   rules::WorkerCounts idle_{};
+  /// Where a long name leaves no room for the gold beside it, the gold goes to the heads' row.
+  mutable bool goldWithHeads_ = false;
 };
 
 }  // namespace velmora::game

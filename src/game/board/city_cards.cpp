@@ -8,8 +8,8 @@ namespace velmora::game {
 namespace {
 
 constexpr int kTokenFrame = 8;
-constexpr double kTokenSide = 48;
-constexpr Point kTokenPlace{CityCard::kSide / 2, -CityCard::kSide / 2 - 8};
+constexpr double kTokenSide = CityCard::kTokenSide;
+constexpr Point kTokenPlace = CityCard::kTokenPlace;
 
 constexpr Size kLargestBubbleText{260, 130};
 constexpr Size kBubblePadding{12, 6};
