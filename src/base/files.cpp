@@ -217,12 +217,6 @@ void removeSavedFile(std::string_view name, const Path& folder) {
   std::filesystem::remove(linkTarget(withExtension(folder, name, ".json"), ignored), ignored);
 }
 
-std::error_code whyUnreadable(const Path& file) {
-  std::error_code unreadable;
-  if (const auto descriptor = openToRead(file, unreadable)) ::close(*descriptor);
-  return unreadable;
-}
-
 SavedObject readObjectOrSetAside(const Path& linked) {
   std::error_code unfollowed;
   const Path file = linkTarget(linked, unfollowed);

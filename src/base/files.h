@@ -50,9 +50,6 @@ struct SavedObject {
   /// Why a file that is there could not be read, such as a folder in its place. Such a file is left alone.
   std::error_code unreadable;
 };
-/// Why the file that is there cannot be read, such as a folder in its place or a link into a folder that is
-/// not there; nothing when it can be, or when there is none.
-std::error_code whyUnreadable(const Path& file);
 /// Reads the JSON object in the file. A damaged file is renamed after the time it was written, so that no
 /// save destroys it, and the copies set aside are kept, a few at most; a linked file is renamed in its own
 /// folder, so that the link stays for the next save. The temporary files of writes that

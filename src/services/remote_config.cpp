@@ -44,12 +44,20 @@ std::vector<app::PromoRecord> readPromotions(const Json& list, std::size_t room,
   return promos;
 }
 
-/// Forgets the promotions that are no longer offered, so that what is kept stays within the offers.
-void keepOnly(const std::vector<Offer>& offers, app::AppState& state) {
-  std::set<std::string, std::less<>> ids;
-  for (const Offer& offer : offers) ids.insert(offer.promo.id);
-  std::erase_if(state.promos, [&](const auto& entry) { return !ids.contains(entry.first); });
-  std::erase_if(state.promoShown, [&](const std::string& id) { return !ids.contains(id); });
+/// Forgets the kept promotions that a list that came no longer offers. A list that did not come says nothing
+/// of what it held, so its promotions stay kept; `merchBefore` tells the merchandise from the others.
+void keepOnly(const std::vector<Offer>& offers, const std::vector<app::PromoRecord>& merchBefore,
+              bool merchListed, bool promosListed, app::AppState& state) {
+  std::set<std::string, std::less<>> offered;
+  for (const Offer& offer : offers) offered.insert(offer.promo.id);
+  std::set<std::string, std::less<>> merchandise;
+  for (const app::PromoRecord& promo : merchBefore) merchandise.insert(promo.id);
+  const auto forgotten = [&](const std::string& id) {
+    const bool listed = merchandise.contains(id) ? merchListed : promosListed;
+    return listed && !offered.contains(id);
+  };
+  std::erase_if(state.promos, [&](const auto& entry) { return forgotten(entry.first); });
+  std::erase_if(state.promoShown, forgotten);
 }
 
 void applySwitches(const Json& config, app::AppState& state) {
@@ -101,7 +109,9 @@ std::vector<Offer> applyRemoteConfig(const Json& config, app::AppState& state, a
   std::vector<Offer> offers;
   std::size_t poppingUp = 0;
   const auto any = [](const app::PromoRecord&) { return true; };
-  if (const Json& merch = member(config, "merch"); merch.is_array()) {
+  const std::vector<app::PromoRecord> merchBefore = state.merch;
+  const Json& merch = member(config, "merch");
+  if (merch.is_array()) {
     state.merch = readPromotions(merch, kMostOffers, any);
     for (const app::PromoRecord& promo : state.merch) offers.push_back({promo, state.showMerchPromoOnLoad});
     if (state.showMerchPromoOnLoad) poppingUp = offers.size();
@@ -112,8 +122,7 @@ std::vector<Offer> applyRemoteConfig(const Json& config, app::AppState& state, a
   const Json& listed = member(config, "promos");
   for (const app::PromoRecord& promo : readPromotions(listed, kMostOffers - poppingUp, ofAnotherApp))
     offers.push_back({promo, true});
-  // Without a list, the configuration says nothing of the promotions known from before.
-  if (listed.is_array()) keepOnly(offers, state);
+  keepOnly(offers, merchBefore, merch.is_array(), listed.is_array(), state);
   return offers;
 }
 

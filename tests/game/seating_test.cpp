@@ -72,7 +72,8 @@ TEST(Seating, OnlyASeatedCreatorMayStartAndALeaverFreesTheSeatEverywhere) {
 }
 
 TEST(Seating, TheStartButtonStaysUntilTheStartWhenAPlayerLeaves) {
-  Party party({.mode = Mode::Local, .players = 5}, {hurried("Dido"), hurried("Hanno"), hurried("Mago")});
+  Party party({.mode = Mode::Local, .players = 5},
+              {hurried("Dido"), hurried("Hanno"), hurried("Mago"), hurried("Hamil")});
   Device& host = party[0];
   tapAndWait(host, "card1/pick");
   tapAndWait(party[1], "card2/pick");
@@ -82,9 +83,18 @@ TEST(Seating, TheStartButtonStaysUntilTheStartWhenAPlayerLeaves) {
   tapAndWait(party[2], "home");
   ASSERT_EQ(party.match(0).playersData.size(), 2U);
   EXPECT_EQ(host.driver.findAll("start").size(), 1U) << "removed when the seats taken dropped to two";
+
+  tapAndWait(party[1], "home");
+  ASSERT_EQ(party.match(0).playersData.size(), 1U);
+  tapAndWait(host, "start");
+  EXPECT_FALSE(party.match(0).gameStarted) << "started alone";
+  EXPECT_TRUE(host.driver.sees("start"));
+  tapAndWait(party[3], "card4/pick");
+  ASSERT_EQ(party.match(0).playersData.size(), 2U);
   tapAndWait(host, "start");
   host.driver.waitFor("bidRow");
-  EXPECT_THAT(party.match(1).progress().ring().seats(), testing::ElementsAre(Seat{1}, Seat{2}));
+  EXPECT_THAT(party.match(3).progress().ring().seats(), testing::ElementsAre(Seat{1}, Seat{4}))
+      << "the tap while alone was spent";
   EXPECT_FALSE(host.driver.sees("start"));
 }
 

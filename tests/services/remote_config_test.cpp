@@ -153,9 +153,20 @@ TEST_F(RemoteConfigTest, TheCapCountsWhatMayPopUpAndAConfigurationWithoutPromoti
   load(dumpJson({{"merch", listing("m", 8)}, {"promos", listing("p", 3)}}));
   EXPECT_EQ(state.promos.size(), 11U) << "merchandise that may not pop up took the room of the promotions";
 
+  const auto kept = [&] {
+    std::vector<std::string> ids;
+    for (const auto& entry : state.promos) ids.push_back(entry.first);
+    return ids;
+  };
+  state.promoShown = {"m1", "m2", "p1", "p3"};
   load(R"({"revnotimer": true, "merch": [{"id": "m1", "im": "m1.png"}]})");
-  EXPECT_EQ(state.promos.size(), 11U) << "no list of promotions came";
-  EXPECT_TRUE(state.promos.contains("p3"));
+  EXPECT_THAT(kept(), testing::ElementsAre("m1", "p1", "p2", "p3")) << "no list of promotions came";
+  EXPECT_TRUE(state.promoShown.contains("m1") && !state.promoShown.contains("m2") &&
+              state.promoShown.contains("p3"));
+
+  load(dumpJson({{"promos", listing("p", 2)}}));
+  EXPECT_THAT(kept(), testing::ElementsAre("m1", "p1", "p2")) << "no list of merchandise came";
+  EXPECT_TRUE(state.promoShown.contains("m1") && !state.promoShown.contains("p3"));
 
   load(dumpJson({{"merch", listing("m", 6)}, {"promos", listing("p", 3)}, {"showmerchpromoonload", true}}));
   EXPECT_EQ(state.promos.size(), 8U);

@@ -1,5 +1,7 @@
 #include "game/flow/seating.h"
 
+#include <utility>
+
 #include "game/places.h"
 #include "gs/client/varkon_gs_client.h"
 #include "ui/animations.h"
@@ -128,7 +130,10 @@ void Seating::showStartButton() {
   if (!match_.isCreator() || !match_.curPlayerLocIndex || match_.playersData.size() < kSeatsForEarlyStart)
     return;
   const Display& display = table_.display;
+  // The server starts no game with too few merchants, so such a tap is not spent: a later one may still
+  // start.
   const auto start = [this] {
+    if (std::cmp_less(match_.playersData.size(), match_.rules.minNumPlayers)) return;
     if (!std::exchange(startRequested_, true)) client_.startGame();
   };
   startButton_ = ui::newDefaultButton(display.kit, display.layers.fg, "start", start).at(kOpenSea);
