@@ -23,6 +23,18 @@ struct MediatorTest : testing::Test {
     bob.log.take();
   }
 
+  /// Accepts Ann's connection at the door and answers her handshake with rules data that ask for a newer
+  /// build, in place of a confirmation. Null when she does not come.
+  std::unique_ptr<lan::RawPeer> pushNewerRulesData(Listener& door) {
+    std::unique_ptr<Stream> accepted;
+    if (!loop.runUntil([&] { return (accepted = door.accept()) != nullptr; }, 5s)) return nullptr;
+    auto server = std::make_unique<lan::RawPeer>(std::move(accepted));
+    server->say(R"({"_handshake":1})");
+    server->say(R"({"_game_meta_data_update":{"version":99,"clientMinBuild":99}})");
+    ann.log.take();
+    return server;
+  }
+
   EventLoop loop{EventLoop::Clock::Virtual};
   lan::Lan lan{loop};
   lan::Host& annsHost = lan.addHost();
@@ -361,12 +373,8 @@ TEST_F(MediatorTest, RulesDataPushedInPlaceOfAConfirmationAnswerTheHandshakeAtOn
   for (const auto& [verdict, events] : cases) {
     ann.owner.metaDataVerdict = verdict;
     ann.mediator.start(remotely(joining()));
-    std::unique_ptr<Stream> accepted;
-    ASSERT_TRUE(loop.runUntil([&] { return (accepted = door->accept()) != nullptr; }, 5s));
-    lan::RawPeer server(std::move(accepted));
-    server.say(R"({"_handshake":1})");
-    server.say(R"({"_game_meta_data_update":{"version":99,"clientMinBuild":99}})");
-    ann.log.take();
+    const auto server = pushNewerRulesData(*door);
+    ASSERT_TRUE(server);
     loop.advance(1min);
     EXPECT_EQ(ann.log.take(), events) << static_cast<int>(verdict);
     EXPECT_EQ(ann.client.isConnected(), events.empty()) << static_cast<int>(verdict);
@@ -430,12 +438,8 @@ TEST_F(MediatorTest, RulesDataPushedInPlaceOfAConfirmationAreToldThoughStallingH
       3s, [&] { lateAdverts = loop.every(20ms, [&] { lateSender->broadcast(kDiscoveryPort, kGameKey); }); });
   ann.owner.metaDataVerdict = MetaDataVerdict::RefusedForNewerBuild;
   ann.mediator.start(joining());
-  std::unique_ptr<Stream> accepted;
-  ASSERT_TRUE(loop.runUntil([&] { return (accepted = pushersDoor->accept()) != nullptr; }, 5s));
-  lan::RawPeer answering(std::move(accepted));
-  answering.say(R"({"_handshake":1})");
-  answering.say(R"({"_game_meta_data_update":{"version":99,"clientMinBuild":99}})");
-  ann.log.take();
+  const auto pushersEnd = pushNewerRulesData(*pushersDoor);
+  ASSERT_TRUE(pushersEnd);
   loop.advance(1min);
   EXPECT_THAT(ann.log.take(), IsEmpty()) << "the update prompt, not a time-out";
   EXPECT_TRUE(ann.client.isConnected());
