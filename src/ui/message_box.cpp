@@ -29,10 +29,10 @@ double addTexts(const Kit& kit, const Group& box, const MessageBoxOptions& optio
     bottom = newLabel(kit, box, text, style).setAnchor(0.5, 0).setY(top).bounds().bottom();
   };
   stack(options.title, {.size = theme::messageTitleFontSize + 2, .color = theme::fgColor, .width = width});
-  stack(options.text, {.size = theme::messageTextFontSize + 8,
-                       .color = theme::fgColor,
-                       .width = width,
-                       .wrapHeight = kHighestText});
+  stack(app::keepNumbersWithWords(options.text), {.size = theme::messageTextFontSize + 8,
+                                                  .color = theme::fgColor,
+                                                  .width = width,
+                                                  .wrapHeight = kHighestText});
   stack(app::breakAtSlashes(options.machineText), {.size = theme::messageTextFontSize,
                                                    .color = theme::fgColor,
                                                    .width = width,

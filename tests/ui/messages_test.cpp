@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "platform/native/activity_indicator.h"
 #include "toolkit.h"
 #include "ui/button.h"
@@ -66,6 +68,24 @@ TEST_F(Messages, APathInABoxIsPlainAndBreaksOnlyAfterASlash) {
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_TRUE(lines[i].ends_with("/\u200B")) << lines[i];
   EXPECT_EQ(lines.back(), "nevixDB.json.damaged-20270104-104529");
   EXPECT_EQ(platform::asText(driver.find("It was set aside as it was:")).style().font, theme::fontName);
+}
+
+TEST_F(Messages, ANumberInABoxStaysWithWhatItCounts) {
+  const std::string said =
+      "Your progress was not saved. Velmora tries again every 30 seconds, without a word.";
+  for (double width = 400; width <= 720; width += 8) {
+    messageBox(core, {.title = "Not saved", .text = said, .width = width});
+    const std::vector<Text> texts = driver.texts();
+    const auto found = std::ranges::find_if(texts | std::views::reverse, [](const Text& text) {
+      return text.text().find("Velmora") != std::string::npos;
+    });
+    ASSERT_NE(found, std::ranges::end(texts | std::views::reverse));
+    for (std::string line : found->lines()) {
+      while (line.ends_with(' ') || line.ends_with("\u00A0"))
+        line.erase(line.size() - (line.back() == ' ' ? 1 : 2));
+      EXPECT_FALSE(line.ends_with("30") || line.starts_with("seconds")) << width << ": " << line;
+    }
+  }
 }
 
 TEST_F(Messages, BoxWithALongTextStaysOnTheSmallestScreen) {
