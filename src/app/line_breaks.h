@@ -16,7 +16,7 @@ std::string keepNumbersWithWords(std::string_view line);
 /// scripts that break between any two.
 std::vector<std::string> unbreakablePieces(std::string_view text);
 
-/// A path or another text that a program reads may break after each "/", and nowhere else.
+/// A path or another text that a program reads may also break after each "/".
 std::string breakAtSlashes(std::string_view text);
 
 }  // namespace velmora::app
