@@ -648,6 +648,37 @@ TEST_F(ServerTest, GameLinesGoAheadOfAFloodOfChatAndChatGoesAtAPersonsPace) {
   EXPECT_GE(relayed, static_cast<std::size_t>(kTalking / Client::kChatLineCost));
 }
 
+TEST_F(ServerTest, ACrowdOfOnlookersCannotPushOutWhatTheSeatedPlayersSay) {
+  constexpr int kOnlookers = 40;
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> onlookers;
+  for (int i = 0; i < kOnlookers; ++i)
+    onlookers.push_back(arriveFrom(lan.addHost(), fmt::format("Onlooker{}", i)));
+  for (Player& onlooker : onlookers) join(onlooker, game);
+  drain(ann);
+  drain(bob);
+  // Each at a person's pace, and all together far faster than a queue is written.
+  constexpr int kSaid = 10;
+  std::size_t annHeard = 0;
+  std::size_t bobHeard = 0;
+  for (int poll = 0; poll < kSaid * 10 + 20; ++poll) {
+    for (Player& onlooker : onlookers) {
+      onlooker.peer.say(R"({"_game_msg":"look"})");
+      drain(onlooker);
+    }
+    if (poll % 10 == 0 && poll < kSaid * 10) {
+      ann.peer.say(R"({"_game_msg":"from Ann"})");
+      bob.peer.say(R"({"_game_msg":"from Bob"})");
+    }
+    loop.advance(kPollPeriod);
+    annHeard += countHeard(ann, "from Bob");
+    bobHeard += countHeard(bob, "from Ann");
+  }
+  EXPECT_EQ(annHeard, static_cast<std::size_t>(kSaid));
+  EXPECT_EQ(bobHeard, static_cast<std::size_t>(kSaid));
+}
+
 TEST_F(ServerTest, ARefusedPlayersInfoIsNotReplacedByANewerOne) {
   // Polled in the order in which they came.
   Player ann = arrive("Ann"), dee = arrive("Dee"), bob = arrive("Bob"), cy = arrive("Cy");

@@ -7,7 +7,7 @@ It starts the server itself, on 127.0.0.1, and every connection it makes comes f
 127.0.0.0/8, so that nothing leaves the machine. Each trial ends by itself after its --seconds.
 
 usage: tools/load/crowd.py TRIAL [--host-bin build/bin/velmora-host] [--seconds 20] [...]
-  watchers   three watchers, each from its own address, flood the game's chat
+  watchers   --watchers (three) watchers, each from its own address, flood the game's chat
   squeeze    the watchers, 200 connections that never read and 20 lobby chatters, each from its own address
   crowd      --crowd connections from 249 addresses that never read, and 20 lobby chatters; then they go
   long-lines 100 connections, one per address, send the longest lines that they may, over and over
@@ -250,7 +250,9 @@ async def trial(options):
         attackers = []
         tasks = []
         if options.trial in ("watchers", "squeeze"):
-            watchers = await open_many(server.port, [f"127.0.1.{n}" for n in range(1, 4)], 3, "Watcher", True)
+            count = options.watchers
+            sources = [f"127.0.1.{n}" for n in range(1, count + 1)]
+            watchers = await open_many(server.port, sources, count, "Watcher", True)
             for watcher in watchers:
                 await watcher.await_message(named("_client_confirmed"))
                 watcher.say({"_join_game": 1, "game_id": game})
@@ -306,6 +308,8 @@ def main():
     parser.add_argument("--host-bin", default="build/bin/velmora-host")
     parser.add_argument("--seconds", type=float, default=20, help="How long the attack lasts")
     parser.add_argument("--crowd", type=int, default=5000, help="How many connections come in the crowd")
+    parser.add_argument("--watchers", type=int, default=3, choices=range(1, 251), metavar="1..250",
+                        help="How many watchers, each from its own address, flood the game's chat")
     parser.add_argument("--line-bytes", type=int, default=64 * 1024 - 8, help="The long lines' length")
     parser.add_argument("--probes", type=int, default=6, help="How many chat lines are timed")
     parser.add_argument("--settle", type=float, default=15, help="How long to wait after the attackers go")

@@ -112,6 +112,7 @@ class LineChannel {
   std::size_t queuedLines() const { return sendQ_.size() + chatQ_.size(); }
   std::size_t queuedBytes() const { return queuedBytes_; }
   std::size_t queuedChatBytes() const { return chatBytes_; }
+  std::size_t queuedChatLines() const { return chatQ_.size(); }
   /// The polls in a row in which lines waited and none of their bytes left: how long the peer has read
   /// nothing. 0 while the queue moves or is empty.
   int stalledPolls() const { return stalledPolls_; }

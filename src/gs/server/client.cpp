@@ -98,11 +98,13 @@ SharedLine Client::chatLine(const Json& message) {
   return std::make_shared<const std::string>(dumpJson(message) + "\r\n");
 }
 
-void Client::sendChat(const SharedLine& line) {
+void Client::sendChat(const SharedLine& line, bool fromOnlooker) {
   if (!channel_) return standAloneQueue_.push_back(parseLine(*line));
   const bool farBehind =
       channel_->queuedLines() >= kChatBacklogLines || channel_->queuedBytes() >= kChatBacklogBytes;
-  if (!farBehind) channel_->queueChat(line);
+  const bool onlookersRoomFull =
+      fromOnlooker && channel_->queuedChatLines() >= LineChannel::kMaxQueuedChatLines / 2;
+  if (!farBehind && !onlookersRoomFull) channel_->queueChat(line);
 }
 
 bool Client::mayChat() {

@@ -93,8 +93,9 @@ class Client final : public rules::GameClient {
   /// A chat message as `sendChat` takes it, written once for all its recipients.
   static SharedLine chatLine(const Json& message);
   /// Chat leaves after the game's lines, and a client that is far behind is skipped, so that a flood of chat
-  /// can neither hold the game back nor overfill its queue.
-  void sendChat(const SharedLine& line);
+  /// can neither hold the game back nor overfill its queue. An onlooker's line takes no more than half of
+  /// the chat lines that may wait, so that a crowd of onlookers cannot push out what the seated players say.
+  void sendChat(const SharedLine& line, bool fromOnlooker = false);
   /// Whether a chat line that it sends now is passed on: no more than a person types. Counts the line.
   bool mayChat();
   /// Tells of a client that joined the game.

@@ -162,7 +162,8 @@ void HostedGames::handle(Client& client, const msg::GameMsg& line) {
   const Game* game = getPlayerGame(client);
   if (!game) return;
   const SharedLine relayed = Client::chatLine(encodeServerMessage(signedBy(client, line, *game)));
-  for (rules::GameClient* player : game->getPlayers()) connectionOf(player).sendChat(relayed);
+  const bool fromOnlooker = !client.getLocationIndex();
+  for (rules::GameClient* player : game->getPlayers()) connectionOf(player).sendChat(relayed, fromOnlooker);
 }
 
 void HostedGames::handle(Client& client, const msg::GetGames& filter) {
