@@ -177,6 +177,14 @@ TEST_F(LineChannelTest, OwnBytesCountInTheWholeRoomOnlyAndChatGivesWayToTheGame)
   EXPECT_EQ(whole.held(), kFreeQueuedBytes + kPiece);
 }
 
+TEST(LineRoomTest, AReclaimThatFreesNothingIsNotAskedAgain) {
+  int asked = 0;
+  LineRoom room(100, nullptr, [&asked](const LineChannel*, bool) { return ++asked < 1000; });
+  EXPECT_TRUE(room.take(100));
+  EXPECT_FALSE(room.take(1));
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(LineChannelTest, AFailedWriteDoesNotLoseThePeersLastLines) {
   peer->write("last\r\nwords\r\n");
   peer.reset();

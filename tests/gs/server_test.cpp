@@ -766,6 +766,40 @@ TEST_F(SmallRoomTest, AFullSendRoomIsPaidByThoseWhoReadNothingAndASeatedPlayerLa
   EXPECT_FALSE(bob.peer.isClosed());
 }
 
+/// Strangers who never read, each with a chat line half written, then ask for long game lists.
+TEST_F(SmallRoomTest, AFullRoomIsNotTakenFromChatThatHasBegunToLeave) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  startGame(ann, bob);
+  std::vector<Player> creators;
+  for (int i = 0; i < 20; ++i) {
+    creators.push_back(arrive(fmt::format("Creator{}", i), {{"padding", std::string(1800, 'x')}}));
+    create(creators.back());
+  }
+  std::vector<Player> chatters;
+  for (int i = 0; i < 6; ++i) chatters.push_back(arriveFrom(lan.addHost(), fmt::format("Chatter{}", i)));
+  std::string asking;
+  for (int i = 0; i < 150; ++i) asking += std::string(R"({"_ping":1})") + "\r\n";
+  for (int i = 0; i < 40; ++i) asking += std::string(R"({"_get_games":{}})") + "\r\n";
+  std::vector<Player> strangers;
+  for (int i = 0; i < 12; ++i) {
+    strangers.push_back(arriveFrom(lan.addHost(), fmt::format("Stranger{}", i)));
+    strangers.back().peer.write(asking);
+  }
+  const std::string lobbyChat = dumpJson({{"_global_msg", std::string(2000, 'l')}});
+  for (Millis waited{0}; waited < 40s; waited += kPollPeriod) {
+    for (Player& chatter : chatters) {
+      chatter.peer.say(lobbyChat);
+      drain(chatter);
+    }
+    loop.advance(kPollPeriod);
+    drain(ann);
+    drain(bob);
+    for (Player& creator : creators) drain(creator);
+  }
+  EXPECT_FALSE(ann.peer.isClosed());
+  EXPECT_FALSE(bob.peer.isClosed());
+}
+
 TEST_F(SmallRoomTest, QueuesFromManyAddressesStayWithinTheServersSendRoom) {
   Player ann = arrive("Ann"), bob = arrive("Bob");
   startGame(ann, bob);

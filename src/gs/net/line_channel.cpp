@@ -17,9 +17,11 @@ std::size_t beyondFree(std::size_t bytes, std::size_t free) {
 }  // namespace
 
 bool LineRoom::take(std::size_t bytes, const LineChannel* asking, bool forChat) {
-  // Each reclaim takes room from a channel that held some of this room, or says it cannot.
+  // Each reclaim takes room from a channel that held some of this room, or says it cannot; one that says it
+  // did and freed nothing would be asked again for ever.
   while (held_ + bytes > bytes_) {
-    if (!reclaim_ || !reclaim_(asking, forChat)) return false;
+    const std::size_t before = held_;
+    if (!reclaim_ || !reclaim_(asking, forChat) || held_ >= before) return false;
   }
   if (whole_ && !whole_->take(bytes, asking, forChat)) return false;
   held_ += bytes;

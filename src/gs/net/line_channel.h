@@ -35,7 +35,7 @@ class LineChannel;
 class LineRoom {
  public:
   /// Frees room when it is full, by taking it from a channel other than the asking one, which wants it for
-  /// a chat line when `forChat` is set; false when nothing can go.
+  /// a chat line when `forChat` is set; true only when it has freed some, false when nothing can go.
   using Reclaim = std::function<bool(const LineChannel* asking, bool forChat)>;
 
   /// Whatever it gives is taken from `whole` too, when there is one.
@@ -111,7 +111,10 @@ class LineChannel {
   /// Game lines and chat lines.
   std::size_t queuedLines() const { return sendQ_.size() + chatQ_.size(); }
   std::size_t queuedBytes() const { return queuedBytes_; }
-  std::size_t queuedChatBytes() const { return chatBytes_; }
+  /// The chat that waits, not the line that has begun to leave: what `dropChat` would free.
+  std::size_t queuedChatBytes() const {
+    return chatBytes_ - (leaving_ == Leaving::Chat ? chatQ_.front()->size() - chatSent_ : 0);
+  }
   std::size_t queuedChatLines() const { return chatQ_.size(); }
   /// The polls in a row in which lines waited and none of their bytes left: how long the peer has read
   /// nothing. 0 while the queue moves or is empty.
