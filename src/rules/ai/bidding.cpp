@@ -93,9 +93,9 @@ std::optional<Kind> choosePick(const RulesData& rules, const Mind& mind, const P
   }
   if (best) return best;
   // With no place to fill, the first kind still offered from the pirate down to the builder.
-  for (const Kind kind : kWorkerKinds | std::views::reverse) {
-    if (offer.offers(kind)) return kind;
-  }
+  const auto offered = std::find_if(kWorkerKinds.rbegin(), kWorkerKinds.rend(),
+                                    [&](const Kind kind) { return offer.offers(kind); });
+  if (offered != kWorkerKinds.rend()) return *offered;
   return std::nullopt;
 }
 
