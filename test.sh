@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the tests.
-# --all adds the format check, the sanitizer build and its run, and the suites in tests/slow.
+# --all adds the format check, the sanitizer build and its run, the suites in tests/slow, and a short run of
+# every fuzz target from its seeds.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 
@@ -18,6 +19,16 @@ build_and_test() {
     echo "Network namespaces are not allowed here: the tests that need one are listed below as skipped."
     ctest --preset "$1" --parallel "$(nproc)"
   fi
+}
+
+# A target that no longer builds, or that finds a crash in its time, fails the run.
+fuzz_each_briefly() {
+  cmake --preset fuzz
+  cmake --build --preset fuzz
+  for seeds in tools/fuzz/corpus/*/; do
+    echo "== fuzz $(basename "$seeds")"
+    tools/fuzz/run.sh "$(basename "$seeds")" 20
+  done
 }
 
 run_slow_suites() {
@@ -39,6 +50,7 @@ case "${1:-}" in
     build_and_test release
     run_slow_suites
     build_and_test sanitize
+    fuzz_each_briefly
     ;;
   *)
     echo "usage: ./test.sh [--all]" >&2
