@@ -51,6 +51,19 @@ TEST_F(AsioNetworkTest, LastLinesSurviveACloseAndWritesToTheClosedSocket) {
   EXPECT_EQ(client.failure(), std::errc::connection_reset);
 }
 
+TEST_F(AsioNetworkTest, APeerThatClosedIsSeenBeforeWhatItSentIsRead) {
+  const auto listener = network->listen({"127.0.0.1", 0}).socket;
+  const auto client = dial({"127.0.0.1", listener->ownEnd().port}).socket;
+  std::unique_ptr<Stream> server;
+  ASSERT_TRUE(soon([&] { return (server = listener->accept()) != nullptr; }));
+  server->write("last\r\n");
+  EXPECT_FALSE(client->status());
+  server.reset();
+  ASSERT_TRUE(soon([&] { return static_cast<bool>(client->status()); }));
+  std::array<char, 64> buffer;
+  EXPECT_EQ(std::string_view(buffer.data(), client->read(buffer).bytes), "last\r\n");
+}
+
 TEST_F(AsioNetworkTest, SaysWhyItCannotListenOrConnect) {
   auto listener = network->listen({"127.0.0.1", 0}).socket;
   const Endpoint taken = listener->ownEnd();

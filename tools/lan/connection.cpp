@@ -17,6 +17,7 @@ class Connection::End final : public gs::Stream {
 
   gs::Transfer read(std::span<char> buffer) override { return connection_->read(in_, buffer); }
   gs::Transfer write(std::string_view bytes) override { return connection_->write(out_, in_, bytes); }
+  std::error_code status() override { return connection_->errorAfter(in_); }
   gs::Endpoint ownEnd() const override { return ownEnd_; }
   gs::Endpoint peerEnd() const override { return peerEnd_; }
 

@@ -20,9 +20,8 @@ std::optional<std::string> RawPeer::nextLine() {
   return line;
 }
 
-bool RawPeer::isClosed() {
-  pump();
-  return closed_;
+bool RawPeer::isClosed() const {
+  return closed_ || static_cast<bool>(stream_->status());
 }
 
 void RawPeer::pump() {

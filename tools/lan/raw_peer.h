@@ -24,8 +24,9 @@ class RawPeer {
 
   /// The next line that has arrived, without its CR LF.
   std::optional<std::string> nextLine();
-  /// True once the other end has closed; its last lines may still be waiting here.
-  bool isClosed();
+  /// True once the other end has closed; its last lines may still be waiting here. Asking reads nothing, so
+  /// that a peer that is meant to read nothing stays one.
+  bool isClosed() const;
 
  private:
   void pump();

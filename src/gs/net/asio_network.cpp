@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 
 #include <array>
 #include <asio/connect.hpp>
@@ -81,6 +82,13 @@ class AsioStream final : public Stream {
     std::error_code error;
     const std::size_t written = socket_.write_some(asio::buffer(bytes), error);
     return {written, portable(error)};
+  }
+
+  /// A peer that has closed, or reset the connection, is seen before what it sent has been read.
+  std::error_code status() override {
+    pollfd watched{.fd = socket_.native_handle(), .events = POLLRDHUP};
+    if (poll(&watched, 1, 0) <= 0 || (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) == 0) return {};
+    return std::make_error_code(std::errc::connection_reset);
   }
 
   Endpoint ownEnd() const override { return ownEndOf(socket_); }

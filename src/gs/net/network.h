@@ -41,6 +41,9 @@ class Stream {
   virtual ~Stream() = default;
   virtual Transfer read(std::span<char> buffer) = 0;
   virtual Transfer write(std::string_view bytes) = 0;
+  /// Whether the peer has closed or the connection has failed, as `read` would tell once all that waits has
+  /// been read; nothing that waits is taken.
+  virtual std::error_code status() = 0;
   virtual Endpoint ownEnd() const = 0;
   /// Whom the connection is with.
   virtual Endpoint peerEnd() const = 0;
