@@ -877,5 +877,43 @@ TEST_F(ServerTest, AConnectionSendingLongLinesIsReadOnlyItsShare) {
   EXPECT_EQ(countHeard(listener, "after"), 1U);
 }
 
+// The promises of pace and of who pays for room, each held with its numbers written out.
+
+TEST(RawPeerTest, AskingWhetherItIsClosedReadsNothing) {
+  EventLoop loop{EventLoop::Clock::Virtual};
+  lan::Lan lan{loop};
+  lan::Host& host = lan.addHost();
+  const auto door = host.listen({host.getIP(), 7000}).socket;
+  lan::RawPeer peer(host, door->ownEnd());
+  std::unique_ptr<Stream> server = door->accept();
+  const std::string line = std::string(1000, 'x') + "\r\n";
+  while (server->write(line).bytes == line.size()) {
+  }
+  EXPECT_FALSE(peer.isClosed());
+  EXPECT_EQ(server->write(line).bytes, 0U) << "the peer has read nothing, so nothing more fits";
+  server.reset();
+  EXPECT_TRUE(peer.isClosed());
+  EXPECT_EQ(peer.nextLine(), line.substr(0, 1000)) << "its last lines still wait";
+}
+
+TEST_F(ServerTest, ChatInTheLobbyAndInAGameGoesOnAtAPersonsPace) {
+  // A line a poll for 10 s: 6 at once, then one in each 300 ms.
+  for (const char* kind : {"_global_msg", "_game_msg"}) {
+    SCOPED_TRACE(kind);
+    Player talker = arrive("Talker"), listener = arrive("Listener");
+    if (kind == std::string_view("_game_msg")) join(listener, create(talker));
+    drain(listener);
+    std::size_t relayed = 0;
+    for (int poll = 0; poll < 120; ++poll) {
+      if (poll < 100) talker.peer.say(dumpJson({{kind, "chatter"}}));
+      loop.advance(kPollPeriod);
+      drain(talker);
+      relayed += countHeard(listener, "chatter");
+    }
+    EXPECT_GE(relayed, 38U);
+    EXPECT_LE(relayed, 40U);
+  }
+}
+
 }  // namespace
 }  // namespace velmora::gs
