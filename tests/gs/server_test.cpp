@@ -370,9 +370,14 @@ TEST_F(ServerTest, RelayedChatIsCutToWhatAClientShows) {
   join(bob, create(ann));
   const std::string flood(8 * kMaxChatBytes, 'a');
   ask(ann, {{"_game_msg", flood}});
-  EXPECT_EQ(hear(bob).messages.back()["_game_msg"], flood.substr(0, kMaxChatBytes));
+  // A line too long for the server to take would end its sender's connection, and leave nothing to look at.
+  const Heard inGame = hear(bob);
+  ASSERT_THAT(inGame.names, ElementsAre("_game_msg"));
+  EXPECT_EQ(inGame.messages[0]["_game_msg"], flood.substr(0, kMaxChatBytes));
   ask(cy, {{"_global_msg", flood}});
-  EXPECT_EQ(hear(dee).messages.back()["_global_msg"], "Cy: " + flood.substr(0, kMaxChatBytes - 4));
+  const Heard inTheLobby = hear(dee);
+  ASSERT_THAT(inTheLobby.names, ElementsAre("_global_msg"));
+  EXPECT_EQ(inTheLobby.messages[0]["_global_msg"], "Cy: " + flood.substr(0, kMaxChatBytes - 4));
 }
 
 TEST_F(ServerTest, LobbyChatReachesOnlyThoseWhoAreInTheLobby) {
