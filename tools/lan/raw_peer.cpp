@@ -24,8 +24,12 @@ bool RawPeer::isClosed() const {
   return closed_ || static_cast<bool>(stream_->status());
 }
 
-void RawPeer::pump() {
+void RawPeer::send() {
   unsent_.erase(0, stream_->write(unsent_).bytes);
+}
+
+void RawPeer::pump() {
+  send();
   std::array<char, 4096> buffer;
   gs::Transfer read;
   do {

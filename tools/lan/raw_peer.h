@@ -16,9 +16,11 @@ class RawPeer {
   /// Connects on the simulated network, where a connect never has to wait.
   RawPeer(gs::Network& network, const gs::Endpoint& server);
 
+  /// What the socket does not take now goes at the next write or read. It reads nothing, so that a peer that
+  /// is meant to read nothing may still send.
   void write(std::string_view bytes) {
     unsent_ += bytes;
-    pump();
+    send();
   }
   void say(std::string_view line) { write(std::string(line) + "\r\n"); }
 
@@ -29,6 +31,7 @@ class RawPeer {
   bool isClosed() const;
 
  private:
+  void send();
   void pump();
 
   std::unique_ptr<gs::Stream> stream_;
