@@ -7,6 +7,7 @@
 #include "gs/protocol/constants.h"
 #include "gs/server/client.h"
 #include "gs/server/varkon_gs.h"
+#include "lan/connection.h"
 #include "lan/lan.h"
 #include "lan/raw_peer.h"
 #include "rules/codec/messages_json.h"
@@ -917,6 +918,143 @@ TEST_F(ServerTest, ChatInTheLobbyAndInAGameGoesOnAtAPersonsPace) {
     }
     EXPECT_GE(relayed, 38U);
     EXPECT_LE(relayed, 40U);
+  }
+}
+
+constexpr ServerLimits kHalfMegabyteToSend{.connectionsPerAddress = 64,
+                                           .connectionsInAll = 200,
+                                           .lineRoomPerAddress = 16 * kMaxLineBytes,
+                                           .lineRoomInAll = 64 * kMaxLineBytes,
+                                           .sendRoomPerAddress = 16 * kMaxLineBytes,
+                                           .sendRoomInAll = 512 * kKiB};
+
+/// Twenty open games, whose list is long, and Ann and Bob seated in a running one. Strangers, each from an
+/// address of its own, wait in the open games, where no lobby chat reaches them; only the lobby's listeners
+/// hear the lobby.
+struct SendRoomTest : ServerFixture<kHalfMegabyteToSend> {
+  SendRoomTest() {
+    startGame(ann, bob);
+    for (int i = 0; i < 20; ++i) {
+      creators.push_back(arrive(fmt::format("Creator{}", i), {{"padding", std::string(1800, 'x')}}));
+      openGames.push_back(create(creators.back()));
+    }
+    Player probe = arrive("Probe");
+    listBytes = ask(probe, {{"_get_games", Json::object()}}).text.size();
+  }
+
+  /// Never reads; its first lists fill what its socket holds, and the rest wait at the server.
+  Player stranger(const std::string& handle, int lists) {
+    Player player = arriveFrom(lan.addHost(), handle);
+    player.peer.say(dumpJson({{"_join_game", 1}, {"game_id", openGames.at(0)}}));
+    askForLists(player, lists);
+    return player;
+  }
+
+  void askForLists(Player& player, int lists) {
+    for (int i = 0; i < lists; ++i) player.peer.say(R"({"_get_games":{}})");
+  }
+
+  /// Lists enough to fill a socket that reads nothing, and one more that waits.
+  int listsToFill() const { return static_cast<int>(lan::Connection::kBufferBytes / listBytes) + 2; }
+
+  /// Poll by poll, with the creators, Bob and the readers reading all that comes.
+  void pass(Millis time, std::vector<Player*> readers = {}) {
+    for (Millis waited{0}; waited < time; waited += kPollPeriod) {
+      loop.advance(kPollPeriod);
+      for (Player& creator : creators) drain(creator);
+      drain(bob);
+      for (Player* reader : readers) drain(*reader);
+    }
+  }
+
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  std::vector<Player> creators;
+  std::vector<std::string> openGames;
+  std::size_t listBytes = 0;
+};
+
+// Ann, seated, has read nothing for longest; then the asker; then a stranger; the lobby's listener reads
+// nothing last, and holds chat that waits. The asker's lists fill the room: the listener's waiting chat goes
+// first, then the stranger, never the asker, and Ann last.
+TEST_F(SendRoomTest, AFullRoomTakesTheWaitingChatThenTheLongestStalledAndASeatedPlayerLast) {
+  askForLists(ann, listsToFill());
+  pass(2s);
+  Player asker = stranger("Asker", listsToFill());
+  pass(2s);
+  Player other = stranger("Stranger", listsToFill());
+  pass(2s);
+  Player listener = arriveFrom(lan.addHost(), "Listener");
+  std::vector<Player> chatters;
+  for (int i = 0; i < 4; ++i) chatters.push_back(arriveFrom(lan.addHost(), fmt::format("Chatter{}", i)));
+  std::vector<Player*> readers;
+  for (Player& chatter : chatters) readers.push_back(&chatter);
+  int said = 0;
+  std::string lastRelayed;
+  // They stop talking before the room fills, and the last of their lines waits for the listener.
+  for (Millis talked{0}; talked < 33s; talked += kPollPeriod) {
+    for (Player& chatter : chatters) {
+      if (talked < 30s)
+        chatter.peer.say(
+            dumpJson({{"_global_msg", fmt::format("{:04} {}", said++, std::string(2000, 'c'))}}));
+    }
+    pass(kPollPeriod);
+    while (const auto line = chatters[0].peer.nextLine()) lastRelayed = line->substr(0, 40);
+    for (Player& chatter : chatters) drain(chatter);
+  }
+  ASSERT_FALSE(listener.peer.isClosed());
+  ASSERT_FALSE(other.peer.isClosed());
+
+  for (int poll = 0; poll < 50 && !other.peer.isClosed() && !asker.peer.isClosed() && !ann.peer.isClosed() &&
+                     !listener.peer.isClosed();
+       ++poll) {
+    askForLists(asker, 1);
+    pass(kPollPeriod, readers);
+  }
+  EXPECT_TRUE(other.peer.isClosed());
+  EXPECT_FALSE(asker.peer.isClosed());
+  EXPECT_FALSE(ann.peer.isClosed());
+  EXPECT_FALSE(listener.peer.isClosed());
+  std::size_t chatHeard = 0;
+  bool lastHeard = false;
+  for (Millis read{0}; read < 3s; read += kPollPeriod) {
+    pass(kPollPeriod);
+    while (const auto line = listener.peer.nextLine()) {
+      chatHeard += line->starts_with(R"({"_global_msg")") ? 1 : 0;
+      lastHeard = lastHeard || line->starts_with(lastRelayed);
+    }
+  }
+  EXPECT_GT(chatHeard, 100U);
+  EXPECT_FALSE(lastHeard) << "the chat that waited went first";
+}
+
+// A queue that has not moved for a second is made to pay; one that has stood still for less is not, and the
+// asker, with no one else to pay, goes without.
+TEST_F(SendRoomTest, OnlyAQueueThatHasNotMovedForASecondPays) {
+  struct Case {
+    Millis stalledFor;
+    bool strangerPays;
+  };
+  for (const Case test : {Case{200ms, false}, Case{2s, true}}) {
+    SCOPED_TRACE(test.stalledFor.count());
+    // Those of the case before have gone.
+    pass(1s, {&ann});
+    Player asker = arriveFrom(lan.addHost(), "Asker");
+    asker.peer.say(dumpJson({{"_join_game", 1}, {"game_id", openGames.at(1)}}));
+    pass(1s, {&ann});
+    while (server.getQueuedBytes() + 6 * listBytes < kHalfMegabyteToSend.sendRoomInAll) {
+      askForLists(asker, 1);
+      pass(kPollPeriod, {&ann});
+    }
+    Player other = stranger("Stranger", listsToFill());
+    // Its last list waits once the one before has filled its socket.
+    pass((listsToFill() + 3) * kPollPeriod + test.stalledFor, {&ann});
+    for (int poll = 0; poll < 10 && !other.peer.isClosed() && !asker.peer.isClosed(); ++poll) {
+      askForLists(asker, 1);
+      pass(kPollPeriod, {&ann});
+    }
+    EXPECT_EQ(other.peer.isClosed(), test.strangerPays);
+    EXPECT_EQ(asker.peer.isClosed(), !test.strangerPays);
+    EXPECT_FALSE(ann.peer.isClosed());
   }
 }
 
