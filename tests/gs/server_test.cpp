@@ -1058,5 +1058,38 @@ TEST_F(SendRoomTest, OnlyAQueueThatHasNotMovedForASecondPays) {
   }
 }
 
+// Ann, seated, began a long line first; then the asker, with a short beginning; then two strangers. When the
+// asker's line grows past the room, the stranger whose line began first pays: not the asker, not the newer
+// stranger, and Ann last.
+TEST_F(SmallRoomTest, AFullLineRoomIsPaidByTheOldestUnfinishedLineAndASeatedPlayersLast) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  startGame(ann, bob);
+  const std::string begun = R"({"_game_msg":")";
+  const std::string longPart(60 * kKiB, 'a');
+  ann.peer.write(begun + longPart);
+  loop.advance(1s);
+  Player asker = arriveFrom(lan.addHost(), "Asker");
+  loop.advance(kPollPeriod);
+  asker.peer.write(begun);
+  loop.advance(1s);
+  std::vector<Player> strangers;
+  for (int i = 0; i < 2; ++i) {
+    strangers.push_back(arriveFrom(lan.addHost(), fmt::format("Stranger{}", i)));
+    loop.advance(kPollPeriod);
+    strangers.back().peer.write(begun + longPart);
+    loop.advance(1s);
+  }
+  drain(bob);
+  ASSERT_FALSE(strangers[0].peer.isClosed());
+
+  asker.peer.write(longPart);
+  loop.advance(1s);
+  EXPECT_TRUE(strangers[0].peer.isClosed());
+  EXPECT_FALSE(strangers[1].peer.isClosed());
+  EXPECT_FALSE(asker.peer.isClosed());
+  EXPECT_FALSE(ann.peer.isClosed());
+  EXPECT_LE(server.getHeldLineBytes(), kSmallRooms.lineRoomInAll);
+}
+
 }  // namespace
 }  // namespace velmora::gs

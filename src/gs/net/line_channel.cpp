@@ -252,7 +252,9 @@ bool LineChannel::writeFirst() {
 void LineChannel::giveUpQueue() {
   if (!failure_) failure_ = std::make_error_code(std::errc::no_buffer_space);
   dropQueue();
-  received_ = {};
+  // Assigning an empty string would keep its memory, and the room would get nothing back until the channel
+  // goes.
+  std::string().swap(received_);
   settleRoom();
 }
 
