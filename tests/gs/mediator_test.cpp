@@ -445,5 +445,30 @@ TEST_F(MediatorTest, RulesDataPushedInPlaceOfAConfirmationAreToldThoughStallingH
   EXPECT_TRUE(ann.client.isConnected());
 }
 
+// A stranger answers every connection at once with rules data that ask for a newer build; the real host
+// confirms a few polls later, and the joiner plays on it.
+TEST_F(MediatorTest, RulesDataPushedByAStrangerWaitWhileTheRealHostIsStillBeingTried) {
+  lan::Host& stranger = lan.addHost();
+  const auto door = stranger.listen({stranger.getIP(), gameServerLocalPort}).socket;
+  const auto sender = stranger.openSender().socket;
+  const Timer advertise = loop.every(10ms, [&] { sender->broadcast(kDiscoveryPort, kGameKey); });
+  std::vector<lan::RawPeer> taken;
+  const Timer take = loop.every(10ms, [&] {
+    while (auto stream = door->accept()) {
+      taken.emplace_back(std::move(stream));
+      taken.back().say(R"({"_handshake":1})");
+      taken.back().say(R"({"_game_meta_data_update":{"version":99,"clientMinBuild":99}})");
+    }
+  });
+  ann.mediator.start(hosting(2));
+  loop.advance(50ms);
+  bob.owner.metaDataVerdict = MetaDataVerdict::NeedsNewerBuild;
+  bob.mediator.start(joining());
+  ASSERT_TRUE(loop.runUntil([&] { return bob.mediator.isConnected(); }, 1min));
+  EXPECT_THAT(bob.log.take(), ElementsAre("ClientConnect"));
+  EXPECT_FALSE(taken.empty()) << "the stranger was tried too";
+  EXPECT_FALSE(bob.client.holdsHostsMetaData());
+}
+
 }  // namespace
 }  // namespace velmora::gs
