@@ -61,5 +61,22 @@ TEST(TableTalk, TheHostLearnsThatTheGameWaitsForALeaversCityAndEveryoneOfTheTake
   }
 }
 
+TEST(TableTalk, TheLogKeepsEachNumberWithTheWordsBesideIt) {
+  Party party({.mode = Mode::Local}, {hurried("Dido"), hurried("Hanno")});
+  party[kHost].core().state.showGameMsg = number(MsgType::INFO);
+  driver::Driver& host = party[kHost].driver;
+  const auto logged = [&] {
+    std::vector<std::string> lines;
+    for (const platform::Text& text : host.texts()) {
+      if (isInside(text, host.find("chat"))) lines.push_back(text.text());
+    }
+    return lines;
+  };
+  party.playUntil([&] { return party.match(kHost).building; });
+  EXPECT_THAT(logged(), testing::Contains("Turn\u00A01"));
+  EXPECT_THAT(logged(), testing::Contains(testing::ContainsRegex(" bid\u00A0[0-9]+\u00A0gold")));
+  EXPECT_THAT(logged(), testing::Not(testing::Contains(testing::ContainsRegex("[0-9] [a-z]|[a-z] [0-9]"))));
+}
+
 }  // namespace
 }  // namespace velmora::game
