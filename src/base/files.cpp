@@ -184,6 +184,11 @@ Written writeFile(const Path& linked, std::string_view content) {
   std::string temporary = file.string().append(kUnfinishedWrite).append("XXXXXX");
   const int descriptor = ::mkstemp(temporary.data());
   if (descriptor < 0) return {lastError()};
+  // A new file is the user's alone; one written in place of another keeps what that one allowed.
+  struct stat replaced {};
+  if (::stat(file.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode)) {
+    ::fchmod(descriptor, replaced.st_mode & 07777);
+  }
   std::error_code error;
   if (!writeAll(descriptor, content) || ::fsync(descriptor) != 0) error = lastError();
   if (::close(descriptor) != 0 && !error) error = lastError();

@@ -74,6 +74,26 @@ TEST(Files, AreReplacedByARenameSoThatNoReaderSeesHalfOfOne) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reading), {}), "old");
 }
 
+TEST(Files, KeepTheModeOfTheFileTheyReplaceThroughALinkOrNot) {
+  namespace fs = std::filesystem;
+  const TemporaryFolder folder;
+  const Path target = folder.path() / "shared.json";
+  const Path link = folder.path() / "db.json";
+  fs::create_symlink(target, link);
+  for (const fs::perms mode : {fs::perms(0644), fs::perms(0640), fs::perms(0600)}) {
+    for (const Path& written : {target, link}) {
+      ASSERT_TRUE(writeFile(target, "before"));
+      fs::permissions(target, mode);
+      ASSERT_TRUE(writeFile(written, "after"));
+      EXPECT_EQ(fs::status(target).permissions(), mode) << written;
+      EXPECT_EQ(readFile(target), "after");
+    }
+  }
+  fs::remove(target);
+  ASSERT_TRUE(writeFile(link, "new"));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms(0600)) << "a new file is the user's alone";
+}
+
 TEST(Files, AreWrittenThroughTheirLinksWhichStay) {
   namespace fs = std::filesystem;
   const TemporaryFolder folder;
