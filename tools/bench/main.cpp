@@ -3,9 +3,15 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <deque>
+
+#include "base/json.h"
+#include "gs/server/varkon_gs.h"
 #include "harness/routes.h"
 #include "harness/touch_player.h"
 #include "harness/world.h"
+#include "lan/lan.h"
+#include "lan/raw_peer.h"
 #include "platform/system/folders.h"
 #include "platform/window/window.h"
 #include "ui/backgrounds.h"
@@ -80,6 +86,38 @@ void ChatLines(benchmark::State& state) {
   timeFrames(state, lateBoard(world, state.range(0)), drawWholeFrame);
 }
 
+/// A line of lobby chat a turn of the loop to 2,000 readers, while the whole send room is full and no one
+/// can pay for chat. The search for someone who might is made once a poll, not once for every reader.
+void LobbyChatInAFullSendRoom(benchmark::State& state) {
+  constexpr std::size_t kKiB = 1024;
+  EventLoop loop(EventLoop::Clock::Virtual);
+  lan::Lan lan(loop);
+  lan::Host& host = lan.addHost();
+  const auto readers = static_cast<std::size_t>(state.range(0));
+  gs::VarkonGS server(
+      {loop, host, [](std::string_view) {}}, "key", Random(1),
+      {.connectionsPerAddress = readers + 1, .connectionsInAll = readers + 1, .sendRoomInAll = 256 * kKiB});
+  server.serveDedicated({host.getIP(), gs::gameServerRemotePort});
+  const std::string handshook =
+      R"({"_handshook":1,"key":"key","handle":"H","data":{"gameName":"nevix","clientBuildNum":35,"metaDataVersion":99}})";
+  std::deque<lan::RawPeer> peers;
+  for (std::size_t i = 0; i <= readers; ++i) peers.emplace_back(host, server.ownEnd()).say(handshook);
+  const auto drainAll = [&] {
+    for (lan::RawPeer& peer : peers) {
+      while (peer.nextLine()) {
+      }
+    }
+  };
+  loop.advance(1s);
+  drainAll();
+  const std::string line = dumpJson({{"_global_msg", std::string(2000, 'c')}});
+  while (state.KeepRunning()) {
+    peers.front().say(line);
+    loop.advance(300ms);
+    drainAll();
+  }
+}
+
 void inRealMilliseconds(benchmark::internal::Benchmark* benchmark) {
   benchmark->UseRealTime()->Unit(benchmark::kMillisecond);
 }
@@ -88,6 +126,7 @@ BENCHMARK(BareWater)->Apply(inRealMilliseconds);
 BENCHMARK(BoardFrame)->Apply(inRealMilliseconds);
 BENCHMARK(BoardUpdate)->Apply(inRealMilliseconds);
 BENCHMARK(ChatLines)->Arg(50)->Arg(5000)->Apply(inRealMilliseconds);
+BENCHMARK(LobbyChatInAFullSendRoom)->Arg(2000)->Apply(inRealMilliseconds);
 
 }  // namespace
 }  // namespace velmora::bench
