@@ -104,7 +104,9 @@ TEST_F(Controls, ATableCutsAColumnThatReachesPastItsEndSoThatTheTextStaysClearOf
   RowLayout layout{.columns = {{0, 180, Align::Left}, {180, 140}}};
   addHeaderRow(core, table, layout, {"Name", "WWWWWWWWWWWW"});
   addDataRow(core, table, layout, {"Name", "WWWWWWWWWWWW"});
-  for (const Node& cell : driver.findAll("WWWWWWWWWWWW")) {
+  const std::vector<Node> cells = driver.findAll("WWWWWWWWWWWW");
+  ASSERT_EQ(cells.size(), 2U) << "the header and the data";
+  for (const Node& cell : cells) {
     EXPECT_LE(cell.screenBounds().right(), table.toScreen({kArea.right(), 0}).x - 4);
   }
 }
