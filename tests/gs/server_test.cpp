@@ -679,6 +679,40 @@ TEST_F(ServerTest, ACrowdOfOnlookersCannotPushOutWhatTheSeatedPlayersSay) {
   EXPECT_EQ(bobHeard, static_cast<std::size_t>(kSaid));
 }
 
+// Ten chatters, each from its own address and each at the pace that the server allows, fill the lobby; Carol
+// says a line a second.
+TEST_F(ServerTest, APersonAtAPersonsPaceIsHeardInTheLobbyOverChattersAtTheLimit) {
+  constexpr int kChatters = 10;
+  constexpr int kSaid = 15;
+  Player carol = arrive("Carol"), dave = arrive("Dave");
+  std::vector<Player> chatters;
+  for (int i = 0; i < kChatters; ++i)
+    chatters.push_back(arriveFrom(lan.addHost(), fmt::format("Chatter{}", i)));
+  loop.advance(1s);
+  const std::string flood = dumpJson({{"_global_msg", std::string(2000, 'c')}});
+  std::vector<Millis> saidAt;
+  std::vector<Millis> heardAfter;
+  for (Millis now{0}; now < kSaid * 1s + 3s; now += kPollPeriod) {
+    for (Player& chatter : chatters) {
+      chatter.peer.say(flood);
+      drain(chatter);
+    }
+    if (now % 1s == 0ms && saidAt.size() < kSaid) {
+      carol.peer.say(dumpJson({{"_global_msg", fmt::format("line {}", saidAt.size())}}));
+      saidAt.push_back(now);
+    }
+    loop.advance(kPollPeriod);
+    drain(carol);
+    while (const auto line = dave.peer.nextLine()) {
+      const std::string heard = asString(member(parseLine(*line), "_global_msg")).value_or("");
+      if (heard == fmt::format("Carol: line {}", heardAfter.size()))
+        heardAfter.push_back(now + kPollPeriod - saidAt[heardAfter.size()]);
+    }
+  }
+  ASSERT_EQ(heardAfter.size(), static_cast<std::size_t>(kSaid));
+  EXPECT_LE(*std::ranges::max_element(heardAfter), 1s);
+}
+
 TEST_F(ServerTest, ARefusedPlayersInfoIsNotReplacedByANewerOne) {
   // Polled in the order in which they came.
   Player ann = arrive("Ann"), dee = arrive("Dee"), bob = arrive("Bob"), cy = arrive("Cy");

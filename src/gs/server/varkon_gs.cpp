@@ -268,10 +268,20 @@ void VarkonGS::tellRefusal(const std::string& address, std::string_view why) {
 void VarkonGS::relayToLobby(const Client& sender, const msg::GlobalMsg& line) {
   // Cut as the players' clients would cut it, so that no one is sent more than they show.
   const std::string text = utf8Truncate(sender.getPlayerHandle() + ": " + line.text, kMaxChatBytes);
-  const SharedLine relayed = Client::chatLine(encodeServerMessage(msg::GlobalMsg{text}));
-  for (const auto& client : clients_) {
-    if (!client->isPending() && !client->isInGame()) client->sendChat(relayed);
+  lobbyChat_.offer(sender.getId(), Client::chatLine(encodeServerMessage(msg::GlobalMsg{text})));
+  passOnLobbyChat();
+}
+
+void VarkonGS::passOnLobbyChat() {
+  const Millis now = environment_.loop.now();
+  if (const std::optional<SharedLine> line = lobbyChat_.next(now)) {
+    for (const auto& client : clients_) {
+      if (!client->isPending() && !client->isInGame()) client->sendChat(*line);
+    }
   }
+  const std::optional<Millis> nextAt = lobbyChat_.nextAt();
+  if (nextAt && !lobbyChatTimer_.active())
+    lobbyChatTimer_ = environment_.loop.after(*nextAt - now, [this] { passOnLobbyChat(); });
 }
 
 }  // namespace velmora::gs

@@ -16,6 +16,7 @@
 #include "gs/discovery/game_instance_server.h"
 #include "gs/server/client.h"
 #include "gs/server/hosted_games.h"
+#include "gs/server/lobby_chat.h"
 #include "gs/utils.h"
 
 namespace velmora::gs {
@@ -90,6 +91,8 @@ class VarkonGS {
   void onClientData(Client& client, const Json& message);
   void shakeHands(Client& client, const ClientMessage& message);
   void relayToLobby(const Client& sender, const msg::GlobalMsg& line);
+  /// Sends the lobby's next line to everyone in it, when its turn has come, and waits for the one after.
+  void passOnLobbyChat();
   /// Frees room for `asking` in a full room of the whole server, or of an address when one is given, as
   /// `ServerLimits` tells; false when no one can pay.
   bool reclaimSendRoom(const std::string* address, const LineChannel* asking, bool forChat);
@@ -129,6 +132,8 @@ class VarkonGS {
   /// Before the games, which point to them.
   std::vector<std::unique_ptr<Client>> clients_;
   HostedGames games_;
+  LobbyChat lobbyChat_;
+  Timer lobbyChatTimer_;
   std::optional<gameInstanceServer> server_;
   Millis nextPhase_{0};
   Millis refusalsSince_{0};
