@@ -747,6 +747,55 @@ TEST_F(SmallRoomTest, TheServerHoldsSoManyConnectionsInAll) {
   EXPECT_EQ(hear(onceTooMany = knockFrom(lan.addHost())).text, R"({"_handshake":1})");
 }
 
+constexpr ServerLimits kSmallHouse = [] {
+  ServerLimits limits;
+  limits.connectionsInAll = 12;
+  limits.handshakesInAll = 4;
+  return limits;
+}();
+using SmallHouseTest = ServerFixture<kSmallHouse>;
+
+// Ann and Bob play, Cy looks on, and a crowd from many addresses fills the rest of the house, some time ago.
+TEST_F(SmallHouseTest, AFullHouseMakesRoomForANewPlayerAndARejoinButNotByEndingAGamesMember) {
+  for (const bool shakesHands : {true, false}) {
+    SCOPED_TRACE(shakesHands ? "a crowd that has shaken hands" : "a crowd that never shakes hands");
+    Player ann = arrive("Ann"), cy = arrive("Cy");
+    std::optional<Player> bob = arrive("Bob");
+    const std::string game = startGame(ann, *bob);
+    join(cy, game);
+    std::vector<Player> crowd;
+    const auto fill = [&](std::size_t count) {
+      for (std::size_t i = 0; i < count; ++i) {
+        crowd.push_back(shakesHands ? arriveFrom(lan.addHost(), fmt::format("Idle{}", crowd.size()))
+                                    : knockFrom(lan.addHost()));
+        loop.advance(3 * kPollPeriod);
+      }
+      hear(ann);
+    };
+    fill(9);
+    hear(bob.value());
+    hear(cy);
+
+    Player dee = knock();
+    EXPECT_THAT(ask(dee, handshook("Dee")).names, ElementsAre("_handshake", "_client_confirmed"));
+    EXPECT_THAT(ask(dee, {{"_create_game", 1}}).names, ElementsAre("_players_info", "_game_create"));
+
+    // Bob's connection drops, and the crowd takes the room that it leaves.
+    const std::string bobsId = bob->id;
+    bob.reset();
+    hear(ann);
+    fill(1);
+    bob = knock();
+    ask(*bob, handshook("Bob"));
+    EXPECT_THAT(rejoin(*bob, game, bobsId).text, HasSubstr(R"({"_game_data":1000,)"));
+    for (Player* member : {&ann, &cy, &dee}) EXPECT_FALSE(member->peer.isClosed());
+    EXPECT_LE(server.getClientCount(), kSmallHouse.connectionsInAll);
+    crowd.clear();
+    ask(ann, {{"_game_cancel", game}});
+    loop.advance(Client::kHandshakeLimit);
+  }
+}
+
 TEST_F(SmallRoomTest, UnfinishedLinesFromManyAddressesStayWithinTheServersLineRoom) {
   Player ann = arrive("Ann"), bob = arrive("Bob");
   startGame(ann, bob);

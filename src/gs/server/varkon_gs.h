@@ -36,6 +36,8 @@ struct ServerLimits {
   std::size_t lineRoomInAll = 64 * kMaxLineBytes;
   std::size_t sendRoomPerAddress = 16 * kMaxLineBytes;
   std::size_t sendRoomInAll = 64 * kMaxLineBytes;
+  /// Connections still in their handshake may hold only this share of `connectionsInAll`.
+  std::size_t handshakesInAll = 1000;
 };
 
 /// One of the three `serve` functions sets it going.
@@ -46,6 +48,9 @@ class VarkonGS {
   static constexpr Millis kCleanUpPeriod = 1555ms;
   /// A queue that has moved in the last second is not made to pay for room.
   static constexpr int kStalledPolls = 10;
+  /// Time enough for a client to answer the handshake: a full house ends a connection that is still in its
+  /// handshake after it before one that has shaken hands.
+  static constexpr Millis kHandshakeGrace = 1s;
 
   /// The generator seeds the games.
   VarkonGS(Environment environment, std::string connectionKey, Random random, ServerLimits limits = {});
@@ -80,6 +85,14 @@ class VarkonGS {
   std::error_code listen(const Endpoint& ownEnd);
   void accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers);
   void add(std::unique_ptr<Client> client);
+  /// Ends a connection so that a new one may come in, when the house is full or too many are in their
+  /// handshake: one still in its handshake first, then the one that has made no request for longest of those
+  /// in no game. Never a game's member. False when none may go.
+  bool makeRoom();
+  /// Still in its handshake after `waited` at least, from the address that holds the most of them, and of
+  /// those the one that came first.
+  Client* handshakeToEnd(Millis waited) const;
+  Client* idlestInNoGame() const;
   void drop(Client& client);
   /// Once its last connection has gone.
   void forget(const std::string& address);
@@ -88,6 +101,8 @@ class VarkonGS {
   /// One console line for each connection turned away, at most a few a second, so that whoever runs the
   /// server can tell a wrong key or an old build from a server that cannot be reached.
   void tellRefusal(const std::string& address, std::string_view why);
+  /// Counts a connection with a socket out of those in their handshake.
+  void endHandshake(const Client& client);
   void onClientData(Client& client, const Json& message);
   void shakeHands(Client& client, const ClientMessage& message);
   void relayToLobby(const Client& sender, const msg::GlobalMsg& line);
@@ -116,6 +131,7 @@ class VarkonGS {
                        return server.reclaimSendRoom(&address, asking, forChat);
                      }) {}
     std::size_t connections = 0;
+    std::size_t inHandshake = 0;
     LineRoom lines;
     LineRoom sendQueues;
   };
@@ -127,6 +143,8 @@ class VarkonGS {
                      }};
   /// When a search for someone to pay for a chat line last found none; chat waits a poll before the next.
   Millis chatReclaimFailedAt_{-kPollPeriod};
+  /// Connections with a socket still in their handshake.
+  std::size_t inHandshake_ = 0;
   /// By address; before the connections, which take their room.
   std::map<std::string, Peer> peers_;
   /// Before the games, which point to them.
