@@ -120,29 +120,36 @@ void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& ha
 }
 
 bool VarkonGS::makeRoom() {
-  Client* leaving = inHandshake_ >= limits_.handshakesInAll ? handshakeToEnd(0ms) : nullptr;
-  if (!leaving) leaving = handshakeToEnd(kHandshakeGrace);
+  Client* leaving =
+      inHandshake_ >= limits_.handshakesInAll ? earliestInHandshake(addressOfMostHandshakes(), 0ms) : nullptr;
+  if (!leaving) leaving = earliestInHandshake(nullptr, kHandshakeGrace);
   if (!leaving) leaving = idlestInNoGame();
   if (!leaving) return false;
   drop(*leaving);
   return true;
 }
 
-Client* VarkonGS::handshakeToEnd(Millis waited) const {
-  const Millis latest = environment_.loop.now() - waited;
-  Client* chosen = nullptr;
-  std::pair<std::size_t, Millis> chosenRank;
-  for (const auto& client : clients_) {
-    if (client->isStandAlone() || !client->isPending() || client->acceptedAt() > latest) continue;
-    // More from its address first, and then the earlier.
-    const std::pair<std::size_t, Millis> rank{peers_.at(client->getPeerAddress()).inHandshake,
-                                              -client->acceptedAt()};
-    if (!chosen || rank > chosenRank) {
-      chosen = client.get();
-      chosenRank = rank;
+const std::string* VarkonGS::addressOfMostHandshakes() const {
+  const std::string* address = nullptr;
+  std::size_t most = 0;
+  for (const auto& [from, peer] : peers_) {
+    if (peer.inHandshake > most) {
+      address = &from;
+      most = peer.inHandshake;
     }
   }
-  return chosen;
+  return address;
+}
+
+Client* VarkonGS::earliestInHandshake(const std::string* address, Millis waited) const {
+  const Millis latest = environment_.loop.now() - waited;
+  // In the order in which they came, so the first found is the earliest.
+  for (const auto& client : clients_) {
+    if (client->isStandAlone()) continue;
+    if (client->acceptedAt() > latest) break;
+    if (client->isPending() && (!address || client->getPeerAddress() == *address)) return client.get();
+  }
+  return nullptr;
 }
 
 Client* VarkonGS::idlestInNoGame() const {

@@ -86,12 +86,15 @@ class VarkonGS {
   void accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers);
   void add(std::unique_ptr<Client> client);
   /// Ends a connection so that a new one may come in, when the house is full or too many are in their
-  /// handshake: one still in its handshake first, then the one that has made no request for longest of those
-  /// in no game. Never a game's member. False when none may go.
+  /// handshake: with too many, the earliest in its handshake from the address that holds the most of those;
+  /// else the earliest still in its handshake after `kHandshakeGrace`, or else the one that has made no
+  /// request for longest of those in no game. Never a game's member. False when none may go.
   bool makeRoom();
-  /// Still in its handshake after `waited` at least, from the address that holds the most of them, and of
-  /// those the one that came first.
-  Client* handshakeToEnd(Millis waited) const;
+  /// The address that holds the most connections in their handshake; none when none is.
+  const std::string* addressOfMostHandshakes() const;
+  /// The connection that came first of those still in their handshake after `waited`, from the address
+  /// when one is given.
+  Client* earliestInHandshake(const std::string* address, Millis waited) const;
   Client* idlestInNoGame() const;
   void drop(Client& client);
   /// Once its last connection has gone.
