@@ -14,11 +14,12 @@ usage: tools/load/crowd.py TRIAL [--host-bin build/bin/velmora-host] [--seconds 
   none       the two players alone, for their usual times
   lobby      --chatters (ten) lobby chatters at the allowed pace, each from its own address, while Carol says
              a line a second in the lobby: how many of her 15 lines Dave hears, and how soon
-  full-house --crowd connections (6,016) from 94 addresses hold the house, confirmed and idle, or with
+  full-house --house-crowd connections (6,016) from 94 addresses hold the house, confirmed and idle, or with
              --no-handshake never finishing their handshake and reopening: how soon a new player creates a
              game, and Alice, whose connection dropped, rejoins her game
-  leave      --crowd strangers (60) with long handles join and leave the started game 60 times each, reading
+  leave      --churners strangers (60) with long handles join and leave the started game 60 times each, reading
              1 KiB a second, and then go: the server's memory before, at the highest and after
+  holders    (the crowd of full-house, run by it in a process of its own)
 """
 import argparse
 import asyncio
@@ -396,14 +397,11 @@ async def full_house_trial(options):
         alice, bob, game = await seated_game(server.port)
         begun = time.monotonic()
         until = begun + options.seconds
-        counts = {"opened": 0, "closed_by_server": 0}
-        sources = [f"127.4.{n // 250}.{n % 250 + 1}" for n in range(94)]
-        holders = []
-        for number in range(options.house_crowd):
-            holders.append(asyncio.ensure_future(
-                hold(server.port, sources[number % len(sources)], number, options.handshake, until, counts)))
-            if number % 100 == 99:
-                await asyncio.sleep(0.05)
+        # The crowd runs in a process of its own, so that its work does not delay the players' own.
+        crowd = subprocess.Popen(
+            [sys.executable, __file__, "holders", "--port", str(server.port), "--seconds", str(options.seconds),
+             "--house-crowd", str(options.house_crowd)] + ([] if options.handshake else ["--no-handshake"]),
+            stdout=subprocess.PIPE, text=True)
         await asyncio.sleep(10)
         result["connections_held"] = max((r["connections"] for w, r in server.reports if w > begun), default=None)
         result["create_ms"] = []
@@ -434,14 +432,28 @@ async def full_house_trial(options):
                 alice = None
             await asyncio.sleep(2)
         result["bob_connected"] = not bob.closed
-        result.update(counts)
-        await asyncio.gather(*holders)
+        output, _ = await asyncio.get_running_loop().run_in_executor(None, crowd.communicate)
+        result.update(json.loads(output))
         result.update(cores_during(server, begun))
         result["refused"] = server.refusals
     finally:
         server.stop()
         follower.cancel()
     print(json.dumps(result))
+
+
+async def holders(options):
+    counts = {"opened": 0, "closed_by_server": 0}
+    until = time.monotonic() + options.seconds
+    sources = [f"127.4.{n // 250}.{n % 250 + 1}" for n in range(94)]
+    holding = []
+    for number in range(options.house_crowd):
+        holding.append(asyncio.ensure_future(
+            hold(options.port, sources[number % len(sources)], number, options.handshake, until, counts)))
+        if number % 100 == 99:
+            await asyncio.sleep(0.05)
+    await asyncio.gather(*holding)
+    print(json.dumps(counts))
 
 
 async def churner(port, source, number, game, rounds):
@@ -508,7 +520,7 @@ async def leave_trial(options):
     print(json.dumps(result))
 
 
-TRIALS = {"lobby": lobby_trial, "full-house": full_house_trial, "leave": leave_trial}
+TRIALS = {"lobby": lobby_trial, "full-house": full_house_trial, "leave": leave_trial, "holders": holders}
 
 
 def main():
@@ -527,6 +539,7 @@ def main():
     parser.add_argument("--no-handshake", dest="handshake", action="store_false",
                         help="The crowd that holds the house never finishes its handshake")
     parser.add_argument("--tries", type=int, default=3, help="How often a newcomer comes and Alice rejoins")
+    parser.add_argument("--port", type=int, help="For the holders of a full house: the server's port")
     parser.add_argument("--churners", type=int, default=60, help="How many join and leave before they go")
     parser.add_argument("server_args", nargs="*", help="More options for velmora-host, after --")
     options = parser.parse_args()
