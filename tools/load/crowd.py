@@ -23,6 +23,7 @@ usage: tools/load/crowd.py TRIAL [--host-bin build/bin/velmora-host] [--seconds 
 """
 import argparse
 import asyncio
+import contextlib
 import json
 import resource
 import socket
@@ -310,6 +311,19 @@ async def trial(options):
     print(json.dumps(result))
 
 
+@contextlib.asynccontextmanager
+async def hosted(options, result):
+    """velmora-host for one trial; the result is printed once the server has stopped."""
+    server = Server(options.host_bin, options.server_args)
+    follower = asyncio.ensure_future(server.follow())
+    try:
+        yield server
+    finally:
+        server.stop()
+        follower.cancel()
+    print(json.dumps(result))
+
+
 def chat_at_the_limit(peer, text, until):
     """Says lines as fast as the server passes them on: six at once, then one every 300 ms."""
     async def talk():
@@ -336,10 +350,8 @@ async def confirmed(port, source, handle, limit=10.0):
 
 
 async def lobby_trial(options):
-    server = Server(options.host_bin, options.server_args)
-    follower = asyncio.ensure_future(server.follow())
     result = {"trial": "lobby", "chatters": options.chatters}
-    try:
+    async with hosted(options, result) as server:
         carol = await confirmed(server.port, "127.0.0.20", "Carol")
         dave = await confirmed(server.port, "127.0.0.21", "Dave")
         chatters = [await confirmed(server.port, f"127.2.1.{n}", f"Chatter{n}")
@@ -364,10 +376,6 @@ async def lobby_trial(options):
         result["lost"] = sum(1 for t in times if t is None)
         await flooding
         result.update(cores_during(server, begun))
-    finally:
-        server.stop()
-        follower.cancel()
-    print(json.dumps(result))
 
 
 async def hold(port, source, number, handshake, until, counts):
@@ -390,10 +398,8 @@ async def hold(port, source, number, handshake, until, counts):
 
 
 async def full_house_trial(options):
-    server = Server(options.host_bin, options.server_args)
-    follower = asyncio.ensure_future(server.follow())
     result = {"trial": "full-house", "crowd": options.house_crowd, "handshake": options.handshake}
-    try:
+    async with hosted(options, result) as server:
         alice, bob, game = await seated_game(server.port)
         begun = time.monotonic()
         until = begun + options.seconds
@@ -436,10 +442,6 @@ async def full_house_trial(options):
         result.update(json.loads(output))
         result.update(cores_during(server, begun))
         result["refused"] = server.refusals
-    finally:
-        server.stop()
-        follower.cancel()
-    print(json.dumps(result))
 
 
 async def holders(options):
@@ -486,15 +488,12 @@ async def read_slowly(peer, until):
 
 
 async def leave_trial(options):
-    server = Server(options.host_bin, options.server_args)
-    follower = asyncio.ensure_future(server.follow())
     result = {"trial": "leave", "churners": options.churners}
-    try:
+    async with hosted(options, result) as server:
         alice, bob, game = await seated_game(server.port)
         await asyncio.sleep(1)
         result["rss_mb_before"] = round(server.rss_mb(), 1)
-        begun = time.monotonic()
-        until = begun + options.seconds
+        until = time.monotonic() + options.seconds
         churners = [await churner(server.port, f"127.5.{n // 250}.{n % 250 + 1}", n, game, 60)
                     for n in range(options.churners)]
         reading = asyncio.ensure_future(asyncio.gather(*[read_slowly(c, until) for c in churners]))
@@ -514,10 +513,6 @@ async def leave_trial(options):
         result["rss_mb_after_each_s"] = after
         result["rss_mb_after"] = after[-1] if after else None
         result["seated_connected"] = not alice.closed and not bob.closed
-    finally:
-        server.stop()
-        follower.cancel()
-    print(json.dumps(result))
 
 
 TRIALS = {"lobby": lobby_trial, "full-house": full_house_trial, "leave": leave_trial, "holders": holders}
