@@ -796,6 +796,23 @@ TEST_F(SmallHouseTest, AFullHouseMakesRoomForANewPlayerAndARejoinButNotByEndingA
   }
 }
 
+TEST_F(SmallHouseTest, AFullHouseEndsAStalledHandshakeBeforeAnIdlePlayer) {
+  Player ann = arrive("Ann");
+  std::vector<Player> crowd;
+  for (int i = 0; i < 10; ++i) {
+    crowd.push_back(arriveFrom(lan.addHost(), fmt::format("Idle{}", i)));
+    loop.advance(3 * kPollPeriod);
+  }
+  Player stalled = knockFrom(lan.addHost());
+  hear(ann);
+
+  Player dee = knock();
+  EXPECT_THAT(ask(dee, handshook("Dee")).names, ElementsAre("_handshake", "_client_confirmed"));
+  EXPECT_TRUE(stalled.peer.isClosed());
+  EXPECT_FALSE(ann.peer.isClosed());
+  EXPECT_EQ(std::ranges::count_if(crowd, [](Player& idle) { return idle.peer.isClosed(); }), 0);
+}
+
 TEST_F(SmallRoomTest, UnfinishedLinesFromManyAddressesStayWithinTheServersLineRoom) {
   Player ann = arrive("Ann"), bob = arrive("Bob");
   startGame(ann, bob);
