@@ -685,6 +685,40 @@ TEST_F(ServerTest, ACrowdOfOnlookersCannotPushOutWhatTheSeatedPlayersSay) {
   EXPECT_EQ(bobHeard, static_cast<std::size_t>(kSaid));
 }
 
+// Ten chatters, each from its own address and each at the pace that the server allows, fill the lobby; Carol
+// says a line a second.
+TEST_F(ServerTest, APersonAtAPersonsPaceIsHeardInTheLobbyOverChattersAtTheLimit) {
+  constexpr int kChatters = 10;
+  constexpr int kSaid = 15;
+  Player carol = arrive("Carol"), dave = arrive("Dave");
+  std::vector<Player> chatters;
+  for (int i = 0; i < kChatters; ++i)
+    chatters.push_back(arriveFrom(lan.addHost(), fmt::format("Chatter{}", i)));
+  loop.advance(1s);
+  const std::string flood = dumpJson({{"_global_msg", std::string(2000, 'c')}});
+  std::vector<Millis> saidAt;
+  std::vector<Millis> heardAfter;
+  for (Millis now{0}; now < kSaid * 1s + 3s; now += kPollPeriod) {
+    for (Player& chatter : chatters) {
+      chatter.peer.say(flood);
+      drain(chatter);
+    }
+    if (now % 1s == 0ms && saidAt.size() < kSaid) {
+      carol.peer.say(dumpJson({{"_global_msg", fmt::format("line {}", saidAt.size())}}));
+      saidAt.push_back(now);
+    }
+    loop.advance(kPollPeriod);
+    drain(carol);
+    while (const auto line = dave.peer.nextLine()) {
+      const std::string heard = asString(member(parseLine(*line), "_global_msg")).value_or("");
+      if (heard == fmt::format("Carol: line {}", heardAfter.size()))
+        heardAfter.push_back(now + kPollPeriod - saidAt[heardAfter.size()]);
+    }
+  }
+  ASSERT_EQ(heardAfter.size(), static_cast<std::size_t>(kSaid));
+  EXPECT_LE(*std::ranges::max_element(heardAfter), 1s);
+}
+
 TEST_F(ServerTest, ARefusedPlayersInfoIsNotReplacedByANewerOne) {
   // Polled in the order in which they came.
   Player ann = arrive("Ann"), dee = arrive("Dee"), bob = arrive("Bob"), cy = arrive("Cy");
@@ -717,6 +751,72 @@ TEST_F(SmallRoomTest, TheServerHoldsSoManyConnectionsInAll) {
   crowd.pop_back();
   loop.advance(2 * kPollPeriod);
   EXPECT_EQ(hear(onceTooMany = knockFrom(lan.addHost())).text, R"({"_handshake":1})");
+}
+
+constexpr ServerLimits kSmallHouse = [] {
+  ServerLimits limits;
+  limits.connectionsInAll = 12;
+  limits.handshakesInAll = 4;
+  return limits;
+}();
+using SmallHouseTest = ServerFixture<kSmallHouse>;
+
+// Ann and Bob play, Cy looks on, and a crowd from many addresses fills the rest of the house, some time ago.
+TEST_F(SmallHouseTest, AFullHouseMakesRoomForANewPlayerAndARejoinButNotByEndingAGamesMember) {
+  for (const bool shakesHands : {true, false}) {
+    SCOPED_TRACE(shakesHands ? "a crowd that has shaken hands" : "a crowd that never shakes hands");
+    Player ann = arrive("Ann"), cy = arrive("Cy");
+    std::optional<Player> bob = arrive("Bob");
+    const std::string game = startGame(ann, *bob);
+    join(cy, game);
+    std::vector<Player> crowd;
+    const auto fill = [&](std::size_t count) {
+      for (std::size_t i = 0; i < count; ++i) {
+        crowd.push_back(shakesHands ? arriveFrom(lan.addHost(), fmt::format("Idle{}", crowd.size()))
+                                    : knockFrom(lan.addHost()));
+        loop.advance(3 * kPollPeriod);
+      }
+      hear(ann);
+    };
+    fill(9);
+    hear(bob.value());
+    hear(cy);
+
+    Player dee = knock();
+    EXPECT_THAT(ask(dee, handshook("Dee")).names, ElementsAre("_handshake", "_client_confirmed"));
+    EXPECT_THAT(ask(dee, {{"_create_game", 1}}).names, ElementsAre("_players_info", "_game_create"));
+
+    // Bob's connection drops, and the crowd takes the room that it leaves.
+    const std::string bobsId = bob->id;
+    bob.reset();
+    hear(ann);
+    fill(1);
+    bob = knock();
+    ask(*bob, handshook("Bob"));
+    EXPECT_THAT(rejoin(*bob, game, bobsId).text, HasSubstr(R"({"_game_data":1000,)"));
+    for (Player* member : {&ann, &cy, &dee}) EXPECT_FALSE(member->peer.isClosed());
+    EXPECT_LE(server.getClientCount(), kSmallHouse.connectionsInAll);
+    crowd.clear();
+    ask(ann, {{"_game_cancel", game}});
+    loop.advance(Client::kHandshakeLimit);
+  }
+}
+
+TEST_F(SmallHouseTest, AFullHouseEndsAStalledHandshakeBeforeAnIdlePlayer) {
+  Player ann = arrive("Ann");
+  std::vector<Player> crowd;
+  for (int i = 0; i < 10; ++i) {
+    crowd.push_back(arriveFrom(lan.addHost(), fmt::format("Idle{}", i)));
+    loop.advance(3 * kPollPeriod);
+  }
+  Player stalled = knockFrom(lan.addHost());
+  hear(ann);
+
+  Player dee = knock();
+  EXPECT_THAT(ask(dee, handshook("Dee")).names, ElementsAre("_handshake", "_client_confirmed"));
+  EXPECT_TRUE(stalled.peer.isClosed());
+  EXPECT_FALSE(ann.peer.isClosed());
+  EXPECT_EQ(std::ranges::count_if(crowd, [](Player& idle) { return idle.peer.isClosed(); }), 0);
 }
 
 TEST_F(SmallRoomTest, UnfinishedLinesFromManyAddressesStayWithinTheServersLineRoom) {

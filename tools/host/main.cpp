@@ -9,14 +9,14 @@
 #include "gs/protocol/constants.h"
 #include "gs/server/varkon_gs.h"
 #include "host/load_meter.h"
+#include "host/memory_return.h"
 #include "host/process.h"
 
 namespace velmora::host {
 namespace {
 
-/// How often the server looks whether a crowd has gone, and how many connections make one.
+/// How often the server looks whether memory should go back to the system.
 constexpr Millis kTrimPeriod = 5s;
-constexpr std::size_t kTrimmedCrowd = 100;
 
 struct Options {
   gs::Endpoint ownEnd{"127.0.0.1", gs::gameServerRemotePort};
@@ -37,12 +37,10 @@ bool serve(const Options& options) {
 
   std::optional<LoadMeter> meter;
   if (options.reportSeconds) meter.emplace(loop, server, std::chrono::seconds(*options.reportSeconds));
-  // The allocator keeps what a crowd of connections took; once they have gone, it goes back.
-  std::size_t connectionsBefore = 0;
+  MemoryReturn memoryReturn;
   const Timer trimming = loop.every(kTrimPeriod, [&] {
-    const std::size_t connections = server.getClientCount();
-    if (connections + kTrimmedCrowd <= connectionsBefore) returnFreeMemory();
-    connectionsBefore = connections;
+    if (memoryReturn.dueAfter(server.getClientCount(), server.getQueuedBytes() + server.getHeldLineBytes()))
+      returnFreeMemory();
   });
   while (!askedToStop()) loop.advance(gs::kPollPeriod);
   return true;
@@ -65,6 +63,10 @@ int main(int argc, char** argv) {
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_option("--connections", options.limits.connectionsInAll, "How many connections it holds in all")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--handshakes", options.limits.handshakesInAll,
+                 "How many of the connections may be in their handshake at once")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "Decides the games' draws");

@@ -12,9 +12,18 @@ usage: tools/load/crowd.py TRIAL [--host-bin build/bin/velmora-host] [--seconds 
   crowd      --crowd connections from 249 addresses that never read, and 20 lobby chatters; then they go
   long-lines 100 connections, one per address, send the longest lines that they may, over and over
   none       the two players alone, for their usual times
+  lobby      --chatters (ten) lobby chatters at the allowed pace, each from its own address, while Carol says
+             a line a second in the lobby: how many of her 15 lines Dave hears, and how soon
+  full-house --house-crowd connections (6,016) from 94 addresses hold the house, confirmed and idle, or with
+             --no-handshake never finishing their handshake and reopening: how soon a new player creates a
+             game, and Alice, whose connection dropped, rejoins her game
+  leave      --churners strangers (60) with long handles join and leave the started game 60 times each, reading
+             1 KiB a second, and then go: the server's memory before, at the highest and after
+  holders    (the crowd of full-house, run by it in a process of its own)
 """
 import argparse
 import asyncio
+import contextlib
 import json
 import resource
 import socket
@@ -302,9 +311,216 @@ async def trial(options):
     print(json.dumps(result))
 
 
+@contextlib.asynccontextmanager
+async def hosted(options, result):
+    """velmora-host for one trial; the result is printed once the server has stopped."""
+    server = Server(options.host_bin, options.server_args)
+    follower = asyncio.ensure_future(server.follow())
+    try:
+        yield server
+    finally:
+        server.stop()
+        follower.cancel()
+    print(json.dumps(result))
+
+
+def chat_at_the_limit(peer, text, until):
+    """Says lines as fast as the server passes them on: six at once, then one every 300 ms."""
+    async def talk():
+        for _ in range(6):
+            peer.say({"_global_msg": text})
+        while time.monotonic() < until and not peer.closed:
+            await asyncio.sleep(0.3)
+            peer.say({"_global_msg": text})
+    return talk()
+
+
+async def confirmed(port, source, handle, limit=10.0):
+    """A connection that has shaken hands; RuntimeError when it is closed or not confirmed in time."""
+    peer = Peer(handle)
+    await peer.open(port, source)
+    peer.say(handshook(handle))
+    until = time.monotonic() + limit
+    while not peer.heard("_client_confirmed"):
+        if peer.closed or time.monotonic() > until:
+            peer.writer.close()
+            raise RuntimeError(f"{handle} was not confirmed")
+        await asyncio.sleep(0.01)
+    return peer
+
+
+async def lobby_trial(options):
+    result = {"trial": "lobby", "chatters": options.chatters}
+    async with hosted(options, result) as server:
+        carol = await confirmed(server.port, "127.0.0.20", "Carol")
+        dave = await confirmed(server.port, "127.0.0.21", "Dave")
+        chatters = [await confirmed(server.port, f"127.2.1.{n}", f"Chatter{n}")
+                    for n in range(1, options.chatters + 1)]
+        begun = time.monotonic()
+        until = begun + options.seconds
+        flooding = asyncio.ensure_future(asyncio.gather(*[chat_at_the_limit(c, CHAT_TEXT, until) for c in chatters]))
+        await asyncio.sleep(2)
+        said = []
+        for number in range(15):
+            text = f"Carol {number}"
+            said.append((text, time.monotonic()))
+            carol.say({"_global_msg": text})
+            await asyncio.sleep(1)
+        await asyncio.sleep(3)
+        times = []
+        for text, sent in said:
+            heard = [when for when, m in dave.arrivals if m.get("_global_msg") == "Carol: " + text]
+            times.append(round((heard[0] - sent) * 1000) if heard else None)
+        result["carol_ms"] = times
+        result["within_2s"] = sum(1 for t in times if t is not None and t <= 2000)
+        result["lost"] = sum(1 for t in times if t is None)
+        await flooding
+        result.update(cores_during(server, begun))
+
+
+async def hold(port, source, number, handshake, until, counts):
+    """One connection of the crowd, opened again whenever it closes."""
+    while time.monotonic() < until:
+        peer = Peer(f"Idle{number}")
+        try:
+            await peer.open(port, source)
+        except OSError:
+            await asyncio.sleep(1)
+            continue
+        counts["opened"] += 1
+        if handshake:
+            peer.say(handshook(f"Idle{number}"))
+        while not peer.closed and time.monotonic() < until:
+            await asyncio.sleep(0.5)
+        peer.writer.close()
+        counts["closed_by_server"] += 1 if peer.closed else 0
+        await asyncio.sleep(0.05)
+
+
+async def full_house_trial(options):
+    result = {"trial": "full-house", "crowd": options.house_crowd, "handshake": options.handshake}
+    async with hosted(options, result) as server:
+        alice, bob, game = await seated_game(server.port)
+        begun = time.monotonic()
+        until = begun + options.seconds
+        # The crowd runs in a process of its own, so that its work does not delay the players' own.
+        crowd = subprocess.Popen(
+            [sys.executable, __file__, "holders", "--port", str(server.port), "--seconds", str(options.seconds),
+             "--house-crowd", str(options.house_crowd)] + ([] if options.handshake else ["--no-handshake"]),
+            stdout=subprocess.PIPE, text=True)
+        await asyncio.sleep(10)
+        result["connections_held"] = max((r["connections"] for w, r in server.reports if w > begun), default=None)
+        result["create_ms"] = []
+        result["rejoin_ms"] = []
+        old_id = next(m["id"] for _, m in alice.arrivals if "_client_confirmed" in m)
+        for attempt in range(options.tries):
+            started = time.monotonic()
+            try:
+                player = await confirmed(server.port, f"127.0.0.{30 + attempt}", f"Newcomer{attempt}")
+                player.say({"_create_game": 1, "params": {"name": "nevix", "players_max": 2}})
+                made = await player.await_message(named("_game_create"), limit=10)
+                result["create_ms"].append(None if made is None else round((made - started) * 1000))
+                player.writer.close()
+            except (OSError, RuntimeError):
+                result["create_ms"].append(None)
+            if alice:
+                alice.writer.close()
+            await asyncio.sleep(1)
+            started = time.monotonic()
+            try:
+                alice = await confirmed(server.port, "127.0.0.10", "Alice")
+                alice.say({"_game_reconnect": game, "old_client_id": old_id})
+                back = await alice.await_message(named("_game_data", 1000), limit=10)
+                result["rejoin_ms"].append(None if back is None else round((back - started) * 1000))
+                old_id = next(m["id"] for _, m in alice.arrivals if "_client_confirmed" in m)
+            except (OSError, RuntimeError):
+                result["rejoin_ms"].append(None)
+                alice = None
+            await asyncio.sleep(2)
+        result["bob_connected"] = not bob.closed
+        output, _ = await asyncio.get_running_loop().run_in_executor(None, crowd.communicate)
+        result.update(json.loads(output))
+        result.update(cores_during(server, begun))
+        result["refused"] = server.refusals
+
+
+async def holders(options):
+    counts = {"opened": 0, "closed_by_server": 0}
+    until = time.monotonic() + options.seconds
+    sources = [f"127.4.{n // 250}.{n % 250 + 1}" for n in range(94)]
+    holding = []
+    for number in range(options.house_crowd):
+        holding.append(asyncio.ensure_future(
+            hold(options.port, sources[number % len(sources)], number, options.handshake, until, counts)))
+        if number % 100 == 99:
+            await asyncio.sleep(0.05)
+    await asyncio.gather(*holding)
+    print(json.dumps(counts))
+
+
+async def churner(port, source, number, game, rounds):
+    """Joins and leaves the game with the longest handle and much handshake data, and reads 1 KiB a second."""
+    peer = Peer(f"Churner{number}")
+    connection = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    connection.bind((source, 0))
+    connection.setblocking(False)
+    await asyncio.get_running_loop().sock_connect(connection, ("127.0.0.1", port))
+    peer.reader, peer.writer = await asyncio.open_connection(sock=connection, limit=1 << 22)
+    message = handshook("\x01" * 256)
+    message["data"]["padding"] = "p" * 2048
+    peer.say(message)
+    for _ in range(rounds):
+        peer.say({"_join_game": 1, "game_id": game})
+        peer.say({"_player_leave_game_started": 1})
+    return peer
+
+
+async def read_slowly(peer, until):
+    while time.monotonic() < until:
+        try:
+            if not await asyncio.wait_for(peer.reader.read(1024), 1.0):
+                return
+        except asyncio.TimeoutError:
+            pass
+        except ConnectionError:
+            return
+        await asyncio.sleep(1)
+
+
+async def leave_trial(options):
+    result = {"trial": "leave", "churners": options.churners}
+    async with hosted(options, result) as server:
+        alice, bob, game = await seated_game(server.port)
+        await asyncio.sleep(1)
+        result["rss_mb_before"] = round(server.rss_mb(), 1)
+        until = time.monotonic() + options.seconds
+        churners = [await churner(server.port, f"127.5.{n // 250}.{n % 250 + 1}", n, game, 60)
+                    for n in range(options.churners)]
+        reading = asyncio.ensure_future(asyncio.gather(*[read_slowly(c, until) for c in churners]))
+        peak = 0.0
+        while time.monotonic() < until:
+            peak = max(peak, server.rss_mb())
+            await asyncio.sleep(0.5)
+        await reading
+        result["rss_mb_peak"] = round(peak, 1)
+        for peer in churners:
+            peer.writer.close()
+        gone = time.monotonic()
+        after = []
+        while time.monotonic() < gone + options.settle:
+            await asyncio.sleep(1)
+            after.append(round(server.rss_mb(), 1))
+        result["rss_mb_after_each_s"] = after
+        result["rss_mb_after"] = after[-1] if after else None
+        result["seated_connected"] = not alice.closed and not bob.closed
+
+
+TRIALS = {"lobby": lobby_trial, "full-house": full_house_trial, "leave": leave_trial, "holders": holders}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("trial", choices=["watchers", "squeeze", "crowd", "long-lines", "none"])
+    parser.add_argument("trial", choices=["watchers", "squeeze", "crowd", "long-lines", "none"] + list(TRIALS))
     parser.add_argument("--host-bin", default="build/bin/velmora-host")
     parser.add_argument("--seconds", type=float, default=20, help="How long the attack lasts")
     parser.add_argument("--crowd", type=int, default=5000, help="How many connections come in the crowd")
@@ -313,11 +529,18 @@ def main():
     parser.add_argument("--line-bytes", type=int, default=64 * 1024 - 8, help="The long lines' length")
     parser.add_argument("--probes", type=int, default=6, help="How many chat lines are timed")
     parser.add_argument("--settle", type=float, default=15, help="How long to wait after the attackers go")
+    parser.add_argument("--chatters", type=int, default=10, help="How many chat in the lobby at the limit")
+    parser.add_argument("--house-crowd", type=int, default=6016, help="How many connections hold the house")
+    parser.add_argument("--no-handshake", dest="handshake", action="store_false",
+                        help="The crowd that holds the house never finishes its handshake")
+    parser.add_argument("--tries", type=int, default=3, help="How often a newcomer comes and Alice rejoins")
+    parser.add_argument("--port", type=int, help="For the holders of a full house: the server's port")
+    parser.add_argument("--churners", type=int, default=60, help="How many join and leave before they go")
     parser.add_argument("server_args", nargs="*", help="More options for velmora-host, after --")
     options = parser.parse_args()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))
-    asyncio.run(trial(options))
+    asyncio.run(TRIALS.get(options.trial, trial)(options))
 
 
 if __name__ == "__main__":

@@ -52,6 +52,7 @@ void Client::completeHandshake(const msg::Handshook& answer) {
   player_handle_ = answer.handle ? *answer.handle : "users" + uuid();
   player_data_ = answer.data;
   gameName_ = readPlayerRecord(*answer.data).gameName;
+  noteRequest();
   if (channel_) channel_->setLineLimit(kMaxRequestLineBytes);
 }
 

@@ -75,6 +75,11 @@ class Client final : public rules::GameClient {
     if (channel_) channel_->dropChat();
   }
   void completeHandshake(const msg::Handshook& answer);
+  Millis acceptedAt() const { return acceptedAt_; }
+  /// A request other than a ping: it shows that someone uses the connection.
+  void noteRequest() { lastRequestAt_ = loop_.now(); }
+  /// The handshake counts as a request.
+  Millis lastRequestAt() const { return lastRequestAt_; }
   void noteMetaDataVersion(int version);
 
   std::string getId() const override { return player_id_; }
@@ -128,6 +133,7 @@ class Client final : public rules::GameClient {
   std::optional<LineChannel> channel_;
   std::deque<Json> standAloneQueue_;
   Millis acceptedAt_ = loop_.now();
+  Millis lastRequestAt_ = acceptedAt_;
   Millis betweenLinesAt_ = loop_.now();
   Millis seatingPaidUntil_{0};
   Millis chatPaidUntil_{0};

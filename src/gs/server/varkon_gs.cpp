@@ -100,19 +100,65 @@ std::error_code VarkonGS::listen(const Endpoint& ownEnd) {
 
 void VarkonGS::accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers) {
   const std::string address = socket->peerEnd().host;
-  if (clients_.size() >= limits_.connectionsInAll) {
-    return tellRefusal(address,
-                       fmt::format("the server holds its most connections, {}", limits_.connectionsInAll));
-  }
-  Peer& peer = peers_.try_emplace(address, limits_, *this, address).first->second;
-  if (peer.connections >= limits_.connectionsPerAddress) {
+  const auto known = peers_.find(address);
+  if (known != peers_.end() && known->second.connections >= limits_.connectionsPerAddress) {
     return tellRefusal(address,
                        fmt::format("more than {} connections from there", limits_.connectionsPerAddress));
   }
+  const bool full = clients_.size() >= limits_.connectionsInAll || inHandshake_ >= limits_.handshakesInAll;
+  if (full && !makeRoom()) {
+    return tellRefusal(address, fmt::format("the server holds its most connections, {}, all in use",
+                                            limits_.connectionsInAll));
+  }
+  Peer& peer = peers_.try_emplace(address, limits_, *this, address).first->second;
   ++peer.connections;
+  ++peer.inHandshake;
+  ++inHandshake_;
   const Millis phase = std::exchange(nextPhase_, (nextPhase_ + kPhaseStep) % kPollPeriod);
   add(std::make_unique<Client>(environment_.loop, std::move(socket),
                                ChannelRooms{&peer.lines, &peer.sendQueues}, phase, handlers));
+}
+
+bool VarkonGS::makeRoom() {
+  Client* leaving =
+      inHandshake_ >= limits_.handshakesInAll ? earliestInHandshake(addressOfMostHandshakes(), 0ms) : nullptr;
+  if (!leaving) leaving = earliestInHandshake(nullptr, kHandshakeGrace);
+  if (!leaving) leaving = idlestInNoGame();
+  if (!leaving) return false;
+  drop(*leaving);
+  return true;
+}
+
+const std::string* VarkonGS::addressOfMostHandshakes() const {
+  const std::string* address = nullptr;
+  std::size_t most = 0;
+  for (const auto& [from, peer] : peers_) {
+    if (peer.inHandshake > most) {
+      address = &from;
+      most = peer.inHandshake;
+    }
+  }
+  return address;
+}
+
+Client* VarkonGS::earliestInHandshake(const std::string* address, Millis waited) const {
+  const Millis latest = environment_.loop.now() - waited;
+  // In the order in which they came, so the first found is the earliest.
+  for (const auto& client : clients_) {
+    if (client->isStandAlone()) continue;
+    if (client->acceptedAt() > latest) break;
+    if (client->isPending() && (!address || client->getPeerAddress() == *address)) return client.get();
+  }
+  return nullptr;
+}
+
+Client* VarkonGS::idlestInNoGame() const {
+  Client* idlest = nullptr;
+  for (const auto& client : clients_) {
+    if (client->isStandAlone() || client->isPending() || client->isInGame()) continue;
+    if (!idlest || client->lastRequestAt() < idlest->lastRequestAt()) idlest = client.get();
+  }
+  return idlest;
 }
 
 bool VarkonGS::holdsRoomOf(const Client& client, const std::string* address, std::size_t held,
@@ -204,15 +250,25 @@ void VarkonGS::dropAll(const std::function<bool(const Client&)>& condition) {
   for (const auto& client : clients_) {
     if (!condition(*client)) continue;
     games_.remove(*client);
-    if (!client->isStandAlone()) addresses.push_back(client->getPeerAddress());
+    if (client->isStandAlone()) continue;
+    if (client->isPending()) endHandshake(*client);
+    addresses.push_back(client->getPeerAddress());
   }
   std::erase_if(clients_, [&](const auto& client) { return condition(*client); });
   for (const std::string& address : addresses) forget(address);
 }
 
+void VarkonGS::endHandshake(const Client& client) {
+  --inHandshake_;
+  --peers_.at(client.getPeerAddress()).inHandshake;
+}
+
 void VarkonGS::onClientData(Client& client, const Json& message) {
   const ClientMessage request = decodeClientMessage(message);
   if (client.isPending()) return shakeHands(client, request);
+  if (!std::holds_alternative<msg::Ping>(request) && !std::holds_alternative<msg::Unknown>(request) &&
+      !std::holds_alternative<msg::Handshook>(request))
+    client.noteRequest();
   std::visit(Overloaded{[](const msg::Unknown&) {}, [](const msg::Handshook&) {}, [](const msg::Ping&) {},
                         [&](const msg::GlobalMsg& line) {
                           if (client.mayChat()) relayToLobby(client, line);
@@ -230,6 +286,7 @@ void VarkonGS::shakeHands(Client& client, const ClientMessage& message) {
     tellRefusal(client.getPeerAddress(), answer ? "wrong key" : "no handshake");
     return drop(client);
   }
+  if (!client.isStandAlone()) endHandshake(client);
   client.completeHandshake(*answer);
 
   const PlayerRecord player = readPlayerRecord(*answer->data);
@@ -268,10 +325,20 @@ void VarkonGS::tellRefusal(const std::string& address, std::string_view why) {
 void VarkonGS::relayToLobby(const Client& sender, const msg::GlobalMsg& line) {
   // Cut as the players' clients would cut it, so that no one is sent more than they show.
   const std::string text = utf8Truncate(sender.getPlayerHandle() + ": " + line.text, kMaxChatBytes);
-  const SharedLine relayed = Client::chatLine(encodeServerMessage(msg::GlobalMsg{text}));
-  for (const auto& client : clients_) {
-    if (!client->isPending() && !client->isInGame()) client->sendChat(relayed);
+  lobbyChat_.offer(sender.getId(), Client::chatLine(encodeServerMessage(msg::GlobalMsg{text})));
+  passOnLobbyChat();
+}
+
+void VarkonGS::passOnLobbyChat() {
+  const Millis now = environment_.loop.now();
+  if (const std::optional<SharedLine> line = lobbyChat_.next(now)) {
+    for (const auto& client : clients_) {
+      if (!client->isPending() && !client->isInGame()) client->sendChat(*line);
+    }
   }
+  const std::optional<Millis> nextAt = lobbyChat_.nextAt();
+  if (nextAt && !lobbyChatTimer_.active())
+    lobbyChatTimer_ = environment_.loop.after(*nextAt - now, [this] { passOnLobbyChat(); });
 }
 
 }  // namespace velmora::gs

@@ -16,6 +16,7 @@
 #include "gs/discovery/game_instance_server.h"
 #include "gs/server/client.h"
 #include "gs/server/hosted_games.h"
+#include "gs/server/lobby_chat.h"
 #include "gs/utils.h"
 
 namespace velmora::gs {
@@ -35,6 +36,8 @@ struct ServerLimits {
   std::size_t lineRoomInAll = 64 * kMaxLineBytes;
   std::size_t sendRoomPerAddress = 16 * kMaxLineBytes;
   std::size_t sendRoomInAll = 64 * kMaxLineBytes;
+  /// Connections still in their handshake may hold only this share of `connectionsInAll`.
+  std::size_t handshakesInAll = 1000;
 };
 
 /// One of the three `serve` functions sets it going.
@@ -45,6 +48,9 @@ class VarkonGS {
   static constexpr Millis kCleanUpPeriod = 1555ms;
   /// A queue that has moved in the last second is not made to pay for room.
   static constexpr int kStalledPolls = 10;
+  /// Time enough for a client to answer the handshake: a full house ends a connection that is still in its
+  /// handshake after it before one that has shaken hands.
+  static constexpr Millis kHandshakeGrace = 1s;
 
   /// The generator seeds the games.
   VarkonGS(Environment environment, std::string connectionKey, Random random, ServerLimits limits = {});
@@ -79,6 +85,17 @@ class VarkonGS {
   std::error_code listen(const Endpoint& ownEnd);
   void accept(std::unique_ptr<Stream> socket, const Client::Handlers& handlers);
   void add(std::unique_ptr<Client> client);
+  /// Ends a connection so that a new one may come in, when the house is full or too many are in their
+  /// handshake: with too many, the earliest in its handshake from the address that holds the most of those;
+  /// else the earliest still in its handshake after `kHandshakeGrace`, or else the one that has made no
+  /// request for longest of those in no game. Never a game's member. False when none may go.
+  bool makeRoom();
+  /// The address that holds the most connections in their handshake; none when none is.
+  const std::string* addressOfMostHandshakes() const;
+  /// The connection that came first of those still in their handshake after `waited`, from the address
+  /// when one is given.
+  Client* earliestInHandshake(const std::string* address, Millis waited) const;
+  Client* idlestInNoGame() const;
   void drop(Client& client);
   /// Once its last connection has gone.
   void forget(const std::string& address);
@@ -87,9 +104,13 @@ class VarkonGS {
   /// One console line for each connection turned away, at most a few a second, so that whoever runs the
   /// server can tell a wrong key or an old build from a server that cannot be reached.
   void tellRefusal(const std::string& address, std::string_view why);
+  /// Counts a connection with a socket out of those in their handshake.
+  void endHandshake(const Client& client);
   void onClientData(Client& client, const Json& message);
   void shakeHands(Client& client, const ClientMessage& message);
   void relayToLobby(const Client& sender, const msg::GlobalMsg& line);
+  /// Sends the lobby's next line to everyone in it, when its turn has come, and waits for the one after.
+  void passOnLobbyChat();
   /// Frees room for `asking` in a full room of the whole server, or of an address when one is given, as
   /// `ServerLimits` tells; false when no one can pay.
   bool reclaimSendRoom(const std::string* address, const LineChannel* asking, bool forChat);
@@ -113,6 +134,7 @@ class VarkonGS {
                        return server.reclaimSendRoom(&address, asking, forChat);
                      }) {}
     std::size_t connections = 0;
+    std::size_t inHandshake = 0;
     LineRoom lines;
     LineRoom sendQueues;
   };
@@ -124,11 +146,15 @@ class VarkonGS {
                      }};
   /// When a search for someone to pay for a chat line last found none; chat waits a poll before the next.
   Millis chatReclaimFailedAt_{-kPollPeriod};
+  /// Connections with a socket still in their handshake.
+  std::size_t inHandshake_ = 0;
   /// By address; before the connections, which take their room.
   std::map<std::string, Peer> peers_;
   /// Before the games, which point to them.
   std::vector<std::unique_ptr<Client>> clients_;
   HostedGames games_;
+  LobbyChat lobbyChat_;
+  Timer lobbyChatTimer_;
   std::optional<gameInstanceServer> server_;
   Millis nextPhase_{0};
   Millis refusalsSince_{0};
