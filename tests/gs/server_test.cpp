@@ -586,8 +586,9 @@ TEST_F(ServerTest, StrangersWhoNeverReadHoldBoundedQueues) {
   EXPECT_LE(mostQueued, (kStrangers + 2) * kFreeQueuedBytes + limits.sendRoomPerAddress);
   ASSERT_FALSE(ann.peer.isClosed());
   ASSERT_FALSE(bob.peer.isClosed());
-  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
-  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+  // The strangers still join and leave, at the pace of what that costs the game, and the chat goes between.
+  EXPECT_THAT(ask(ann, {{"_game_msg", "hi"}}).text, HasSubstr(R"({"_game_msg":"hi")"));
+  EXPECT_THAT(hear(bob).text, HasSubstr(R"({"_game_msg":"hi")"));
 }
 
 /// Reads what has come, and counts the lines that hold the text.
@@ -699,7 +700,8 @@ constexpr ServerLimits kSmallRooms{.connectionsPerAddress = 64,
                                    .lineRoomPerAddress = 16 * kMaxLineBytes,
                                    .lineRoomInAll = 256 * kKiB,
                                    .sendRoomPerAddress = 16 * kMaxLineBytes,
-                                   .sendRoomInAll = 256 * kKiB};
+                                   .sendRoomInAll = 256 * kKiB,
+                                   .openGamesPerAddress = 20};
 using SmallRoomTest = ServerFixture<kSmallRooms>;
 
 TEST_F(SmallRoomTest, TheServerHoldsSoManyConnectionsInAll) {

@@ -129,6 +129,8 @@ bool LineChannel::settleQueueRoom(bool forChat) {
 
 void LineChannel::queue(std::string line, std::string key) {
   if (failure_ || writeFailure_ || line.size() > kMaxLineBytes) return;
+  // A game line may depend on what the notices before it tell, so they tell it as it stands now.
+  if (key.empty() && !makeLaterNotices()) return;
   line += kLineEnd;
   queuedBytes_ += line.size();
   sendQ_.push_back({std::move(line), std::move(key)});
@@ -171,6 +173,47 @@ bool LineChannel::withdraw(std::string_view key) {
   return false;
 }
 
+void LineChannel::queueLater(std::string key) {
+  if (failure_ || writeFailure_) return;
+  const auto waiting = firstWaiting();
+  for (auto queued = sendQ_.end(); queued != waiting && !std::prev(queued)->key.empty();) {
+    if ((--queued)->later && queued->key == key) return;
+  }
+  sendQ_.push_back({{}, std::move(key), true});
+  if (sendQ_.size() > kMaxQueuedLines) giveUpQueue();
+}
+
+bool LineChannel::makeLaterNotices() {
+  for (auto queued = firstWaiting(); queued != sendQ_.end();) {
+    if (!queued->later) {
+      ++queued;
+      continue;
+    }
+    std::string line = noticeMaker_ ? noticeMaker_(queued->key) : std::string();
+    if (line.empty() || line.size() > kMaxLineBytes) {
+      queued = sendQ_.erase(queued);
+      continue;
+    }
+    line += kLineEnd;
+    queuedBytes_ += line.size();
+    queued->bytes = std::move(line);
+    queued->later = false;
+    if (queuedBytes_ > kMaxQueuedBytes) {
+      giveUpQueue();
+      return false;
+    }
+    if (!settleQueueRoom()) {
+      dropChat();
+      if (!settleQueueRoom()) {
+        giveUpQueue();
+        return false;
+      }
+    }
+    ++queued;
+  }
+  return true;
+}
+
 void LineChannel::queueChat(SharedLine line) {
   if (failure_ || writeFailure_ || line->size() > kMaxLineBytes + kLineEnd.size()) return;
   if (waitingChat() == kMaxQueuedChatLines) {
@@ -205,6 +248,9 @@ std::deque<LineChannel::Queued>::iterator LineChannel::firstWaiting() {
 }
 
 void LineChannel::writeLine() {
+  // Measured once the notice that is about to leave has been made, so that making it is not taken for a
+  // stall.
+  if (leaving_ == Leaving::None && !sendQ_.empty() && sendQ_.front().later && !makeLaterNotices()) return;
   const std::size_t before = queuedBytes_;
   writeFirst();
   stalledPolls_ = queuedBytes_ == 0 || queuedBytes_ < before ? 0 : stalledPolls_ + 1;
@@ -216,6 +262,8 @@ void LineChannel::flush() {
 }
 
 bool LineChannel::writeFirst() {
+  if (leaving_ == Leaving::None && !sendQ_.empty() && sendQ_.front().later && !makeLaterNotices())
+    return false;
   const bool chat = leaving_ == Leaving::Chat || (leaving_ == Leaving::None && sendQ_.empty());
   if (chat ? chatQ_.empty() : sendQ_.empty()) return false;
   const std::string_view line =

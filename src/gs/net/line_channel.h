@@ -98,6 +98,13 @@ class LineChannel {
   void queueReplacing(std::string line, std::string key);
   /// Takes back the last waiting line of this key; false when none waits.
   bool withdraw(std::string_view key);
+  /// Makes the line of a notice queued by `queueLater`; an empty line leaves the notice out.
+  using NoticeMaker = std::function<std::string(std::string_view key)>;
+  void setNoticeMaker(NoticeMaker maker) { noticeMaker_ = std::move(maker); }
+  /// A notice whose line is made only when it is about to leave, or when a game line is queued after it, so
+  /// that however often it is asked for while it waits among notices, it is made and sent once. Nothing is
+  /// queued when one of the same key already waits with only notices after it.
+  void queueLater(std::string key);
   /// A chat line, ending in CR LF, sent when no game line waits. It is left out when it finds no room, and
   /// it pushes out the oldest waiting chat line when `kMaxQueuedChatLines` wait.
   void queueChat(SharedLine line);
@@ -130,6 +137,8 @@ class LineChannel {
   struct Queued {
     std::string bytes;
     std::string key;
+    /// Its line is still to be made.
+    bool later = false;
   };
   /// What part of a room a channel holds: its own allowance, and what lies beyond it.
   struct Held {
@@ -153,6 +162,8 @@ class LineChannel {
   std::size_t waitingChat() const { return chatQ_.size() - (leaving_ == Leaving::Chat ? 1 : 0); }
   bool writeFirst();
   void dropQueue();
+  /// Makes the lines of the waiting notices queued by `queueLater`; false when the channel has ended.
+  bool makeLaterNotices();
 
   std::unique_ptr<Stream> stream_;
   ChannelRooms rooms_;
@@ -171,6 +182,7 @@ class LineChannel {
   int stalledPolls_ = 0;
   std::error_code writeFailure_;
   std::error_code failure_;
+  NoticeMaker noticeMaker_;
 };
 
 }  // namespace velmora::gs

@@ -35,6 +35,10 @@ struct ServerLimits {
   std::size_t lineRoomInAll = 64 * kMaxLineBytes;
   std::size_t sendRoomPerAddress = 16 * kMaxLineBytes;
   std::size_t sendRoomInAll = 64 * kMaxLineBytes;
+  /// Games that are open (created, not yet started) at once. A household, a café's or a club's tables
+  /// behind one router set up a few games at the same time; eight leaves room for that, while 160 games
+  /// from three addresses list only 24, and a game list stays far within its line.
+  std::size_t openGamesPerAddress = 8;
 };
 
 /// One of the three `serve` functions sets it going.
