@@ -173,6 +173,12 @@ bool LineChannel::withdraw(std::string_view key) {
   return false;
 }
 
+std::size_t LineChannel::waitingWithKeyPrefix(std::string_view prefix) const {
+  const auto waiting = leaving_ == Leaving::Game ? std::next(sendQ_.begin()) : sendQ_.begin();
+  return static_cast<std::size_t>(std::count_if(
+      waiting, sendQ_.end(), [&](const Queued& queued) { return queued.key.starts_with(prefix); }));
+}
+
 void LineChannel::queueLater(std::string key) {
   if (failure_ || writeFailure_) return;
   const auto waiting = firstWaiting();

@@ -98,6 +98,8 @@ class LineChannel {
   void queueReplacing(std::string line, std::string key);
   /// Takes back the last waiting line of this key; false when none waits.
   bool withdraw(std::string_view key);
+  /// How many waiting lines have a key that begins so.
+  std::size_t waitingWithKeyPrefix(std::string_view prefix) const;
   /// Makes the line of a notice queued by `queueLater`; an empty line leaves the notice out.
   using NoticeMaker = std::function<std::string(std::string_view key)>;
   void setNoticeMaker(NoticeMaker maker) { noticeMaker_ = std::move(maker); }

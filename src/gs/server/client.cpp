@@ -16,12 +16,18 @@ constexpr std::size_t kChatBacklogBytes = kMaxQueuedBytes / 4;
 
 /// The keys under which notices wait in a send queue.
 constexpr std::string_view kPlayersInfoKey = "players info";
+constexpr std::string_view kOnlookerKey = "onlooker ";
 std::string joinKey(const rules::GameClient& joiner) {
-  return "join " + joiner.getId();
+  return std::string(kOnlookerKey) + "join " + joiner.getId();
 }
 std::string leaveKey(const rules::GameClient& leaver) {
-  return "leave " + leaver.getId();
+  return std::string(leaver.getLocationIndex() ? "" : kOnlookerKey) + "leave " + leaver.getId();
 }
+
+/// The notices of seatless clients' joins and leaves that may wait in one queue. Each leaves in a poll of
+/// its own, and the players info tells who is in the game, so a crowd that joins and leaves is told of only
+/// so far: it cannot hold the game's lines back.
+constexpr std::size_t kMaxOnlookerNotices = 4;
 
 Millis costOf(std::size_t bytes, std::size_t bytesPerSecond) {
   return Millis{static_cast<Millis::rep>(bytes * 1000 / bytesPerSecond)};
@@ -104,12 +110,17 @@ void Client::sendJoinNotice(const rules::GameClient& joiner, const Json& notice)
   if (!channel_) return send(notice);
   // One who comes back is told again what it was told before it left.
   if (&joiner == this) lastPlayersInfoHash_ = 0;
-  channel_->queue(dumpJson(notice), joinKey(joiner));
+  const bool toldEnough = !joiner.getLocationIndex() && &joiner != this &&
+                          channel_->waitingWithKeyPrefix(kOnlookerKey) >= kMaxOnlookerNotices;
+  if (!toldEnough) channel_->queue(dumpJson(notice), joinKey(joiner));
 }
 
 void Client::sendLeaveNotice(const rules::GameClient& leaver, const Json& notice) {
   if (!channel_) return send(notice);
-  if (!leaver.getLocationIndex() && channel_->withdraw(joinKey(leaver))) return;
+  if (leaver.getLocationIndex()) return channel_->queue(dumpJson(notice), leaveKey(leaver));
+  if (channel_->withdraw(joinKey(leaver)) ||
+      channel_->waitingWithKeyPrefix(kOnlookerKey) >= kMaxOnlookerNotices)
+    return;
   channel_->queue(dumpJson(notice), leaveKey(leaver));
 }
 
