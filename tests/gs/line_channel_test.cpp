@@ -109,6 +109,36 @@ TEST_F(LineChannelTest, ANoticeOvertakesOnlyNoticesThatWaitAndCanBeTakenBack) {
   EXPECT_EQ(arrived(), "aaaaaaaaaa\r\n");
 }
 
+TEST_F(LineChannelTest, ANoticeQueuedForLaterIsMadeOnceWhenItLeavesOrBeforeAGameLine) {
+  int made = 0;
+  std::string state = "info 1";
+  channel.setNoticeMaker([&](std::string_view key) {
+    ++made;
+    return key == "i" ? state : std::string();
+  });
+  // Asked for three times among notices: made once, with what holds when it leaves.
+  channel.queueLater("i");
+  channel.queue("join", "j");
+  channel.queueLater("i");
+  channel.queue("leave", "l");
+  channel.queueLater("i");
+  state = "info 3";
+  EXPECT_EQ(made, 0);
+  channel.flush();
+  EXPECT_EQ(arrived(), "info 3\r\njoin\r\nleave\r\n");
+  EXPECT_EQ(made, 1);
+
+  // A game line after it gets it made as it stands then; one that tells nothing is left out.
+  channel.queueLater("i");
+  state = "info 4";
+  channel.queue("data");
+  state = "info 5";
+  channel.queueLater("none");
+  channel.queue("more", "j");
+  channel.flush();
+  EXPECT_EQ(arrived(), "info 4\r\ndata\r\nmore\r\n");
+}
+
 TEST_F(LineChannelTest, EndsWhenItsQueueOverfills) {
   for (std::size_t i = 0; i < kMaxQueuedLines; ++i) channel.queue("line");
   EXPECT_FALSE(channel.failure());

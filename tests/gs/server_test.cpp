@@ -598,6 +598,139 @@ std::size_t countHeard(Player& player, std::string_view text) {
   return heard;
 }
 
+/// A handshake with the longest handle and data that the server keeps.
+Json fatHandshook(int number) {
+  return handshook(fmt::format("{:03}", number) + std::string(253, '\x01'),
+                   {{"padding", std::string(300, '\x01')}});
+}
+
+TEST_F(ServerTest, SeatingRequestsArePacedByWhatTheyHaveTheServerWriteToTheGame) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> onlookers;
+  for (int i = 0; i < 20; ++i) {
+    onlookers.push_back(knockFrom(lan.addHost()));
+    onlookers.back().peer.say(dumpJson(fatHandshook(i)));
+    onlookers.back().peer.say(dumpJson({{"_join_game", 1}, {"game_id", game}}));
+  }
+  loop.advance(1s);
+  Player churner = knockFrom(lan.addHost());
+  std::string requests = dumpJson(fatHandshook(99)) + "\r\n";
+  for (int round = 0; round < 20; ++round) {
+    requests += dumpJson({{"_join_game", 1}, {"game_id", game}}) + "\r\n";
+    requests += "{\"_player_leave_game_started\":1}\r\n";
+  }
+  churner.peer.write(requests);
+  // Each join has about 23 players infos of some 100 KB written, half a minute's worth: counted only, the
+  // forty requests would all be read within five seconds.
+  std::size_t joins = 0;
+  for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    joins += countHeard(churner, "_game_join");
+    drain(ann);
+    drain(bob);
+    for (Player& onlooker : onlookers) drain(onlooker);
+  }
+  EXPECT_GE(joins, 1U);
+  EXPECT_LE(joins, 2U);
+}
+
+TEST_F(ServerTest, ACrowdThatJoinsAndLeavesCannotHoldBackABid) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> churners;
+  std::string rounds;
+  for (int round = 0; round < 30; ++round) {
+    rounds += dumpJson({{"_join_game", 1}, {"game_id", game}}) + "\r\n";
+    rounds += "{\"_player_leave_game_started\":1}\r\n";
+  }
+  for (int i = 0; i < 40; ++i) {
+    churners.push_back(arriveFrom(lan.addHost(), fmt::format("Churner{}", i)));
+    churners.back().peer.write(rounds);
+  }
+  loop.advance(1s);
+  drain(ann);
+  bob.peer.say(R"({"_set_player_turn_data":2,"phase":1,"turnData":0})");
+  Millis waited{0};
+  bool bid = false;
+  for (; !bid && waited < 5s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    while (const auto line = ann.peer.nextLine()) bid = bid || member(parseLine(*line), "_game_data") == 20;
+    for (Player& churner : churners) drain(churner);
+  }
+  EXPECT_TRUE(bid);
+  EXPECT_LE(waited, 1s);
+}
+
+TEST_F(ServerTest, AGameListIsPaidForFromTheAskersReading) {
+  std::vector<Player> creators;
+  for (int i = 0; i < 8; ++i) {
+    creators.push_back(knockFrom(lan.addHost()));
+    creators.back().peer.say(dumpJson(fatHandshook(i)));
+    for (int game = 0; game < 8; ++game)
+      creators.back().peer.say(dumpJson({{"_create_game", 1}, {"params", {{"name", "nevix"}}}}));
+  }
+  loop.advance(2s);
+  // Some 64 KB a list: each is a second of reading.
+  Player asker = arrive("Asker");
+  std::string asking;
+  for (int i = 0; i < 30; ++i) asking += std::string(R"({"_get_games":{}})") + "\r\n";
+  asker.peer.write(asking);
+  loop.advance(10s);
+  const std::size_t lists = countHeard(asker, "_game_list");
+  EXPECT_GE(lists, 8U);
+  EXPECT_LE(lists, 14U);
+}
+
+TEST_F(ServerTest, AnAddressHoldsOnlyAFewOpenGames) {
+  std::vector<Player> creators;
+  for (int i = 0; i < 9; ++i) creators.push_back(arrive(fmt::format("Creator{}", i)));
+  for (int i = 0; i < 8; ++i) create(creators[i]);
+  EXPECT_THAT(ask(creators[8], {{"_create_game", 1}, {"params", {{"name", "nevix"}}}}).names,
+              ElementsAre("_game_cancel"));
+  EXPECT_EQ(listed(creators[8], Json::object()).size(), 8U);
+  // Once one of them has started, another may open.
+  Player other = arrive("Other");
+  join(other, listed(other, Json::object()).front());
+  sit(creators[0], 1);
+  sit(other, 2);
+  create(creators[8]);
+  EXPECT_EQ(listed(creators[8], {{"game_state", "open"}}).size(), 8U);
+}
+
+constexpr ServerLimits kManyOpenGames{.connectionsPerAddress = 200, .openGamesPerAddress = 200};
+using ManyOpenGamesTest = ServerFixture<kManyOpenGames>;
+
+TEST_F(ManyOpenGamesTest, AListCutToItsLineStillNamesTheGamesOfEveryAddress) {
+  std::vector<Player> creators;
+  for (int address = 0; address < 2; ++address) {
+    lan::Host& crowd = lan.addHost();
+    for (int i = 0; i < 120; ++i) {
+      creators.push_back(knockFrom(crowd));
+      creators.back().peer.say(dumpJson(fatHandshook(i)));
+      creators.back().peer.say(
+          dumpJson({{"_create_game", 1},
+                    {"params", {{"name", "nevix"}, {"game_criteria", std::string(256, '\x01')}}}}));
+    }
+  }
+  loop.advance(1s);
+  Player honest = arriveFrom(lan.addHost(), "Honest");
+  const std::string game = create(honest);
+  honest.peer.say(R"({"_get_games":{"game_state":"open"}})");
+  std::optional<std::string> list;
+  for (Millis waited{0}; !list && waited < 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    list = honest.peer.nextLine();
+  }
+  ASSERT_TRUE(list);
+  EXPECT_LE(list->size(), kMaxLineBytes);
+  std::vector<std::string> ids;
+  const Json answer = parseLine(*list);
+  for (const Json& entry : answer.at("_game_list")) ids.push_back(entry.at("id"));
+  EXPECT_LT(ids.size(), 240U);
+  EXPECT_THAT(ids, testing::Contains(game));
+}
+
 TEST_F(ServerTest, GameLinesGoAheadOfAFloodOfChatAndChatGoesAtAPersonsPace) {
   constexpr int kWatchers = 6;
   Player ann = arrive("Ann"), bob = arrive("Bob");

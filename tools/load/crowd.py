@@ -99,7 +99,8 @@ class Peer:
         except OSError:
             connection.close()
             raise
-        self.reader, self.writer = await asyncio.open_connection(sock=connection)
+        # Room for the longest line, a game list of 1 MiB.
+        self.reader, self.writer = await asyncio.open_connection(sock=connection, limit=4 << 20)
         if reading:
             asyncio.ensure_future(self.read())
         else:
@@ -244,7 +245,7 @@ def cores_during(server, since):
 
 LONGEST_NAME = "\x01" * 256
 # Escaped, each control character takes six bytes: the handshake keeps 2 KiB of such data.
-FAT_DATA = {"gameName": "nevix", "clientBuildNum": 35, "metaDataVersion": 31, "padding": "\x01" * 330}
+FAT_DATA = {"gameName": "nevix", "clientBuildNum": 35, "metaDataVersion": 31, "padding": "\x01" * 320}
 
 
 def fat_handshook():
