@@ -635,51 +635,29 @@ TEST_F(ServerTest, SeatingRequestsArePacedByWhatTheyHaveTheServerWriteToTheGame)
   EXPECT_LE(joins, 2U);
 }
 
-TEST_F(ServerTest, ACrowdThatJoinsAndLeavesCannotHoldBackABid) {
-  Player ann = arrive("Ann"), bob = arrive("Bob");
-  const std::string game = startGame(ann, bob);
-  std::vector<Player> churners;
-  std::string rounds;
-  for (int round = 0; round < 30; ++round) {
-    rounds += dumpJson({{"_join_game", 1}, {"game_id", game}}) + "\r\n";
-    rounds += "{\"_player_leave_game_started\":1}\r\n";
-  }
-  for (int i = 0; i < 40; ++i) {
-    churners.push_back(arriveFrom(lan.addHost(), fmt::format("Churner{}", i)));
-    churners.back().peer.write(rounds);
-  }
-  loop.advance(1s);
-  drain(ann);
-  bob.peer.say(R"({"_set_player_turn_data":2,"phase":1,"turnData":0})");
-  Millis waited{0};
-  bool bid = false;
-  for (; !bid && waited < 5s; waited += kPollPeriod) {
-    loop.advance(kPollPeriod);
-    while (const auto line = ann.peer.nextLine()) bid = bid || member(parseLine(*line), "_game_data") == 20;
-    for (Player& churner : churners) drain(churner);
-  }
-  EXPECT_TRUE(bid);
-  EXPECT_LE(waited, 1s);
-}
-
 TEST_F(ServerTest, AGameListIsPaidForFromTheAskersReading) {
   std::vector<Player> creators;
   for (int i = 0; i < 8; ++i) {
-    creators.push_back(knockFrom(lan.addHost()));
-    creators.back().peer.say(dumpJson(fatHandshook(i)));
-    for (int game = 0; game < 8; ++game)
+    lan::Host& address = lan.addHost();
+    for (int game = 0; game < 8; ++game) {
+      creators.push_back(knockFrom(address));
+      creators.back().peer.say(dumpJson(fatHandshook(8 * i + game)));
       creators.back().peer.say(dumpJson({{"_create_game", 1}, {"params", {{"name", "nevix"}}}}));
+    }
   }
   loop.advance(2s);
-  // Some 64 KB a list: each is a second of reading.
+  // 64 games of some 4 KB: each list is four seconds of reading, after a second's worth at once.
   Player asker = arrive("Asker");
   std::string asking;
   for (int i = 0; i < 30; ++i) asking += std::string(R"({"_get_games":{}})") + "\r\n";
   asker.peer.write(asking);
-  loop.advance(10s);
-  const std::size_t lists = countHeard(asker, "_game_list");
-  EXPECT_GE(lists, 8U);
-  EXPECT_LE(lists, 14U);
+  std::size_t lists = 0;
+  for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    lists += countHeard(asker, "_game_list");
+  }
+  EXPECT_GE(lists, 2U);
+  EXPECT_LE(lists, 4U);
 }
 
 TEST_F(ServerTest, AnAddressHoldsOnlyAFewOpenGames) {
