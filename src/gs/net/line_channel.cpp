@@ -254,11 +254,18 @@ std::deque<LineChannel::Queued>::iterator LineChannel::firstWaiting() {
 }
 
 void LineChannel::writeLine() {
+  ++polls_;
+  // A waiting chat line goes ahead of a notice when a notice left in the poll before, so that a crowd that
+  // joins and leaves at every poll cannot keep chat from leaving. Game data still go first.
+  const bool noticeFirst = leaving_ == Leaving::None && !sendQ_.empty() && !sendQ_.front().key.empty();
+  chatBeforeNotice_ = noticeFirst && noticeWrittenAt_ + 1 == polls_ && waitingChat() > 0;
+  if (leaving_ == Leaving::Game || (noticeFirst && !chatBeforeNotice_)) noticeWrittenAt_ = polls_;
   // Measured once the notice that is about to leave has been made, so that making it is not taken for a
   // stall.
-  if (leaving_ == Leaving::None && !sendQ_.empty() && sendQ_.front().later && !makeLaterNotices()) return;
+  if (noticeFirst && !chatBeforeNotice_ && sendQ_.front().later && !makeLaterNotices()) return;
   const std::size_t before = queuedBytes_;
   writeFirst();
+  chatBeforeNotice_ = false;
   stalledPolls_ = queuedBytes_ == 0 || queuedBytes_ < before ? 0 : stalledPolls_ + 1;
 }
 
@@ -268,10 +275,13 @@ void LineChannel::flush() {
 }
 
 bool LineChannel::writeFirst() {
-  if (leaving_ == Leaving::None && !sendQ_.empty() && sendQ_.front().later && !makeLaterNotices())
-    return false;
-  const bool chat = leaving_ == Leaving::Chat || (leaving_ == Leaving::None && sendQ_.empty());
+  const bool chat =
+      leaving_ == Leaving::Chat || (leaving_ == Leaving::None && (sendQ_.empty() || chatBeforeNotice_));
   if (chat ? chatQ_.empty() : sendQ_.empty()) return false;
+  if (!chat && leaving_ == Leaving::None && sendQ_.front().later) {
+    if (!makeLaterNotices()) return false;
+    if (sendQ_.empty()) return writeFirst();
+  }
   const std::string_view line =
       chat ? std::string_view(*chatQ_.front()).substr(chatSent_) : std::string_view(sendQ_.front().bytes);
   const Transfer written = stream_->write(line);

@@ -185,6 +185,11 @@ class LineChannel {
   std::error_code writeFailure_;
   std::error_code failure_;
   NoticeMaker noticeMaker_;
+  int polls_ = 0;
+  /// The poll in which a notice last left, or a game line went on leaving.
+  int noticeWrittenAt_ = -2;
+  /// For this poll's write: a chat line leaves ahead of the notice that waits first.
+  bool chatBeforeNotice_ = false;
 };
 
 }  // namespace velmora::gs
