@@ -1,5 +1,6 @@
 #include "gs/net/line_channel.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +138,32 @@ TEST_F(LineChannelTest, ANoticeQueuedForLaterIsMadeOnceWhenItLeavesOrBeforeAGame
   channel.queue("more", "j");
   channel.flush();
   EXPECT_EQ(arrived(), "info 4\r\ndata\r\nmore\r\n");
+}
+
+TEST_F(LineChannelTest, AfterANoticeWaitingChatGoesAheadOfTheNextButNotOfGameData) {
+  const auto chat = [](const std::string& text) {
+    return std::make_shared<const std::string>(text + "\r\n");
+  };
+  for (int i = 1; i <= 3; ++i) channel.queue(fmt::format("notice {}", i), fmt::format("n{}", i));
+  channel.queueChat(chat("chat 1"));
+  channel.queueChat(chat("chat 2"));
+  std::string sent;
+  for (int poll = 0; poll < 5; ++poll) {
+    channel.writeLine();
+    sent += arrived();
+  }
+  EXPECT_EQ(sent, "notice 1\r\nchat 1\r\nnotice 2\r\nchat 2\r\nnotice 3\r\n");
+
+  channel.writeLine();
+  channel.queue("notice", "n");
+  channel.queue("data");
+  channel.queueChat(chat("chat"));
+  sent.clear();
+  for (int poll = 0; poll < 3; ++poll) {
+    channel.writeLine();
+    sent += arrived();
+  }
+  EXPECT_EQ(sent, "notice\r\ndata\r\nchat\r\n");
 }
 
 TEST_F(LineChannelTest, EndsWhenItsQueueOverfills) {

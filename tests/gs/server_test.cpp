@@ -604,6 +604,22 @@ Json fatHandshook(int number) {
                    {{"padding", std::string(300, '\x01')}});
 }
 
+/// 64 open games, 8 from each of 8 addresses, by creators with the longest handles and data: a list of them
+/// takes some 300 KB.
+std::vector<Player> openFatGames(ServerTest& test) {
+  std::vector<Player> creators;
+  for (int i = 0; i < 8; ++i) {
+    lan::Host& address = test.lan.addHost();
+    for (int game = 0; game < 8; ++game) {
+      creators.push_back(test.knockFrom(address));
+      creators.back().peer.say(dumpJson(fatHandshook(8 * i + game)));
+      creators.back().peer.say(dumpJson({{"_create_game", 1}, {"params", {{"name", "nevix"}}}}));
+    }
+  }
+  test.loop.advance(2s);
+  return creators;
+}
+
 TEST_F(ServerTest, SeatingRequestsArePacedByWhatTheyHaveTheServerWriteToTheGame) {
   Player ann = arrive("Ann"), bob = arrive("Bob");
   const std::string game = startGame(ann, bob);
@@ -635,17 +651,40 @@ TEST_F(ServerTest, SeatingRequestsArePacedByWhatTheyHaveTheServerWriteToTheGame)
   EXPECT_LE(joins, 2U);
 }
 
-TEST_F(ServerTest, AGameListIsPaidForFromTheAskersReading) {
-  std::vector<Player> creators;
-  for (int i = 0; i < 8; ++i) {
-    lan::Host& address = lan.addHost();
-    for (int game = 0; game < 8; ++game) {
-      creators.push_back(knockFrom(address));
-      creators.back().peer.say(dumpJson(fatHandshook(8 * i + game)));
-      creators.back().peer.say(dumpJson({{"_create_game", 1}, {"params", {{"name", "nevix"}}}}));
-    }
+TEST_F(ServerTest, ACrowdThatJoinsAtOnceIsToldOfOnlySoFarAndANoticeOfNothingNewIsNotSent) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(arriveFrom(lan.addHost(), fmt::format("Crowd{}", i)));
+  loop.advance(1s);
+  for (Player& one : crowd) one.peer.say(dumpJson({{"_join_game", 1}, {"game_id", game}}));
+  const Heard joined = hear(ann);
+  const auto joins = std::ranges::count(joined.names, "_game_join");
+  EXPECT_GE(joins, 4);
+  EXPECT_LE(joins, 6);
+  EXPECT_THAT(joined.names, testing::Contains("_players_info"));
+
+  // A seatless client that joins and leaves while Ann's queue waits for her to read costs her nothing.
+  const std::vector<Player> creators = openFatGames(*this);
+  Player passer = arriveFrom(lan.addHost(), "Passer");
+  loop.advance(1s);
+  drain(ann);
+  // Two lists, more than her connection holds: the second waits for her.
+  ann.peer.write(std::string(R"({"_get_games":{}})") + "\r\n" + R"({"_get_games":{}})" + "\r\n");
+  loop.advance(5s);
+  passer.peer.write(dumpJson({{"_join_game", 1}, {"game_id", game}}) + "\r\n" +
+                    R"({"_player_leave_game_started":1})" + "\r\n");
+  loop.advance(1s);
+  std::vector<std::string> names;
+  for (Millis waited{0}; waited < 3s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    while (const auto line = ann.peer.nextLine()) names.push_back(parseLine(*line).begin().key());
   }
-  loop.advance(2s);
+  EXPECT_THAT(names, ElementsAre("_game_list", "_game_list"));
+}
+
+TEST_F(ServerTest, AGameListIsPaidForFromTheAskersReading) {
+  const std::vector<Player> creators = openFatGames(*this);
   // 64 games of some 4 KB: each list is four seconds of reading, after a second's worth at once.
   Player asker = arrive("Asker");
   std::string asking;
