@@ -683,6 +683,29 @@ TEST_F(ServerTest, ACrowdThatJoinsAtOnceIsToldOfOnlySoFarAndANoticeOfNothingNewI
   EXPECT_THAT(names, ElementsAre("_game_list", "_game_list"));
 }
 
+TEST_F(ServerTest, OneWhoComesBackIsToldWhoIsInTheGameAgain) {
+  Player ann = arrive("Ann"), cy = arrive("Cy");
+  const std::string game = create(ann, {{"players_max", 4}});
+  EXPECT_THAT(join(cy, game).names, ElementsAre("_players_info", "_game_join"));
+  ask(cy, {{"_player_leave_game_started", 1}});
+  EXPECT_THAT(join(cy, game).names, ElementsAre("_players_info", "_game_join"));
+}
+
+TEST_F(ServerTest, AGameInAListNamesNoMoreClientsThanItHasSeats) {
+  Player ann = arrive("Ann");
+  const std::string game = create(ann, {{"players_max", 2}});
+  std::vector<Player> onlookers;
+  for (int i = 0; i < 9; ++i) {
+    onlookers.push_back(arriveFrom(lan.addHost(), fmt::format("Onlooker{}", i)));
+    onlookers.back().peer.say(dumpJson({{"_join_game", 1}, {"game_id", game}}));
+  }
+  hear(ann);
+  const Heard heard = ask(ann, {{"_get_games", Json::object()}});
+  const Json& players = heard.messages.at(0).at("_game_list").at(0).at("playersInfo");
+  ASSERT_EQ(players.size(), 8U);
+  EXPECT_EQ(players.at(0).at("handle"), "Ann");
+}
+
 TEST_F(ServerTest, AGameListIsPaidForFromTheAskersReading) {
   const std::vector<Player> creators = openFatGames(*this);
   // 64 games of some 4 KB: each list is four seconds of reading, after a second's worth at once.
