@@ -44,7 +44,7 @@ class Client final : public rules::GameClient {
   static constexpr int kChatBurst = 6;
   /// Sixty seating requests in a row are read at full speed, and after that one a second; and what they
   /// have the server write to a game's members is paid for at this pace. A join to a game of eight
-  /// players with the longest handles and data has about 150 KB written, two seconds' worth.
+  /// players with the longest handles and data has about 230 KB written, three and a half seconds' worth.
   static constexpr Millis kSeatingRequestCost = 1s;
   static constexpr Millis kSeatingCredit = 60 * kSeatingRequestCost;
   static constexpr std::size_t kSeatingFanOutBytesPerSecond = 64 * 1024;
