@@ -1,5 +1,6 @@
 #include "gs/net/line_channel.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +108,62 @@ TEST_F(LineChannelTest, ANoticeOvertakesOnlyNoticesThatWaitAndCanBeTakenBack) {
   EXPECT_EQ(arrived().size(), lan::Connection::kBufferBytes);
   channel.flush();
   EXPECT_EQ(arrived(), "aaaaaaaaaa\r\n");
+}
+
+TEST_F(LineChannelTest, ANoticeQueuedForLaterIsMadeOnceWhenItLeavesOrBeforeAGameLine) {
+  int made = 0;
+  std::string state = "info 1";
+  channel.setNoticeMaker([&](std::string_view key) {
+    ++made;
+    return key == "i" ? state : std::string();
+  });
+  // Asked for three times among notices: made once, with what holds when it leaves.
+  channel.queueLater("i");
+  channel.queue("join", "j");
+  channel.queueLater("i");
+  channel.queue("leave", "l");
+  channel.queueLater("i");
+  state = "info 3";
+  EXPECT_EQ(made, 0);
+  channel.flush();
+  EXPECT_EQ(arrived(), "info 3\r\njoin\r\nleave\r\n");
+  EXPECT_EQ(made, 1);
+
+  // A game line after it gets it made as it stands then; one that tells nothing is left out.
+  channel.queueLater("i");
+  state = "info 4";
+  channel.queue("data");
+  state = "info 5";
+  channel.queueLater("none");
+  channel.queue("more", "j");
+  channel.flush();
+  EXPECT_EQ(arrived(), "info 4\r\ndata\r\nmore\r\n");
+}
+
+TEST_F(LineChannelTest, AfterANoticeWaitingChatGoesAheadOfTheNextButNotOfGameData) {
+  const auto chat = [](const std::string& text) {
+    return std::make_shared<const std::string>(text + "\r\n");
+  };
+  for (int i = 1; i <= 3; ++i) channel.queue(fmt::format("notice {}", i), fmt::format("n{}", i));
+  channel.queueChat(chat("chat 1"));
+  channel.queueChat(chat("chat 2"));
+  std::string sent;
+  for (int poll = 0; poll < 5; ++poll) {
+    channel.writeLine();
+    sent += arrived();
+  }
+  EXPECT_EQ(sent, "notice 1\r\nchat 1\r\nnotice 2\r\nchat 2\r\nnotice 3\r\n");
+
+  channel.writeLine();
+  channel.queue("notice", "n");
+  channel.queue("data");
+  channel.queueChat(chat("chat"));
+  sent.clear();
+  for (int poll = 0; poll < 3; ++poll) {
+    channel.writeLine();
+    sent += arrived();
+  }
+  EXPECT_EQ(sent, "notice\r\ndata\r\nchat\r\n");
 }
 
 TEST_F(LineChannelTest, EndsWhenItsQueueOverfills) {

@@ -592,8 +592,9 @@ TEST_F(ServerTest, StrangersWhoNeverReadHoldBoundedQueues) {
   EXPECT_LE(mostQueued, (kStrangers + 2) * kFreeQueuedBytes + limits.sendRoomPerAddress);
   ASSERT_FALSE(ann.peer.isClosed());
   ASSERT_FALSE(bob.peer.isClosed());
-  EXPECT_EQ(ask(ann, {{"_game_msg", "hi"}}).messages.at(0)["_game_msg"], "hi");
-  EXPECT_EQ(hear(bob).messages.at(0)["_game_msg"], "hi");
+  // The strangers still join and leave, at the pace of what that costs the game, and the chat goes between.
+  EXPECT_THAT(ask(ann, {{"_game_msg", "hi"}}).text, HasSubstr(R"({"_game_msg":"hi")"));
+  EXPECT_THAT(hear(bob).text, HasSubstr(R"({"_game_msg":"hi")"));
 }
 
 /// Reads what has come, and counts the lines that hold the text.
@@ -601,6 +602,179 @@ std::size_t countHeard(Player& player, std::string_view text) {
   std::size_t heard = 0;
   while (const auto line = player.peer.nextLine()) heard += line->find(text) != std::string::npos ? 1 : 0;
   return heard;
+}
+
+/// A handshake with the longest handle and data that the server keeps.
+Json fatHandshook(int number) {
+  return handshook(fmt::format("{:03}", number) + std::string(253, '\x01'),
+                   {{"padding", std::string(300, '\x01')}});
+}
+
+/// 64 open games, 8 from each of 8 addresses, by creators with the longest handles and data: a list of them
+/// takes some 300 KB.
+std::vector<Player> openFatGames(ServerTest& test) {
+  std::vector<Player> creators;
+  for (int i = 0; i < 8; ++i) {
+    lan::Host& address = test.lan.addHost();
+    for (int game = 0; game < 8; ++game) {
+      creators.push_back(test.knockFrom(address));
+      creators.back().peer.say(dumpJson(fatHandshook(8 * i + game)));
+      creators.back().peer.say(dumpJson({{"_create_game", 1}, {"params", {{"name", "nevix"}}}}));
+    }
+  }
+  test.loop.advance(2s);
+  return creators;
+}
+
+TEST_F(ServerTest, SeatingRequestsArePacedByWhatTheyHaveTheServerWriteToTheGame) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> onlookers;
+  for (int i = 0; i < 20; ++i) {
+    onlookers.push_back(knockFrom(lan.addHost()));
+    onlookers.back().peer.say(dumpJson(fatHandshook(i)));
+    onlookers.back().peer.say(dumpJson({{"_join_game", 1}, {"game_id", game}}));
+  }
+  loop.advance(1s);
+  Player churner = knockFrom(lan.addHost());
+  std::string requests = dumpJson(fatHandshook(99)) + "\r\n";
+  for (int round = 0; round < 20; ++round) {
+    requests += dumpJson({{"_join_game", 1}, {"game_id", game}}) + "\r\n";
+    requests += "{\"_player_leave_game_started\":1}\r\n";
+  }
+  churner.peer.write(requests);
+  // Each join has about 23 players infos of some 100 KB written, half a minute's worth: counted only, the
+  // forty requests would all be read within five seconds.
+  std::size_t joins = 0;
+  for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    joins += countHeard(churner, "_game_join");
+    drain(ann);
+    drain(bob);
+    for (Player& onlooker : onlookers) drain(onlooker);
+  }
+  EXPECT_GE(joins, 1U);
+  EXPECT_LE(joins, 2U);
+}
+
+TEST_F(ServerTest, ACrowdThatJoinsAtOnceIsToldOfOnlySoFarAndANoticeOfNothingNewIsNotSent) {
+  Player ann = arrive("Ann"), bob = arrive("Bob");
+  const std::string game = startGame(ann, bob);
+  std::vector<Player> crowd;
+  for (int i = 0; i < 12; ++i) crowd.push_back(arriveFrom(lan.addHost(), fmt::format("Crowd{}", i)));
+  loop.advance(1s);
+  for (Player& one : crowd) one.peer.say(dumpJson({{"_join_game", 1}, {"game_id", game}}));
+  const Heard joined = hear(ann);
+  const auto joins = std::ranges::count(joined.names, "_game_join");
+  EXPECT_GE(joins, 4);
+  EXPECT_LE(joins, 6);
+  EXPECT_THAT(joined.names, testing::Contains("_players_info"));
+
+  // A seatless client that joins and leaves while Ann's queue waits for her to read costs her nothing.
+  const std::vector<Player> creators = openFatGames(*this);
+  Player passer = arriveFrom(lan.addHost(), "Passer");
+  loop.advance(1s);
+  drain(ann);
+  // Two lists, more than her connection holds: the second waits for her.
+  ann.peer.write(std::string(R"({"_get_games":{}})") + "\r\n" + R"({"_get_games":{}})" + "\r\n");
+  loop.advance(5s);
+  passer.peer.write(dumpJson({{"_join_game", 1}, {"game_id", game}}) + "\r\n" +
+                    R"({"_player_leave_game_started":1})" + "\r\n");
+  loop.advance(1s);
+  std::vector<std::string> names;
+  for (Millis waited{0}; waited < 3s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    while (const auto line = ann.peer.nextLine()) names.push_back(parseLine(*line).begin().key());
+  }
+  EXPECT_THAT(names, ElementsAre("_game_list", "_game_list"));
+}
+
+TEST_F(ServerTest, OneWhoComesBackIsToldWhoIsInTheGameAgain) {
+  Player ann = arrive("Ann"), cy = arrive("Cy");
+  const std::string game = create(ann, {{"players_max", 4}});
+  EXPECT_THAT(join(cy, game).names, ElementsAre("_players_info", "_game_join"));
+  ask(cy, {{"_player_leave_game_started", 1}});
+  EXPECT_THAT(join(cy, game).names, ElementsAre("_players_info", "_game_join"));
+}
+
+TEST_F(ServerTest, AGameInAListNamesNoMoreClientsThanItHasSeats) {
+  Player ann = arrive("Ann");
+  const std::string game = create(ann, {{"players_max", 2}});
+  std::vector<Player> onlookers;
+  for (int i = 0; i < 9; ++i) {
+    onlookers.push_back(arriveFrom(lan.addHost(), fmt::format("Onlooker{}", i)));
+    onlookers.back().peer.say(dumpJson({{"_join_game", 1}, {"game_id", game}}));
+  }
+  hear(ann);
+  const Heard heard = ask(ann, {{"_get_games", Json::object()}});
+  const Json& players = heard.messages.at(0).at("_game_list").at(0).at("playersInfo");
+  ASSERT_EQ(players.size(), 8U);
+  EXPECT_EQ(players.at(0).at("handle"), "Ann");
+}
+
+TEST_F(ServerTest, AGameListIsPaidForFromTheAskersReading) {
+  const std::vector<Player> creators = openFatGames(*this);
+  // 64 games of some 4 KB: each list is four seconds of reading, after a second's worth at once.
+  Player asker = arrive("Asker");
+  std::string asking;
+  for (int i = 0; i < 30; ++i) asking += std::string(R"({"_get_games":{}})") + "\r\n";
+  asker.peer.write(asking);
+  std::size_t lists = 0;
+  for (Millis waited{0}; waited < 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    lists += countHeard(asker, "_game_list");
+  }
+  EXPECT_GE(lists, 2U);
+  EXPECT_LE(lists, 4U);
+}
+
+TEST_F(ServerTest, AnAddressHoldsOnlyAFewOpenGames) {
+  std::vector<Player> creators;
+  for (int i = 0; i < 9; ++i) creators.push_back(arrive(fmt::format("Creator{}", i)));
+  for (int i = 0; i < 8; ++i) create(creators[i]);
+  EXPECT_THAT(ask(creators[8], {{"_create_game", 1}, {"params", {{"name", "nevix"}}}}).names,
+              ElementsAre("_game_cancel"));
+  EXPECT_EQ(listed(creators[8], Json::object()).size(), 8U);
+  // Once one of them has started, another may open.
+  Player other = arrive("Other");
+  join(other, listed(other, Json::object()).front());
+  sit(creators[0], 1);
+  sit(other, 2);
+  create(creators[8]);
+  EXPECT_EQ(listed(creators[8], {{"game_state", "open"}}).size(), 8U);
+}
+
+constexpr ServerLimits kManyOpenGames{.connectionsPerAddress = 200, .openGamesPerAddress = 200};
+using ManyOpenGamesTest = ServerFixture<kManyOpenGames>;
+
+TEST_F(ManyOpenGamesTest, AListCutToItsLineStillNamesTheGamesOfEveryAddress) {
+  std::vector<Player> creators;
+  for (int address = 0; address < 2; ++address) {
+    lan::Host& crowd = lan.addHost();
+    for (int i = 0; i < 120; ++i) {
+      creators.push_back(knockFrom(crowd));
+      creators.back().peer.say(dumpJson(fatHandshook(i)));
+      creators.back().peer.say(
+          dumpJson({{"_create_game", 1},
+                    {"params", {{"name", "nevix"}, {"game_criteria", std::string(256, '\x01')}}}}));
+    }
+  }
+  loop.advance(1s);
+  Player honest = arriveFrom(lan.addHost(), "Honest");
+  const std::string game = create(honest);
+  honest.peer.say(R"({"_get_games":{"game_state":"open"}})");
+  std::optional<std::string> list;
+  for (Millis waited{0}; !list && waited < 10s; waited += kPollPeriod) {
+    loop.advance(kPollPeriod);
+    list = honest.peer.nextLine();
+  }
+  ASSERT_TRUE(list);
+  EXPECT_LE(list->size(), kMaxLineBytes);
+  std::vector<std::string> ids;
+  const Json answer = parseLine(*list);
+  for (const Json& entry : answer.at("_game_list")) ids.push_back(entry.at("id"));
+  EXPECT_LT(ids.size(), 240U);
+  EXPECT_THAT(ids, testing::Contains(game));
 }
 
 TEST_F(ServerTest, GameLinesGoAheadOfAFloodOfChatAndChatGoesAtAPersonsPace) {
@@ -739,7 +913,8 @@ constexpr ServerLimits kSmallRooms{.connectionsPerAddress = 64,
                                    .lineRoomPerAddress = 16 * kMaxLineBytes,
                                    .lineRoomInAll = 256 * kKiB,
                                    .sendRoomPerAddress = 16 * kMaxLineBytes,
-                                   .sendRoomInAll = 256 * kKiB};
+                                   .sendRoomInAll = 256 * kKiB,
+                                   .openGamesPerAddress = 20};
 using SmallRoomTest = ServerFixture<kSmallRooms>;
 
 TEST_F(SmallRoomTest, TheServerHoldsSoManyConnectionsInAll) {

@@ -69,6 +69,10 @@ int main(int argc, char** argv) {
                  "How many of the connections may be in their handshake at once")
       ->capture_default_str()
       ->check(CLI::PositiveNumber);
+  app.add_option("--open-games-per-address", options.limits.openGamesPerAddress,
+                 "How many games that are open (not yet started) one address may hold")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
   app.add_option("--seed", options.seed, "Decides the games' draws");
   app.add_option("--report", options.reportSeconds, "Print the server's load every so many seconds")
       ->check(CLI::PositiveNumber);

@@ -5,7 +5,7 @@
 set -euo pipefail
 bin=${1:-build/bin}
 
-exec 3< <(exec "$bin/velmora-host" --bind 127.0.0.1 --port 0 --key benchmark --seed 1 --report 20 --per-address 1000)
+exec 3< <(exec "$bin/velmora-host" --bind 127.0.0.1 --port 0 --key benchmark --seed 1 --report 20 --per-address 1000 --open-games-per-address 250)
 server=$!
 trap 'kill $server' EXIT
 read -r listening <&3

@@ -11,6 +11,11 @@ usage: tools/load/crowd.py TRIAL [--host-bin build/bin/velmora-host] [--seconds 
   squeeze    the watchers, 200 connections that never read and 20 lobby chatters, each from its own address
   crowd      --crowd connections from 249 addresses that never read, and 20 lobby chatters; then they go
   long-lines 100 connections, one per address, send the longest lines that they may, over and over
+  churn      --churners (60) with the longest handles and data, each from its own address, send their 60
+             joins and leaves of the game at once and then read 1 KiB a second (--churn-reads 0: never)
+  listers    --fat-games (160) open games with the longest fields from --fat-addresses (4); --askers (40)
+             from --asker-addresses (20) ask for the whole list every 100 ms and read all of it
+  fat-list   the fat games of --fat-addresses (3), then an honest player opens a game: is it listed?
   none       the two players alone, for their usual times
   lobby      --chatters (ten) lobby chatters at the allowed pace, each from its own address, while Carol says
              a line a second in the lobby: how many of her 15 lines Dave hears, and how soon
@@ -103,7 +108,8 @@ class Peer:
         except OSError:
             connection.close()
             raise
-        self.reader, self.writer = await asyncio.open_connection(sock=connection)
+        # Room for the longest line, a game list of 1 MiB.
+        self.reader, self.writer = await asyncio.open_connection(sock=connection, limit=4 << 20)
         if reading:
             asyncio.ensure_future(self.read())
         else:
@@ -246,6 +252,90 @@ def cores_during(server, since):
     }
 
 
+LONGEST_NAME = "\x01" * 256
+# Escaped, each control character takes six bytes: the handshake keeps 2 KiB of such data.
+FAT_DATA = {"gameName": "nevix", "clientBuildNum": 35, "metaDataVersion": 31, "padding": "\x01" * 320}
+
+
+def fat_handshook():
+    return {"_handshook": 1, "key": KEY, "handle": LONGEST_NAME, "data": FAT_DATA}
+
+
+async def raw_connection(port, source):
+    """A plain socket with a small window, for a peer that reads at its own pace or not at all."""
+    connection = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 4096)
+    connection.bind((source, 0))
+    connection.setblocking(False)
+    await asyncio.get_running_loop().sock_connect(connection, ("127.0.0.1", port))
+    return connection
+
+
+async def churn(port, game, sources, read_per_second, until):
+    """Each churner sends its 60 joins and leaves at once, then reads so many bytes a second."""
+    requests = line(fat_handshook())
+    for _ in range(30):
+        requests += line({"_join_game": 1, "game_id": game}) + line({"_player_leave_game_started": 1})
+    connections = []
+    for source in sources:
+        try:
+            connection = await raw_connection(port, source)
+            connection.send(requests)
+            connections.append(connection)
+        except OSError:
+            continue
+    while time.monotonic() < until:
+        for connection in connections:
+            try:
+                if read_per_second:
+                    connection.recv(read_per_second)
+            except (BlockingIOError, InterruptedError):
+                pass
+            except OSError:
+                pass
+        await asyncio.sleep(1.0)
+    return connections
+
+
+async def open_fat_games(port, addresses, count):
+    """Open games with the longest handle, tag and data, from so few addresses."""
+    creators = []
+    for number in range(count):
+        creator = Peer(f"Fat{number}")
+        try:
+            await creator.open(port, addresses[number % len(addresses)])
+        except OSError:
+            continue
+        creator.say(fat_handshook())
+        creator.say({"_create_game": 1, "params": {"name": "nevix", "players_max": 2, "game_criteria": LONGEST_NAME}})
+        creators.append(creator)
+    await asyncio.sleep(1.5)
+    return creators
+
+
+async def ask_games(asker, until):
+    while time.monotonic() < until and not asker.closed:
+        asker.say({"_get_games": {}})
+        await asyncio.sleep(0.1)
+
+
+async def probe_chat_heard(alice, bob, lines, gap):
+    """Seated chat both ways at a person's pace; the share of the lines that arrived within 2 s."""
+    sent = []
+    for number in range(lines):
+        speaker, hearer = (alice, bob) if number % 2 == 0 else (bob, alice)
+        text = f"heard {number} {time.monotonic()}"
+        speaker.say({"_game_msg": text})
+        sent.append((time.monotonic(), hearer, text))
+        await asyncio.sleep(gap)
+    await asyncio.sleep(2.0)
+    arrived = 0
+    for when, hearer, text in sent:
+        times = [t for t, m in hearer.arrivals if m.get("_game_msg") == text]
+        arrived += 1 if times and times[0] - when <= 2.0 else 0
+    return arrived, lines
+
+
 async def trial(options):
     server = Server(options.host_bin, options.server_args)
     follower = asyncio.ensure_future(server.follow())
@@ -283,15 +373,51 @@ async def trial(options):
                 await liner.await_message(named("_client_confirmed"))
             attackers += liners
             tasks += [long_lines(l, options.line_bytes, until) for l in liners]
+        if options.trial == "churn":
+            sources = [f"127.4.{n // 250}.{n % 250 + 1}" for n in range(options.churners)]
+            tasks.append(churn(server.port, game, sources, options.churn_reads, until))
+        if options.trial in ("listers", "fat-list"):
+            addresses = [f"127.5.0.{n}" for n in range(1, options.fat_addresses + 1)]
+            attackers += await open_fat_games(server.port, addresses, options.fat_games)
+        if options.trial == "listers":
+            askers = await open_many(server.port, [f"127.6.0.{n}" for n in range(1, options.asker_addresses + 1)],
+                                     options.askers, "Asker", True)
+            attackers += askers
+            tasks += [ask_games(asker, until) for asker in askers]
+        if options.trial == "fat-list":
+            honest = Peer("Honest")
+            await honest.open(server.port, "127.7.0.1")
+            honest.say(handshook("Honest"))
+            await honest.await_message(named("_client_confirmed"))
+            honest.say({"_create_game": 1, "params": {"name": "nevix", "players_max": 2}})
+            await honest.await_message(named("_game_create"))
+            honest_game = next(m["game_id"] for _, m in honest.arrivals if "_game_create" in m)
+            seeker = Peer("Seeker")
+            await seeker.open(server.port, "127.7.0.2")
+            seeker.say(handshook("Seeker"))
+            await seeker.await_message(named("_client_confirmed"))
+            seeker.say({"_get_games": {"game_state": "open"}})
+            await seeker.await_message(named("_game_list"))
+            listed = next(m["_game_list"] for _, m in seeker.arrivals if "_game_list" in m)
+            result["listed_games"] = len(listed)
+            result["honest_listed"] = any(entry.get("id") == honest_game for entry in listed)
+            result["list_bytes"] = len(line({"_game_list": listed}))
+            attackers += [honest, seeker]
         flooding = asyncio.ensure_future(asyncio.gather(*tasks))
 
-        await asyncio.sleep(max(0.0, options.seconds / 2))
+        probe_at = options.seconds / 2 if options.probe_at is None else options.probe_at
+        await asyncio.sleep(max(0.0, probe_at))
         result["bid_ms"] = await probe_bid(bob, alice, 2)
         result["chat_ms"] = await probe_chat(alice, bob, options.probes, 0.5)
         answered = [t for t in result["chat_ms"] if t is not None]
         result["chat_ms_median"] = statistics.median(answered) if answered else None
+        if options.trial in ("churn", "listers"):
+            result["chat_heard"] = await probe_chat_heard(alice, bob, options.heard_lines, 0.5)
         result["rss_mb_peak_seen"] = round(server.rss_mb(), 1)
-        await flooding
+        done = await flooding
+        if options.trial == "churn":
+            for connection in (c for group in done if isinstance(group, list) for c in group):
+                connection.close()
         result.update(cores_during(server, begun))
         result["seated_connected"] = not alice.closed and not bob.closed
         result["game_cancelled"] = alice.heard("_game_cancel") or bob.heard("_game_cancel")
@@ -520,7 +646,8 @@ TRIALS = {"lobby": lobby_trial, "full-house": full_house_trial, "leave": leave_t
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("trial", choices=["watchers", "squeeze", "crowd", "long-lines", "none"] + list(TRIALS))
+    parser.add_argument("trial", choices=["watchers", "squeeze", "crowd", "long-lines", "churn", "listers",
+                                          "fat-list", "none"] + list(TRIALS))
     parser.add_argument("--host-bin", default="build/bin/velmora-host")
     parser.add_argument("--seconds", type=float, default=20, help="How long the attack lasts")
     parser.add_argument("--crowd", type=int, default=5000, help="How many connections come in the crowd")
@@ -528,6 +655,15 @@ def main():
                         help="How many watchers, each from its own address, flood the game's chat")
     parser.add_argument("--line-bytes", type=int, default=64 * 1024 - 8, help="The long lines' length")
     parser.add_argument("--probes", type=int, default=6, help="How many chat lines are timed")
+    parser.add_argument("--churners", type=int, default=60, choices=range(1, 1001), metavar="1..1000",
+                        help="How many churners, each from its own address")
+    parser.add_argument("--churn-reads", type=int, default=1024, help="Bytes a churner reads a second")
+    parser.add_argument("--fat-games", type=int, default=160, help="How many open games with the longest fields")
+    parser.add_argument("--fat-addresses", type=int, default=4, help="From how many addresses they come")
+    parser.add_argument("--askers", type=int, default=40, help="How many ask for the game list every 100 ms")
+    parser.add_argument("--asker-addresses", type=int, default=20, help="From how many addresses they ask")
+    parser.add_argument("--probe-at", type=float, help="When the probes begin, in seconds (half the trial)")
+    parser.add_argument("--heard-lines", type=int, default=20, help="Seated chat lines counted as heard or not")
     parser.add_argument("--settle", type=float, default=15, help="How long to wait after the attackers go")
     parser.add_argument("--chatters", type=int, default=10, help="How many chat in the lobby at the limit")
     parser.add_argument("--house-crowd", type=int, default=6016, help="How many connections hold the house")
@@ -535,7 +671,6 @@ def main():
                         help="The crowd that holds the house never finishes its handshake")
     parser.add_argument("--tries", type=int, default=3, help="How often a newcomer comes and Alice rejoins")
     parser.add_argument("--port", type=int, help="For the holders of a full house: the server's port")
-    parser.add_argument("--churners", type=int, default=60, help="How many join and leave before they go")
     parser.add_argument("server_args", nargs="*", help="More options for velmora-host, after --")
     options = parser.parse_args()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)

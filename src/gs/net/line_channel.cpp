@@ -129,6 +129,8 @@ bool LineChannel::settleQueueRoom(bool forChat) {
 
 void LineChannel::queue(std::string line, std::string key) {
   if (failure_ || writeFailure_ || line.size() > kMaxLineBytes) return;
+  // A game line may depend on what the notices before it tell, so they tell it as it stands now.
+  if (key.empty() && !makeLaterNotices()) return;
   line += kLineEnd;
   queuedBytes_ += line.size();
   sendQ_.push_back({std::move(line), std::move(key)});
@@ -171,6 +173,53 @@ bool LineChannel::withdraw(std::string_view key) {
   return false;
 }
 
+std::size_t LineChannel::waitingWithKeyPrefix(std::string_view prefix) const {
+  const auto waiting = leaving_ == Leaving::Game ? std::next(sendQ_.begin()) : sendQ_.begin();
+  return static_cast<std::size_t>(std::count_if(
+      waiting, sendQ_.end(), [&](const Queued& queued) { return queued.key.starts_with(prefix); }));
+}
+
+void LineChannel::queueLater(std::string key) {
+  if (failure_ || writeFailure_) return;
+  const auto waiting = firstWaiting();
+  for (auto queued = sendQ_.end(); queued != waiting && !std::prev(queued)->key.empty();) {
+    if ((--queued)->later && queued->key == key) return;
+  }
+  sendQ_.push_back({{}, std::move(key), true});
+  if (sendQ_.size() > kMaxQueuedLines) giveUpQueue();
+}
+
+bool LineChannel::makeLaterNotices() {
+  for (auto queued = firstWaiting(); queued != sendQ_.end();) {
+    if (!queued->later) {
+      ++queued;
+      continue;
+    }
+    std::string line = noticeMaker_ ? noticeMaker_(queued->key) : std::string();
+    if (line.empty() || line.size() > kMaxLineBytes) {
+      queued = sendQ_.erase(queued);
+      continue;
+    }
+    line += kLineEnd;
+    queuedBytes_ += line.size();
+    queued->bytes = std::move(line);
+    queued->later = false;
+    if (queuedBytes_ > kMaxQueuedBytes) {
+      giveUpQueue();
+      return false;
+    }
+    if (!settleQueueRoom()) {
+      dropChat();
+      if (!settleQueueRoom()) {
+        giveUpQueue();
+        return false;
+      }
+    }
+    ++queued;
+  }
+  return true;
+}
+
 void LineChannel::queueChat(SharedLine line) {
   if (failure_ || writeFailure_ || line->size() > kMaxLineBytes + kLineEnd.size()) return;
   if (waitingChat() == kMaxQueuedChatLines) {
@@ -205,8 +254,18 @@ std::deque<LineChannel::Queued>::iterator LineChannel::firstWaiting() {
 }
 
 void LineChannel::writeLine() {
+  ++polls_;
+  // A waiting chat line goes ahead of a notice when a notice left in the poll before, so that a crowd that
+  // joins and leaves at every poll cannot keep chat from leaving. Game data still go first.
+  const bool noticeFirst = leaving_ == Leaving::None && !sendQ_.empty() && !sendQ_.front().key.empty();
+  chatBeforeNotice_ = noticeFirst && noticeWrittenAt_ + 1 == polls_ && waitingChat() > 0;
+  if (leaving_ == Leaving::Game || (noticeFirst && !chatBeforeNotice_)) noticeWrittenAt_ = polls_;
+  // Measured once the notice that is about to leave has been made, so that making it is not taken for a
+  // stall.
+  if (noticeFirst && !chatBeforeNotice_ && sendQ_.front().later && !makeLaterNotices()) return;
   const std::size_t before = queuedBytes_;
   writeFirst();
+  chatBeforeNotice_ = false;
   stalledPolls_ = queuedBytes_ == 0 || queuedBytes_ < before ? 0 : stalledPolls_ + 1;
 }
 
@@ -216,8 +275,13 @@ void LineChannel::flush() {
 }
 
 bool LineChannel::writeFirst() {
-  const bool chat = leaving_ == Leaving::Chat || (leaving_ == Leaving::None && sendQ_.empty());
+  const bool chat =
+      leaving_ == Leaving::Chat || (leaving_ == Leaving::None && (sendQ_.empty() || chatBeforeNotice_));
   if (chat ? chatQ_.empty() : sendQ_.empty()) return false;
+  if (!chat && leaving_ == Leaving::None && sendQ_.front().later) {
+    if (!makeLaterNotices()) return false;
+    if (sendQ_.empty()) return writeFirst();
+  }
   const std::string_view line =
       chat ? std::string_view(*chatQ_.front()).substr(chatSent_) : std::string_view(sendQ_.front().bytes);
   const Transfer written = stream_->write(line);

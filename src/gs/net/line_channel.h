@@ -98,6 +98,15 @@ class LineChannel {
   void queueReplacing(std::string line, std::string key);
   /// Takes back the last waiting line of this key; false when none waits.
   bool withdraw(std::string_view key);
+  /// How many waiting lines have a key that begins so.
+  std::size_t waitingWithKeyPrefix(std::string_view prefix) const;
+  /// Makes the line of a notice queued by `queueLater`; an empty line leaves the notice out.
+  using NoticeMaker = std::function<std::string(std::string_view key)>;
+  void setNoticeMaker(NoticeMaker maker) { noticeMaker_ = std::move(maker); }
+  /// A notice whose line is made only when it is about to leave, or when a game line is queued after it, so
+  /// that however often it is asked for while it waits among notices, it is made and sent once. Nothing is
+  /// queued when one of the same key already waits with only notices after it.
+  void queueLater(std::string key);
   /// A chat line, ending in CR LF, sent when no game line waits. It is left out when it finds no room, and
   /// it pushes out the oldest waiting chat line when `kMaxQueuedChatLines` wait.
   void queueChat(SharedLine line);
@@ -130,6 +139,8 @@ class LineChannel {
   struct Queued {
     std::string bytes;
     std::string key;
+    /// Its line is still to be made.
+    bool later = false;
   };
   /// What part of a room a channel holds: its own allowance, and what lies beyond it.
   struct Held {
@@ -153,6 +164,8 @@ class LineChannel {
   std::size_t waitingChat() const { return chatQ_.size() - (leaving_ == Leaving::Chat ? 1 : 0); }
   bool writeFirst();
   void dropQueue();
+  /// Makes the lines of the waiting notices queued by `queueLater`; false when the channel has ended.
+  bool makeLaterNotices();
 
   std::unique_ptr<Stream> stream_;
   ChannelRooms rooms_;
@@ -171,6 +184,12 @@ class LineChannel {
   int stalledPolls_ = 0;
   std::error_code writeFailure_;
   std::error_code failure_;
+  NoticeMaker noticeMaker_;
+  int polls_ = 0;
+  /// The poll in which a notice last left, or a game line went on leaving.
+  int noticeWrittenAt_ = -2;
+  /// For this poll's write: a chat line leaves ahead of the notice that waits first.
+  bool chatBeforeNotice_ = false;
 };
 
 }  // namespace velmora::gs

@@ -14,14 +14,23 @@ namespace {
 constexpr std::size_t kChatBacklogLines = kMaxQueuedLines / 4;
 constexpr std::size_t kChatBacklogBytes = kMaxQueuedBytes / 4;
 
-/// Sixty seating requests in a row are read at full speed, and after that one a second.
-constexpr Millis kSeatingRequestCost = 1s;
-constexpr Millis kSeatingCredit = 60 * kSeatingRequestCost;
-
 /// The keys under which notices wait in a send queue.
 constexpr std::string_view kPlayersInfoKey = "players info";
+constexpr std::string_view kOnlookerKey = "onlooker ";
 std::string joinKey(const rules::GameClient& joiner) {
-  return "join " + joiner.getId();
+  return std::string(kOnlookerKey) + "join " + joiner.getId();
+}
+std::string leaveKey(const rules::GameClient& leaver) {
+  return std::string(leaver.getLocationIndex() ? "" : kOnlookerKey) + "leave " + leaver.getId();
+}
+
+/// The notices of seatless clients' joins and leaves that may wait in one queue. Each leaves in a poll of
+/// its own, and the players info tells who is in the game, so a crowd that joins and leaves is told of only
+/// so far: it cannot hold the game's lines back.
+constexpr std::size_t kMaxOnlookerNotices = 4;
+
+Millis costOf(std::size_t bytes, std::size_t bytesPerSecond) {
+  return Millis{static_cast<Millis::rep>(bytes * 1000 / bytesPerSecond)};
 }
 
 }  // namespace
@@ -33,6 +42,7 @@ Client::Client(EventLoop& loop, std::unique_ptr<Stream> socket, ChannelRooms roo
     : loop_(loop), player_id_(uuid()), peerAddress_(socket->peerEnd().host) {
   channel_.emplace(std::move(socket), rooms);
   channel_->setLineLimit(kMaxHandshakeLineBytes);
+  channel_->setNoticeMaker([this](std::string_view /*key*/) { return makePlayersInfo(); });
   serverPulse_ = loop.after(phase, [this, handlers] {
     serverPulse_ = loop_.every(kPollPeriod, [this, handlers] { poll(handlers); });
   });
@@ -53,6 +63,7 @@ void Client::completeHandshake(const msg::Handshook& answer) {
   player_data_ = answer.data;
   gameName_ = readPlayerRecord(*answer.data).gameName;
   noteRequest();
+  playerEntryBytes_ = dumpJson(Json(player_handle_)).size() + dumpJson(*player_data_).size();
   if (channel_) channel_->setLineLimit(kMaxRequestLineBytes);
 }
 
@@ -82,17 +93,36 @@ void Client::send(const Json& message) {
 
 void Client::sendPlayersInfo(const rules::PlayersInfo& info) {
   if (!channel_ || info.refused) return GameClient::sendPlayersInfo(info);
-  channel_->queueReplacing(dumpJson(rules::encodePlayersInfo(info)), std::string(kPlayersInfoKey));
+  playersInfo_ = info;
+  channel_->queueLater(std::string(kPlayersInfoKey));
+}
+
+std::string Client::makePlayersInfo() {
+  if (!playersInfo_) return {};
+  std::string line = dumpJson(rules::encodePlayersInfo(*playersInfo_));
+  playersInfo_.reset();
+  // Of this game: a players info of a game newly made may read as that of the one before.
+  const std::size_t hash = std::hash<std::string>{}(getGameId().value_or("") + line);
+  if (hash == std::exchange(lastPlayersInfoHash_, hash)) return {};
+  return line;
 }
 
 void Client::sendJoinNotice(const rules::GameClient& joiner, const Json& notice) {
   if (!channel_) return send(notice);
-  channel_->queue(dumpJson(notice), joinKey(joiner));
+  // One who comes back is told again what it was told before it left.
+  if (&joiner == this) lastPlayersInfoHash_ = 0;
+  const bool toldEnough = !joiner.getLocationIndex() && &joiner != this &&
+                          channel_->waitingWithKeyPrefix(kOnlookerKey) >= kMaxOnlookerNotices;
+  if (!toldEnough) channel_->queue(dumpJson(notice), joinKey(joiner));
 }
 
 void Client::sendLeaveNotice(const rules::GameClient& leaver, const Json& notice) {
-  if (channel_ && !leaver.getLocationIndex() && channel_->withdraw(joinKey(leaver))) return;
-  send(notice);
+  if (!channel_) return send(notice);
+  if (leaver.getLocationIndex()) return channel_->queue(dumpJson(notice), leaveKey(leaver));
+  if (channel_->withdraw(joinKey(leaver)) ||
+      channel_->waitingWithKeyPrefix(kOnlookerKey) >= kMaxOnlookerNotices)
+    return;
+  channel_->queue(dumpJson(notice), leaveKey(leaver));
 }
 
 SharedLine Client::chatLine(const Json& message) {
@@ -121,8 +151,13 @@ std::optional<Millis> Client::lineBegunAt() const {
   return betweenLinesAt_;
 }
 
-void Client::countSeatingRequest() {
-  seatingPaidUntil_ = std::max(seatingPaidUntil_, loop_.now()) + kSeatingRequestCost;
+void Client::countSeatingRequest(std::size_t fannedOut) {
+  seatingPaidUntil_ = std::max(seatingPaidUntil_, loop_.now()) + kSeatingRequestCost +
+                      costOf(fannedOut, kSeatingFanOutBytesPerSecond);
+}
+
+void Client::countAnswer(std::size_t bytes) {
+  readPaidUntil_ = std::max(readPaidUntil_, loop_.now()) + costOf(bytes, kReadBytesPerSecond);
 }
 
 void Client::poll(const Handlers& handlers) {
@@ -140,8 +175,7 @@ std::optional<std::string> Client::readLine() {
   if (seatingPaidUntil_ > now + kSeatingCredit || readPaidUntil_ > now + kReadCredit) return std::nullopt;
   auto line = channel_->readLine();
   if (line) {
-    const Millis cost{static_cast<Millis::rep>(line->size() * 1000 / kReadBytesPerSecond)};
-    readPaidUntil_ = std::max(readPaidUntil_, now) + cost;
+    readPaidUntil_ = std::max(readPaidUntil_, now) + costOf(line->size(), kReadBytesPerSecond);
   }
   if (line || !channel_->hasUnfinishedLine()) betweenLinesAt_ = loop_.now();
   return line;

@@ -42,6 +42,12 @@ class Client final : public rules::GameClient {
   /// What a person types: `kChatBurst` lines at once, and then one in each `kChatLineCost`.
   static constexpr Millis kChatLineCost = 300ms;
   static constexpr int kChatBurst = 6;
+  /// Sixty seating requests in a row are read at full speed, and after that one a second; and what they
+  /// have the server write to a game's members is paid for at this pace. A join to a game of eight
+  /// players with the longest handles and data has about 230 KB written, three and a half seconds' worth.
+  static constexpr Millis kSeatingRequestCost = 1s;
+  static constexpr Millis kSeatingCredit = 60 * kSeatingRequestCost;
+  static constexpr std::size_t kSeatingFanOutBytesPerSecond = 64 * 1024;
 
   /// `phase` shifts its polls against those of the connections accepted with it. Long lines and long send
   /// queues take their room from `rooms`.
@@ -91,8 +97,14 @@ class Client final : public rules::GameClient {
   std::optional<int> getPort() const override;
 
   void send(const Json& message) override;
-  /// A players info that waits with only join notices after it is replaced by the newer one, which tells of
-  /// everything that the older did; a leave notice is no notice of the channel's, and holds it back. A
+  /// A game line that is written already; not for the stand-alone connection.
+  void sendWritten(const std::string& line) {
+    if (channel_) channel_->queue(line);
+  }
+  /// A players info is written only when it is about to leave, or when a game line is queued after it: one
+  /// that waits with only join and leave notices after it stands for every newer one, and one that tells
+  /// nothing new since the last is not sent at all. So a crowd that joins and leaves costs each member at
+  /// most one players info a poll, and one that joins and leaves between two polls costs nothing. A
   /// refusal is the recipient's alone, and always sent.
   void sendPlayersInfo(const rules::PlayersInfo& info) override;
   /// A chat message as `sendChat` takes it, written once for all its recipients.
@@ -110,8 +122,15 @@ class Client final : public rules::GameClient {
   void sendLeaveNotice(const rules::GameClient& leaver, const Json& notice);
 
   /// Joining, leaving and taking seats each send messages to a whole game. A client that does much of it is
-  /// read more slowly, so that it cannot overfill the others' queues.
-  void countSeatingRequest();
+  /// read more slowly, so that it cannot overfill the others' queues: each request costs it
+  /// `kSeatingRequestCost`, and more by the bytes that it has the server write to the game's members,
+  /// `fannedOut`, at `kSeatingFanOutBytesPerSecond`.
+  void countSeatingRequest(std::size_t fannedOut);
+  /// An answer of so many bytes draws on the connection's reading, as a line of that length would, so that a
+  /// short request for a long answer is served at its share.
+  void countAnswer(std::size_t bytes);
+  /// About what its entry in a players info takes: its handle and handshake data.
+  std::size_t playerEntryBytes() const { return playerEntryBytes_; }
 
   void noteEnteredGame() { hasBeenInGame_ = true; }
   bool hasBeenInGame() const { return hasBeenInGame_; }
@@ -119,6 +138,8 @@ class Client final : public rules::GameClient {
  private:
   void poll(const Handlers& handlers);
   std::optional<std::string> readLine();
+  /// The line of the players info that is about to leave; empty when it tells nothing new.
+  std::string makePlayersInfo();
   bool isOverdue() const;
   void handOver(const Recipient& recipient);
 
@@ -129,6 +150,11 @@ class Client final : public rules::GameClient {
   std::shared_ptr<const Json> player_data_;
   std::string gameName_;
   bool hasBeenInGame_ = false;
+
+  std::size_t playerEntryBytes_ = 0;
+  /// The newest players info, until its line is made.
+  std::optional<rules::PlayersInfo> playersInfo_;
+  std::size_t lastPlayersInfoHash_ = 0;
 
   std::optional<LineChannel> channel_;
   std::deque<Json> standAloneQueue_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "gs/net/line_channel.h"
 #include "gs/protocol/codec.h"
 #include "gs/protocol/constants.h"
 #include "gs/server/client.h"
@@ -46,6 +47,12 @@ bool isListed(const Game_nevix& game, const msg::GetGames& filter, const std::st
          passes(filter.players_max, game.getPlayersMax()) && passes(filter.game_tag, game.getTag());
 }
 
+/// A list names no more of a game's clients than it has seats, so that onlookers cannot make it long.
+std::vector<rules::PlayerInfoEntry> firstEntries(const std::vector<rules::PlayerInfoEntry>& entries) {
+  const std::size_t listed = std::min(entries.size(), rules::kSeats.size());
+  return {entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(listed)};
+}
+
 msg::GameListEntry listEntry(const Game_nevix& game) {
   return {
       .id = game.getId(),
@@ -54,7 +61,7 @@ msg::GameListEntry listEntry(const Game_nevix& game) {
       .state = std::string(statusName(game.getState())),
       .players_max = game.getPlayersMax(),
       .tag = game.getTag(),
-      .playersInfo = game.getPlayersInfo(),
+      .playersInfo = firstEntries(game.getPlayersInfo()),
   };
 }
 
@@ -93,7 +100,8 @@ void cancelGame(Game_nevix& game) {
 
 }  // namespace
 
-HostedGames::HostedGames(EventLoop& loop, Random random) : loop_(loop), random_(random) {}
+HostedGames::HostedGames(EventLoop& loop, Random random, std::size_t openGamesPerAddress)
+    : loop_(loop), random_(random), openGamesPerAddress_(openGamesPerAddress) {}
 
 const rules::RulesData* HostedGames::rulesFor(const std::string& gameName) const {
   return gameName == kGameKey ? &rules_ : nullptr;
@@ -103,25 +111,28 @@ void HostedGames::handle(Client& creator, const msg::CreateGame& request) {
   const rules::RulesData* rules = rulesFor(creator.getGameName());
   if (!rules) return;
   remove(creator);
+  const std::string& address = creator.getPeerAddress();
+  // The players behind one router share its address; a crowd from a few addresses cannot fill the list.
+  if (!address.empty() && openGamesOf(address) >= openGamesPerAddress_)
+    return creator.send(encodeServerMessage(msg::GameCancel{}));
   creator.noteEnteredGame();
   auto game = std::make_unique<Game>(loop_, *rules, optionsFrom(request.params, random_.next()), creator);
   creator.send(encodeServerMessage(msg::GameCreate{game->getId()}));
   Subscriptions subscriptions = follow(*game);
-  games_.push_back({std::move(game), std::move(subscriptions)});
+  games_.push_back({std::move(game), std::move(subscriptions), address});
 }
 
 void HostedGames::handle(Client& client, const msg::JoinGame& request) {
   Game* game = getGame(request.game_id);
   if (!game || game == getPlayerGame(client) || game->getPlayers().size() >= kMaxClientsPerGame) return;
-  client.countSeatingRequest();
   remove(client);
   game->addPlayer(client);
+  client.countSeatingRequest(playersInfoFanOut(game));
 }
 
 void HostedGames::handle(Client& client, const msg::RejoinGame& request) {
   Game* game = getGame(request.game_id);
   if (!game || game == getPlayerGame(client)) return;
-  client.countSeatingRequest();
   remove(client);
 
   rules::GameClient* replaced = nullptr;
@@ -129,11 +140,12 @@ void HostedGames::handle(Client& client, const msg::RejoinGame& request) {
   if (game->rejoinPlayer(client, request.old_client_id) == rules::RejoinResult::SeatTaken)
     client.send(encodeServerMessage(msg::GameCancel{msg::GameCancel::Reason::SeatTaken}));
   if (client.isInGame()) client.noteEnteredGame();
+  client.countSeatingRequest(playersInfoFanOut(game));
   if (replaced) ClientReplaced.emit(&connectionOf(replaced));
 }
 
 void HostedGames::handle(Client& client, const msg::LeaveGame& /*request*/) {
-  if (client.isInGame()) client.countSeatingRequest();
+  if (client.isInGame()) client.countSeatingRequest(playersInfoFanOut(getPlayerGame(client)));
   remove(client);
 }
 
@@ -150,8 +162,9 @@ void HostedGames::handle(Client& client, const msg::FinishGame& request) {
 }
 
 void HostedGames::handle(Client& client, const rules::SeatMessage& request) {
-  client.countSeatingRequest();
-  if (Game* game = getPlayerGame(client)) game->setPlayerLocation(client, request);
+  Game* game = getPlayerGame(client);
+  if (game) game->setPlayerLocation(client, request);
+  client.countSeatingRequest(playersInfoFanOut(game));
 }
 
 void HostedGames::handle(Client& client, const rules::TurnData& move) {
@@ -167,11 +180,52 @@ void HostedGames::handle(Client& client, const msg::GameMsg& line) {
 }
 
 void HostedGames::handle(Client& client, const msg::GetGames& filter) {
-  msg::GameList list;
+  if (client.isStandAlone()) return client.send(encodeServerMessage(listFor(client, filter)));
+  const std::string& line = writeList(client, filter);
+  client.countAnswer(line.size());
+  client.sendWritten(line);
+}
+
+msg::GameList HostedGames::listFor(const Client& asker, const msg::GetGames& filter) const {
+  // Each address's oldest game first, then each one's second and so on, so that where the list is cut to
+  // fit its line, a crowd from a few addresses cannot push out the game of anyone else.
+  std::vector<std::pair<std::size_t, const Game*>> ranked;
+  std::map<std::string_view, std::size_t> listedFrom;
   for (const Hosted& hosted : games_) {
-    if (isListed(*hosted.game, filter, client.getGameName())) list.games.push_back(listEntry(*hosted.game));
+    if (isListed(*hosted.game, filter, asker.getGameName()))
+      ranked.emplace_back(listedFrom[hosted.address]++, hosted.game.get());
   }
-  client.send(encodeServerMessage(list));
+  std::ranges::stable_sort(ranked, {}, &std::pair<std::size_t, const Game*>::first);
+  msg::GameList list;
+  for (const auto& [rank, game] : ranked) list.games.push_back(listEntry(*game));
+  return list;
+}
+
+const std::string& HostedGames::writeList(const Client& asker, const msg::GetGames& filter) {
+  const std::string key =
+      dumpJson(Json::array({asker.getGameName(), filter.game_state.value_or(""),
+                            filter.players_max.value_or(-1), filter.game_tag.value_or(""),
+                            filter.game_state.has_value(), filter.game_tag.has_value(), filter.matchesNone}));
+  const Millis now = loop_.now();
+  const auto written = writtenLists_.find(key);
+  if (written != writtenLists_.end() && now < written->second.at + kPollPeriod) return written->second.line;
+  std::erase_if(writtenLists_, [now](const auto& entry) { return now >= entry.second.at + kPollPeriod; });
+  WrittenList& list = writtenLists_[key];
+  list = {now, dumpJson(encodeServerMessage(listFor(asker, filter)))};
+  return list.line;
+}
+
+std::size_t HostedGames::playersInfoFanOut(const Game* game) {
+  if (!game) return 0;
+  std::size_t entries = 0;
+  for (rules::GameClient* player : game->getPlayers()) entries += connectionOf(player).playerEntryBytes();
+  return entries * game->getPlayers().size();
+}
+
+std::size_t HostedGames::openGamesOf(const std::string& address) const {
+  return static_cast<std::size_t>(std::ranges::count_if(games_, [&](const Hosted& hosted) {
+    return hosted.address == address && hosted.game->getState() == rules::GameStatus::Open;
+  }));
 }
 
 bool HostedGames::isSeatedInRunningGame(const Client& client) const {

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,8 @@ class HostedGames {
   /// The engine does not count who joins. This leaves room for onlookers and bounds the players info.
   static constexpr std::size_t kMaxClientsPerGame = 32;
 
-  HostedGames(EventLoop& loop, Random random);
+  /// An address may hold no more than `openGamesPerAddress` games that are open at once.
+  HostedGames(EventLoop& loop, Random random, std::size_t openGamesPerAddress = 8);
 
   Signal<> GameStart;
   Signal<> GameClose;
@@ -61,18 +63,34 @@ class HostedGames {
   struct Hosted {
     std::unique_ptr<Game> game;
     Subscriptions subscriptions;
+    /// The creator's.
+    std::string address;
+  };
+  /// A game list as it was written, for every asker of the same filter within a poll.
+  struct WrittenList {
+    Millis at;
+    std::string line;
   };
 
   Subscriptions follow(Game& game);
   Game* getGame(const std::string& gameId) const;
   Game* getPlayerGame(const Client& client) const;
   Game* getOwnGame(const Client& client, const std::string& gameId) const;
+  /// What the players info that a change makes takes, written to each of the game's members.
+  static std::size_t playersInfoFanOut(const Game* game);
+  std::size_t openGamesOf(const std::string& address) const;
+  msg::GameList listFor(const Client& asker, const msg::GetGames& filter) const;
+  /// Written once for all who ask with the same filter within a poll.
+  const std::string& writeList(const Client& asker, const msg::GetGames& filter);
 
   EventLoop& loop_;
   Random random_;
   rules::RulesData rules_ = rules::consts_nevix();
   /// Oldest first, so that the order of a game list does not depend on the random ids.
   std::vector<Hosted> games_;
+  std::size_t openGamesPerAddress_;
+  /// By the asker's game key and the filter.
+  std::map<std::string, WrittenList> writtenLists_;
 };
 
 }  // namespace velmora::gs

@@ -36,7 +36,7 @@ VarkonGS::VarkonGS(Environment environment, std::string connectionKey, Random ra
     : environment_(std::move(environment)),
       connection_key_(std::move(connectionKey)),
       limits_(limits),
-      games_(environment_.loop, random),
+      games_(environment_.loop, random, limits_.openGamesPerAddress),
       queue_timer_(environment_.loop.every(kCleanUpPeriod, [this] { games_.dropClosed(); })) {
   subscriptions_.push_back(games_.ClientReplaced.on([this](Client* client) { drop(*client); }));
 }

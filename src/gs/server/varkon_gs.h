@@ -38,6 +38,10 @@ struct ServerLimits {
   std::size_t sendRoomInAll = 64 * kMaxLineBytes;
   /// Connections still in their handshake may hold only this share of `connectionsInAll`.
   std::size_t handshakesInAll = 1000;
+  /// Games that are open (created, not yet started) at once. A household, a café's or a club's tables
+  /// behind one router set up a few games at the same time; eight leaves room for that, while 160 games
+  /// from three addresses list only 24, and a game list stays far within its line.
+  std::size_t openGamesPerAddress = 8;
 };
 
 /// One of the three `serve` functions sets it going.
