@@ -1201,7 +1201,8 @@ constexpr ServerLimits kHalfMegabyteToSend{.connectionsPerAddress = 64,
                                            .lineRoomPerAddress = 16 * kMaxLineBytes,
                                            .lineRoomInAll = 64 * kMaxLineBytes,
                                            .sendRoomPerAddress = 16 * kMaxLineBytes,
-                                           .sendRoomInAll = 512 * kKiB};
+                                           .sendRoomInAll = 512 * kKiB,
+                                           .openGamesPerAddress = 20};
 
 /// Twenty open games, whose list is long, and Ann and Bob seated in a running one. Strangers, each from an
 /// address of its own, wait in the open games, where no lobby chat reaches them; only the lobby's listeners
