@@ -170,6 +170,29 @@ int Text::missingGlyphs() const {
   return alive() ? typesetterOf(*this).missingGlyphs(blockOf(*this)) : 0;
 }
 
+namespace {
+
+/// In the text's own coordinates, which run from its centre.
+std::optional<Rect> ownInk(const Text& text) {
+  if (!text.alive()) return std::nullopt;
+  const Rect ink = typesetterOf(text).ink(blockOf(text));
+  if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
+  const Size size = text.size();
+  return Rect{ink.left - size.width / 2, ink.top - size.height / 2, ink.width, ink.height};
+}
+
+}  // namespace
+
+Rect Text::inkBounds() const {
+  const std::optional<Rect> ink = ownInk(*this);
+  return ink ? element()->placement().toParent.apply(*ink) : Rect();
+}
+
+Rect Text::screenInk() const {
+  const std::optional<Rect> ink = ownInk(*this);
+  return ink ? element()->toScreen().apply(*ink) : Rect();
+}
+
 std::vector<std::string> Text::lines() const {
   return alive() ? typesetterOf(*this).lines(blockOf(*this)) : std::vector<std::string>{};
 }

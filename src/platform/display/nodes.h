@@ -59,6 +59,10 @@ class Text : public Handle<Text> {
   std::size_t nextIndex(std::size_t byteIndex) const;
   /// How many characters no installed font can draw.
   int missingGlyphs() const;
+  /// The box round the glyphs themselves, which may reach beyond the node's box, in the parent's
+  /// coordinates like `bounds`; on the screen like `screenBounds`. Empty for a text that draws nothing.
+  Rect inkBounds() const;
+  Rect screenInk() const;
   /// The text of each line, as it wraps.
   std::vector<std::string> lines() const;
   /// The family of the font that draws the character at the byte.
