@@ -8,6 +8,7 @@
 #include "game/board/follow.h"
 #include "game/board/sea_routes.h"
 #include "platform/display/affine.h"
+#include "platform/display/bitmaps.h"
 #include "platform/display/metrics.h"
 #include "platform/system/folders.h"
 #include "staged_turn.h"
@@ -194,6 +195,30 @@ TEST_F(TopBar, ThePriceListStripesEachRowByItsGoodsPosition) {
   }
 }
 
+/// The part of each head's picture that is not clear, as shares of its frame of the sheet.
+Rect headInkShare(const Path& resources, Kind kind) {
+  static const std::optional<platform::Bitmap> sheet = platform::loadBitmap(resources / "parts/manHead.png");
+  if (!sheet) return {0, 0, 1, 1};
+  const int side = sheet->height;
+  const int first = side * (number(kind) - 1);
+  int left = side;
+  int right = -1;
+  int top = side;
+  int bottom = -1;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      // Nearly clear pixels at the edge of the face do not count as drawn.
+      if ((sheet->pixels[static_cast<std::size_t>(y * sheet->width + first + x)] >> 24) <= 40) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  return {static_cast<double>(left) / side, static_cast<double>(top) / side,
+          static_cast<double>(right - left) / side, static_cast<double>(bottom - top) / side};
+}
+
 class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
  protected:
   explicit CardFace(std::string nickname = "Tester") : StagedTurn(GetParam(), std::move(nickname)) {}
@@ -205,13 +230,26 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     const platform::Text text = platform::asText(driver.find(query));
     return pixels(text.style().size * text.screenBounds().height / text.size().height);
   }
+  /// How tall its letters or digits are drawn, in window pixels.
+  double inkPixels(std::string_view query) const {
+    return pixels(platform::asText(driver.find(query)).screenInk().height);
+  }
+  /// What a head draws on the screen.
+  Rect headInk(const std::string& card, Kind kind) {
+    const Rect box = driver.find(card + "/" + numbered("head", number(kind))).screenBounds();
+    const Rect share = headInkShare(device.app().consts.resources, kind);
+    return {box.left + share.left * box.width, box.top + share.top * box.height, share.width * box.width,
+            share.height * box.height};
+  }
 
   /// Stages the own card with `gold` and `idle`, the neighbour's in the same state but for a purse of another
-  /// width, and holds the own card's face apart, on the card and readable. Where `likeNeighbour`, its heads
-  /// and counts are also the size of the neighbour's.
+  /// width, and holds what the own card's face draws apart, on the card and readable. Where `likeNeighbour`,
+  /// its gold is also the size of the neighbour's; its heads and counts always are.
   void expectReadable(int gold, const rules::WorkerCounts& idle, bool likeNeighbour = true) {
     records[kOwn].gold() = gold;
     records[kOwn].idle = idle;
+    // A good whose count, a 7, has no curve to reach above or below the others' digits.
+    records[kOwn].stock[GP::WOOL] = 7;
     records[kNeighbour].gold() = 57;
     records[kNeighbour].idle = idle;
     stage(TurnStep::Bidding);
@@ -220,10 +258,14 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     struct Box {
       std::string name;
       Rect area;
+      /// Of the heads' row, which keeps clear of the frame.
+      bool inRow = false;
+    };
+    const auto inkOf = [&](const std::string& node) {
+      return platform::asText(driver.find("card2/" + node)).screenInk();
     };
     // The goods below hold their places whatever the heads need.
-    std::vector<Box> boxes{{"count1", driver.find("card2/count1").screenBounds()},
-                           {"playerName", driver.find("card2/playerName").screenBounds()}};
+    std::vector<Box> boxes{{"count1", inkOf("count1"), true}, {"playerName", inkOf("playerName")}};
     for (const GP position : rules::kPositions)
       if (position != GP::VP) {
         const std::string icon = numbered("icon", number(position));
@@ -233,25 +275,29 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     std::vector<std::string> counts;
     for (const Kind kind : rules::kWorkerKinds) {
       const std::string head = numbered("head", number(kind));
-      if (idle[kind] > 0) heads.push_back(head);
+      if (idle[kind] > 0) {
+        heads.push_back(head);
+        boxes.push_back({head, headInk("card2", kind), true});
+      }
       const std::string count = numbered("idle", number(kind));
-      if (idle[kind] > 1) counts.push_back(count);
+      if (idle[kind] > 1) {
+        counts.push_back(count);
+        boxes.push_back({count, inkOf(count), true});
+      }
     }
-    for (const std::string& node : heads)
-      boxes.push_back({node, driver.find("card2/" + node).screenBounds()});
-    for (const std::string& node : counts)
-      boxes.push_back({node, driver.find("card2/" + node).screenBounds()});
-    // The card's pictures are framed 7 of their 148 pixels wide, and nothing may cross the frame.
+    // The card's pictures are framed 7 of their 148 pixels wide, and nothing may cross the frame; the
+    // heads' row also keeps 2 pixels clear of it.
     const Rect card = driver.find("card2/picture").screenBounds();
     const double frame = card.width * 7 / 148;
+    const double clear = 2 / pixels(1);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box& first = boxes[i];
       const Rect& area = first.area;
-      // The line of the player's name stands higher than its letters.
-      EXPECT_TRUE(area.left >= card.left + frame && area.right() <= card.right() - frame &&
-                  (area.top >= card.top + frame || first.name == "playerName"))
+      const double margin = frame + (first.inRow ? clear : 0);
+      EXPECT_TRUE(area.left >= card.left + margin && area.right() <= card.right() - margin &&
+                  area.top >= card.top + frame)
           << what << ": " << first.name << " on the frame";
-      // Not even a count reaches into its own head; boxes that touch may cross by a rounding error.
+      // Not even a count reaches into its own head's face; what touches may cross by a rounding error.
       constexpr double kRounding = 1e-6;
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const Rect overlap = platform::intersect(first.area, boxes[j].area).value_or(Rect{});
@@ -267,19 +313,18 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     for (const std::string& head : heads) {
       const double side = pixels(driver.find("card2/" + head).screenBounds().width);
       EXPECT_DOUBLE_EQ(side, pixels(driver.find("card2/" + heads.front()).screenBounds().width)) << what;
-      if (likeNeighbour) {
-        EXPECT_DOUBLE_EQ(side, pixels(driver.find("card4/" + head).screenBounds().width)) << what;
-      }
+      EXPECT_NEAR(side, pixels(driver.find("card4/" + head).screenBounds().width), 1e-9) << what;
       // The smallest window in question, with every worker idle in two digits, still leaves them this large.
       EXPECT_GE(side, 18) << what << ": " << head;
     }
+    // The idle counts are drawn at least as tall as the goods' counts, and never below 10 pixels.
+    const double goods = inkPixels("card2/count9");
     for (const std::string& count : counts) {
       const double size = fontPixels("card2/" + count);
       EXPECT_DOUBLE_EQ(size, fontPixels("card2/" + counts.front())) << what;
-      if (likeNeighbour) {
-        EXPECT_DOUBLE_EQ(size, fontPixels("card4/" + count)) << what;
-      }
-      EXPECT_GE(size, 11) << what << ": " << count;
+      EXPECT_DOUBLE_EQ(size, fontPixels("card4/" + count)) << what;
+      EXPECT_GE(inkPixels("card2/" + count), goods - 1e-6) << what << ": " << count;
+      EXPECT_GE(inkPixels("card2/" + count), 10) << what << ": " << count;
     }
   }
 };
@@ -298,23 +343,38 @@ TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
   }
 }
 
+TEST_P(CardFace, SetsTheCountsOfAFewIdleKindsAtTheirFullSizeWithTheHeads) {
+  expectReadable(22, {{2, 0, 0, 3}});
+  EXPECT_NEAR(pixels(driver.find("card2/head1").screenBounds().width), pixels(24), 1e-9);
+}
+
 /// The longest nickname the game accepts.
 class LongName : public CardFace {
  protected:
   LongName() : CardFace("Konstantinopolis") {}
 };
 
-TEST_P(LongName, KeepsItsSizeAndMovesTheGoldToTheHeadsWhereItMust) {
+TEST_P(LongName, KeepsItsSizeAndTheHeadsTheirsAndIsCutShortWhereTheGoldCannotComeDown) {
   struct Case {
     int gold;
     rules::WorkerCounts idle;
   };
-  for (const auto& [gold, idle] : {Case{7, {{1, 0, 0, 1}}}, Case{-999, {{2, 1, 2, 0}}},
-                                   Case{-9999, {{2, 0, 0, 3}}}, Case{104, {{1, 1, 1, 1}}}}) {
+  for (const auto& [gold, idle] :
+       {Case{7, {{1, 0, 0, 1}}}, Case{-999, {{2, 1, 2, 0}}}, Case{-9999, {{2, 0, 0, 3}}},
+        Case{104, {{1, 1, 1, 1}}}, Case{57, {{2, 1, 2, 1}}}, Case{999, {{12, 10, 11, 99}}}}) {
     expectReadable(gold, idle, false);
     // Capitals as tall as the gold's digits, or nearly.
     EXPECT_GE(fontPixels("card2/playerName"), 0.85 * fontPixels("card2/count1")) << gold;
+    const std::string name = driver.textOf("card2/playerName");
+    EXPECT_TRUE(
+        name == "Konstantinopolis" ||
+        (name.ends_with("\u2026") &&
+         std::string_view("Konstantinopolis").starts_with(std::string_view(name).substr(0, name.size() - 3))))
+        << gold << ": " << name;
   }
+  // Where the heads have room for the gold, it comes down to them and the name is whole.
+  expectReadable(7, {{1, 0, 0, 1}}, false);
+  EXPECT_EQ(driver.textOf("card2/playerName"), "Konstantinopolis");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongName, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}),
@@ -357,6 +417,13 @@ TEST_P(Plaque, KeepsTheVictoryPointsClearOfTheCityNameOnEveryCard) {
       // Their boxes hold the letters' side bearings, so that boxes that only touch leave a gap between them.
       EXPECT_LE(count.right(), name.left) << card << " at " << vp;
       EXPECT_TRUE(name.left >= face.left && name.right() <= face.right()) << card << " at " << vp;
+      // A name is set below its full size only where it fills the plaque right of the points, up to 6
+      // within the plaque's end or to the token on the first player's card.
+      const platform::Text cityName = platform::asText(driver.find(card + "/cityName"));
+      if (seat != Seat{6} && cityName.style().size < 17) {
+        const double room = driver.find(card + "/plaque").screenBounds().right() - 6 - (count.right() + 4);
+        EXPECT_GE(cityName.screenInk().width, room - 1) << card << " at " << vp;
+      }
     }
     // Nor does the first player's token cover the name of its holder's city.
     const Rect token = driver.find("card6/fptIcon").screenBounds();

@@ -1,5 +1,6 @@
 #include "game/board/city_card.h"
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,8 @@ constexpr Size kPlaque{CityCard::kSide - 8, 22};
 constexpr Color kPlaqueColor = theme::darkerBlueColor.withAlpha(0.9);
 /// The city's name keeps this far within the plaque's rounded ends.
 constexpr double kPlaqueInset = 6;
-/// The first player's token sits on the plaque's right end, and the city's name keeps left of it.
+constexpr double kPlaqueRight = kPlaque.width / 2 - kPlaqueInset;
+/// The first player's token sits on the plaque's right end, and its holder's name keeps left of it.
 constexpr double kCityNameRight = CityCard::kTokenPlace.x - CityCard::kTokenSide / 2 - 2;
 constexpr double kCityNameSize = 17;
 /// Where the victory points begin, just right of their laurel.
@@ -26,7 +28,8 @@ constexpr double kVPWidth = 42;
 constexpr double kNameRowY = -55;
 /// The player's name keeps this far from the gold, and from the card's edge.
 constexpr double kNameGap = 4;
-/// A player's name is not set smaller than this beside the gold; a longer one takes the whole row.
+/// A player's name is not set smaller than this beside the gold; a longer one takes the whole row where
+/// the heads lose nothing by the gold coming down among them, and is cut short otherwise.
 constexpr double kNameSmallest = 15;
 constexpr double kGoldIconX = -55;
 constexpr double kGoldCountX = -42;
@@ -34,15 +37,42 @@ constexpr double kIconSide = 22;
 constexpr double kVPSide = 28;
 constexpr Point kLaurel{-72, kPlaqueY};
 constexpr double kHeadSide = 24;
-/// One size for every idle count, whatever its digits: large enough to read beside the smallest head.
-constexpr double kIdleCountSize = 12;
+/// Every count on the card, the idle workers' too, is set at this size, whatever its digits.
+constexpr double kCountSize = 15;
+/// Between a head's face and its count, and between one count and the next face: as far as room allows,
+/// and as near as a crowded row needs before its heads become smaller.
+constexpr CityCard::HeadGaps kRoomyGaps{.toCount = 1, .betweenKinds = 2.5};
+constexpr CityCard::HeadGaps kTightGaps{.toCount = 0.5, .betweenKinds = 1.5};
 /// A count stands a little lower than its head's centre, beside the chin.
 constexpr double kBadgeDrop = 3.5;
 constexpr double kHeadsY = -27.5;
 /// The card's pictures are framed this wide, and nothing is drawn across the frame.
 constexpr double kFrame = 7;
 constexpr double kInside = CityCard::kSide / 2 - kFrame;
+/// What the heads' row draws keeps this far from the frame.
+constexpr double kFrameClear = 2.25;
 constexpr double kAbsentAlpha = 0.35;
+
+/// How much of its width each head's picture leaves clear on its left and on its right. The row is laid
+/// out by what shows, so that a count may stand in that clear margin, never on the face.
+struct HeadMargins {
+  double left;
+  double right;
+};
+
+HeadMargins headMargins(Kind kind) {
+  switch (kind) {
+    case Kind::BUILDER: return {0.15, 0.15};
+    case Kind::FARMER: return {0.05, 0.05};
+    case Kind::SEAMAN: return {0.125, 0.125};
+    case Kind::PIRATE: break;
+  }
+  return {0.075, 0.1};
+}
+
+double headInk(Kind kind) {
+  return 1 - headMargins(kind).left - headMargins(kind).right;
+}
 
 /// Each row's raw good, then its five colours.
 constexpr std::array<std::array<GP, 6>, 2> kGoodsRows{
@@ -124,33 +154,42 @@ ui::LabelOptions CityCard::nameStyle(double width) {
   return {.size = 21, .width = width};
 }
 
-/// The text on one line, centred on the card while it keeps between `left` and `right`, else centred between
-/// them, and made smaller where it must.
+/// The text on one line, centred on the card while what it draws keeps between `left` and `right`, else
+/// centred between them, and made smaller only where it does not fit between them at its size.
 void CityCard::fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
                           double right, double y) const {
   style.width = 0;
   ui::setLabel(display_.kit, label, text, style);
-  const double half = std::min(-left, right);
-  if (label.width() / 2 <= half) {
-    style.width = 2 * half;
+  label.at(0, y);
+  const double room = right - left;
+  // A text's width grows with its size, so one step nearly always fits; the next catch rounding.
+  const double full = style.size;
+  for (double width = label.inkBounds().width; width > room && style.size > full / 4;
+       width = label.inkBounds().width) {
+    style.size = std::min(style.size * room / width, style.size - 0.05);
     ui::setLabel(display_.kit, label, text, style);
-    label.at(0, y);
-    return;
   }
-  style.width = right - left;
-  ui::setLabel(display_.kit, label, text, style);
-  label.at((left + right) / 2, y);
+  const Rect drawn = label.inkBounds();
+  if (drawn.left >= left && drawn.right() <= right) return;
+  label.at((left + right) / 2 - drawn.centre().x, y);
 }
 
-/// The city's name beside the victory points, never running into them.
+/// The city's name beside the victory points, never running into them, and clear of the first player's
+/// token where it rests.
 void CityCard::layOutPlaque() const {
   const Text& vp = productLine_[GP::VP].count.label();
   const double left = vp && vp.visible() ? vp.bounds().right() + kNameGap : kPlaqueInset - kPlaque.width / 2;
-  fitBetween(cityName_, display_.cityName(seat_), cityNameStyle(0), left, kCityNameRight, kPlaqueY);
+  fitBetween(cityName_, display_.cityName(seat_), cityNameStyle(0), left,
+             holdsToken_ ? kCityNameRight : kPlaqueRight, kPlaqueY);
 }
 
-/// The player's name beside the gold while it keeps a readable size there, else across the whole row with
-/// the gold on the heads' row.
+void CityCard::holdToken(bool holds) const {
+  if (std::exchange(holdsToken_, holds) != holds) layOutPlaque();
+}
+
+/// The player's name beside the gold while it keeps a readable size there. A longer name takes the whole
+/// row where the gold can come down to the heads' row without making the heads smaller; elsewhere it keeps
+/// its readable size beside the gold and is cut short.
 void CityCard::layOutName() const {
   const Text& name = playerName_.label();
   const Cell& gold = productLine_[GP::GOLD];
@@ -159,15 +198,42 @@ void CityCard::layOutName() const {
   const double left = gold.count.label().bounds().right() + kNameGap;
   ui::LabelOptions style = nameStyle(0);
   ui::setLabel(display_.kit, name, handle_, style);
-  goldWithHeads_ = name.width() * kNameSmallest / style.size > kInside - left;
-  if (!goldWithHeads_) {
+  const bool fitsBeside = name.width() * kNameSmallest / style.size <= kInside - left;
+  goldWithHeads_ = false;
+  if (fitsBeside) {
     fitBetween(name, handle_, style, left, kInside, kNameRowY);
     return;
   }
   // Hard by the frame, so as to leave the heads what room there is.
   gold.icon.at(-kInside + kIconSide / 2, kHeadsY);
   gold.count.label().at(-kInside + kIconSide + kGoldCountX - kGoldIconX - kIconSide / 2, kHeadsY);
-  fitBetween(name, handle_, style, -kInside, kInside, kNameRowY);
+  goldWithHeads_ = fitHeads(headsFromGold()).scale >= fitHeads(-kInside + kFrameClear).scale;
+  if (goldWithHeads_) {
+    fitBetween(name, handle_, style, -kInside, kInside, kNameRowY);
+    return;
+  }
+  gold.icon.at(kGoldIconX, kNameRowY);
+  gold.count.label().at(kGoldCountX, kNameRowY);
+  setNameBeside(left);
+}
+
+double CityCard::headsFromGold() const {
+  return productLine_[GP::GOLD].count.label().inkBounds().right() + kRoomyGaps.betweenKinds;
+}
+
+/// At the least readable size, with as much of the name as fits and an ellipsis after it.
+void CityCard::setNameBeside(double left) const {
+  const Text& name = playerName_.label();
+  ui::LabelOptions style = nameStyle(0);
+  style.size = kNameSmallest;
+  std::string kept = handle_;
+  ui::setLabel(display_.kit, name, kept, style);
+  name.at(0, kNameRowY);
+  while (name.inkBounds().width > kInside - left && !kept.empty()) {
+    kept.resize(name.previousIndex(kept.size()));
+    ui::setLabel(display_.kit, name, kept + "\u2026", style);
+  }
+  name.at((left + kInside) / 2 - name.inkBounds().centre().x, kNameRowY);
 }
 
 void CityCard::drawSeatedFace() {
@@ -203,7 +269,7 @@ void CityCard::addGoods() {
   Point place = kFirstGood;
   for (const auto& row : kGoodsRows) {
     for (const GP good : row) {
-      addCount(good, place, kIconSide, place + kToCount, digits(15, kIconSide - 2));
+      addCount(good, place, kIconSide, place + kToCount, digits(kCountSize, kIconSide - 2));
       place.x += kIconSide;
     }
     place = {kFirstGood.x, place.y + kRowPitch};
@@ -215,36 +281,68 @@ void CityCard::addHeads() {
     pplGrid_[kind] = {
         display_.icon(face_, "manHead", number(kind), kHeadSide).named(numbered("head", number(kind))),
         Counter(display_, face_, numbered("idle", number(kind)), {},
-                digits(kIdleCountSize, 0, theme::fgColor, Align::Left))};
+                digits(kCountSize, 0, theme::fgColor, Align::Left))};
   }
 }
 
-/// One row across the card, builder first: the heads that show, each with its count to its right. While
-/// the row fits at full size it takes that, else the largest size that fits; the counts keep one size. Where
-/// the gold has come down to this row, the heads take the room right of it.
-void CityCard::layOutHeads() const {
-  constexpr double kGap = 1;
-  const double from =
-      goldWithHeads_ ? productLine_[GP::GOLD].count.label().bounds().right() + kGap : -kInside;
-
-  std::vector<Kind> shown;
+CityCard::HeadsFit CityCard::fitHeads(double from) const {
+  double faces = 0;
+  double counts = 0;
+  double kinds = 0;
+  double numbered = 0;
   for (const Kind kind : rules::kWorkerKinds) {
-    if (idle_[kind] > 0) shown.push_back(kind);
+    if (idle_[kind] == 0) continue;
+    faces += kHeadSide * headInk(kind);
+    kinds += 1;
+    if (idle_[kind] > 1) {
+      counts += pplGrid_[kind].count.label().inkBounds().width;
+      numbered += 1;
+    }
   }
-  const auto badgeOf = [&](Kind kind) { return idle_[kind] > 1 ? pplGrid_[kind].count.label().width() : 0; };
-  double badges = 0;
-  for (const Kind kind : shown) badges += badgeOf(kind);
-  const double gaps = kGap * static_cast<double>(std::max<std::size_t>(shown.size(), 1) - 1);
-  const double heads = kHeadSide * static_cast<double>(shown.size());
-  const double scale = shown.empty() ? 1 : std::min(1.0, (kInside - from - badges - gaps) / heads);
+  if (kinds == 0) return {1, kRoomyGaps};
+  const double room = kInside - kFrameClear - from;
+  const auto gapsOf = [&](const HeadGaps& gaps) {
+    return numbered * gaps.toCount + (kinds - 1) * gaps.betweenKinds;
+  };
+  const double roomy = gapsOf(kRoomyGaps);
+  const double tight = gapsOf(kTightGaps);
+  if (room >= faces + counts + roomy) return {1, kRoomyGaps};
+  if (room < faces + counts + tight) return {std::max(0.0, (room - counts - tight) / faces), kTightGaps};
+  const double share = (room - faces - counts - tight) / (roomy - tight);
+  return {1,
+          {.toCount = std::lerp(kTightGaps.toCount, kRoomyGaps.toCount, share),
+           .betweenKinds = std::lerp(kTightGaps.betweenKinds, kRoomyGaps.betweenKinds, share)}};
+}
 
-  double left = (from + kInside - (heads * scale + badges + gaps)) / 2;
-  for (const Kind kind : shown) {
+/// One row across the card, builder first: the heads that show, each with its count to its right, laid out
+/// by what they draw. While the row fits at full size it takes that, else the gaps close and then the heads
+/// take the largest size that fits; the counts keep their size. Where the gold has come down to this row,
+/// the heads take the room right of it.
+void CityCard::layOutHeads() const {
+  const double from = goldWithHeads_ ? headsFromGold() : -kInside + kFrameClear;
+  const auto [scale, gaps] = fitHeads(from);
+  const double head = kHeadSide * scale;
+
+  double width = -gaps.betweenKinds;
+  for (const Kind kind : rules::kWorkerKinds) {
+    if (idle_[kind] == 0) continue;
+    width += head * headInk(kind) + gaps.betweenKinds;
+    if (idle_[kind] > 1) width += gaps.toCount + pplGrid_[kind].count.label().inkBounds().width;
+  }
+  double left = (from + kInside - kFrameClear - std::max(width, 0.0)) / 2;
+  for (const Kind kind : rules::kWorkerKinds) {
+    if (idle_[kind] == 0) continue;
     const Cell& cell = pplGrid_[kind];
-    const double head = kHeadSide * scale;
-    cell.icon.setScale(scale).at(left + head / 2, kHeadsY);
-    cell.count.label().at(left + head, kHeadsY + kBadgeDrop);
-    left += head + badgeOf(kind) + kGap;
+    cell.icon.setScale(scale).at(left - head * headMargins(kind).left + head / 2, kHeadsY);
+    left += head * headInk(kind);
+    if (idle_[kind] > 1) {
+      const Text& count = cell.count.label();
+      count.at(0, kHeadsY + kBadgeDrop);
+      const double inkFromPlace = count.inkBounds().left;
+      count.at(left + gaps.toCount - inkFromPlace, kHeadsY + kBadgeDrop);
+      left += gaps.toCount + count.inkBounds().width;
+    }
+    left += gaps.betweenKinds;
   }
 }
 
@@ -280,6 +378,7 @@ void CityCard::showIdleWorkers(const rules::WorkerCounts& idle) {
     pplGrid_[kind].icon.setVisible(idle[kind] > 0);
     pplGrid_[kind].count.setFrom(2, idle[kind]);
   }
+  layOutName();
   layOutHeads();
 }
 

@@ -9,6 +9,14 @@ namespace velmora::game {
 class CityCard {
  public:
   static constexpr double kSide = rules::kCityCardSide;
+  struct HeadGaps {
+    double toCount;
+    double betweenKinds;
+  };
+  struct HeadsFit {
+    double scale;
+    HeadGaps gaps;
+  };
   static constexpr double kTokenSide = 48;
   /// The first player's token, on the plaque's right end and far enough within the card that it leaves the
   /// next card's laurel free.
@@ -31,6 +39,8 @@ class CityCard {
   void showButton(const std::string& key, Callback onRelease);
   void removeButton();
 
+  /// Whether the first player's token rests on this card's plaque, where the city's name must leave it room.
+  void holdToken(bool holds) const;
   void showStock(const rules::Stock& stock) const;
   void showIdleWorkers(const rules::WorkerCounts& idle);
   /// On the screen.
@@ -50,11 +60,17 @@ class CityCard {
                   double right, double y) const;
   void layOutPlaque() const;
   void layOutName() const;
+  void setNameBeside(double left) const;
   void drawSeatedFace();
   void addCount(GP position, Point icon, double side, Point count, const ui::LabelOptions& style);
   void addPurse();
   void addGoods();
   void addHeads();
+  /// How large the heads can be, from 0 to 1 of their full size, in the row from `from` to the card's right,
+  /// and how far apart they and their counts stand.
+  HeadsFit fitHeads(double from) const;
+  /// Where the heads' row begins when the gold stands at its left end.
+  double headsFromGold() const;
   void layOutHeads() const;
 
   const Display& display_;
@@ -73,6 +89,7 @@ class CityCard {
   rules::WorkerCounts idle_{};
   /// Where a long name leaves no room for the gold beside it, the gold goes to the heads' row.
   mutable bool goldWithHeads_ = false;
+  mutable bool holdsToken_ = false;
 };
 
 }  // namespace velmora::game

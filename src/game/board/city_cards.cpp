@@ -48,6 +48,7 @@ CityCards::CityCards(const Display& display) : display_(display) {
 }
 
 void CityCards::moveFirstPlayerToken(Seat holder) const {
+  for (const Seat seat : rules::kSeats) (*this)[seat].holdToken(seat == holder);
   const Group& card = (*this)[holder].view();
   if (!card) return;
   card.toFront();
@@ -56,6 +57,7 @@ void CityCards::moveFirstPlayerToken(Seat holder) const {
 }
 
 void CityCards::hideFirstPlayerToken() const {
+  for (const CityCard& card : cards_) card.holdToken(false);
   display_.animate(fptIcon_, {.alpha = 0});
 }
 
