@@ -417,6 +417,13 @@ TEST_P(Plaque, KeepsTheVictoryPointsClearOfTheCityNameOnEveryCard) {
       // Their boxes hold the letters' side bearings, so that boxes that only touch leave a gap between them.
       EXPECT_LE(count.right(), name.left) << card << " at " << vp;
       EXPECT_TRUE(name.left >= face.left && name.right() <= face.right()) << card << " at " << vp;
+      // The points and the gold stand level with their icons, in every face.
+      for (const int position : {1, 2}) {
+        const double digits =
+            platform::asText(driver.find(fmt::format("{}/count{}", card, position))).screenInk().centre().y;
+        EXPECT_NEAR(digits, driver.centreOf(fmt::format("{}/icon{}", card, position)).y, 1)
+            << card << " at " << vp << ", position " << position;
+      }
       // A name is set below its full size only where it fills the plaque right of the points, up to 6
       // within the plaque's end or to the token on the first player's card.
       const platform::Text cityName = platform::asText(driver.find(card + "/cityName"));

@@ -100,6 +100,13 @@ ui::LabelOptions digits(double size, double width, Color color = theme::fgColor,
           .embossed = false};
 }
 
+/// Places a count so that its digits, not its line, are centred on `y`: the faces of some languages leave
+/// more room below their digits than above, and would otherwise set them high beside their icon.
+void placeDigits(const Text& count, double x, double y) {
+  count.at(x, y);
+  count.setY(2 * y - count.inkBounds().centre().y);
+}
+
 }  // namespace
 
 CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
@@ -184,7 +191,7 @@ void CityCard::layOutPlaque() const {
 }
 
 void CityCard::holdToken(bool holds) const {
-  if (std::exchange(holdsToken_, holds) != holds) layOutPlaque();
+  if (std::exchange(holdsToken_, holds) != holds && view_) layOutPlaque();
 }
 
 /// The player's name beside the gold while it keeps a readable size there. A longer name takes the whole
@@ -194,7 +201,7 @@ void CityCard::layOutName() const {
   const Text& name = playerName_.label();
   const Cell& gold = productLine_[GP::GOLD];
   gold.icon.at(kGoldIconX, kNameRowY);
-  gold.count.label().at(kGoldCountX, kNameRowY);
+  placeDigits(gold.count.label(), kGoldCountX, kNameRowY);
   const double left = gold.count.label().bounds().right() + kNameGap;
   ui::LabelOptions style = nameStyle(0);
   ui::setLabel(display_.kit, name, handle_, style);
@@ -206,14 +213,14 @@ void CityCard::layOutName() const {
   }
   // Hard by the frame, so as to leave the heads what room there is.
   gold.icon.at(-kInside + kIconSide / 2, kHeadsY);
-  gold.count.label().at(-kInside + kIconSide + kGoldCountX - kGoldIconX - kIconSide / 2, kHeadsY);
+  placeDigits(gold.count.label(), -kInside + kIconSide + kGoldCountX - kGoldIconX - kIconSide / 2, kHeadsY);
   goldWithHeads_ = fitHeads(headsFromGold()).scale >= fitHeads(-kInside + kFrameClear).scale;
   if (goldWithHeads_) {
     fitBetween(name, handle_, style, -kInside, kInside, kNameRowY);
     return;
   }
   gold.icon.at(kGoldIconX, kNameRowY);
-  gold.count.label().at(kGoldCountX, kNameRowY);
+  placeDigits(gold.count.label(), kGoldCountX, kNameRowY);
   setNameBeside(left);
 }
 
@@ -251,6 +258,7 @@ void CityCard::addCount(GP position, Point icon, double side, Point count, const
   productLine_[position] = {
       display_.goodsIcon(face_, position, side).at(icon).named(numbered("icon", number(position))),
       Counter(display_, face_, numbered("count", number(position)), count, style)};
+  placeDigits(productLine_[position].count.label(), count.x, count.y);
 }
 
 void CityCard::addPurse() {
@@ -339,7 +347,7 @@ void CityCard::layOutHeads() const {
       const Text& count = cell.count.label();
       count.at(0, kHeadsY + kBadgeDrop);
       const double inkFromPlace = count.inkBounds().left;
-      count.at(left + gaps.toCount - inkFromPlace, kHeadsY + kBadgeDrop);
+      placeDigits(count, left + gaps.toCount - inkFromPlace, kHeadsY + kBadgeDrop);
       left += gaps.toCount + count.inkBounds().width;
     }
     left += gaps.betweenKinds;
@@ -366,7 +374,10 @@ void CityCard::showStock(const rules::Stock& stock) const {
     if (rules::isGood(position)) cell.icon.setAlpha(stock[position] > 0 ? 1 : kAbsentAlpha);
   }
   // Victory points may fall below zero; only none at all go unsaid.
-  productLine_[GP::VP].count.label().setVisible(stock[GP::VP] != 0);
+  const Text& vp = productLine_[GP::VP].count.label();
+  vp.setVisible(stock[GP::VP] != 0);
+  // A minus sign may come from another face, which stands higher or lower.
+  placeDigits(vp, kVPLeft, kPlaqueY);
   layOutPlaque();
   layOutName();
   layOutHeads();
