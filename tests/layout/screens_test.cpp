@@ -16,9 +16,6 @@ namespace {
 
 /// Faults known and not yet mended, which a line of a fault may match anywhere. To be emptied.
 const std::vector<std::regex> kKnown{
-    // The counts and city names of the city cards.
-    std::regex(R"re(too small: "-?[0-9]+")re"),
-    std::regex(R"re(too small: "(Alexandria|Carthage)")re"),
     // Ships and the chat over the cities' symbols.
     std::regex(R"re(covered: Act1/symbol)re"),
     // Shrunk texts, numbers that open a line, the welcome against its frame.

@@ -46,6 +46,8 @@ constexpr CityCard::HeadGaps kTightGaps{.toCount = 0.5, .betweenKinds = 1.5};
 /// A count stands a little lower than its head's centre, beside the chin.
 constexpr double kBadgeDrop = 3.5;
 constexpr double kHeadsY = -27.5;
+/// Nothing on the card is set smaller than digits of this height: 9.7 pixels in a 1280 x 720 window.
+constexpr double kLeastDigits = 10;
 /// The card's pictures are framed this wide, and nothing is drawn across the frame.
 constexpr double kFrame = 7;
 constexpr double kInside = CityCard::kSide / 2 - kFrame;
@@ -164,19 +166,27 @@ ui::LabelOptions CityCard::nameStyle(double width) {
 }
 
 /// The text on one line, centred on the card while what it draws keeps between `left` and `right`, else
-/// centred between them, and made smaller only where it does not fit between them at its size.
+/// centred between them. It is made smaller only where it does not fit between them at its size, never
+/// below `least` nor below the digits' least height, and is cut short with an ellipsis past that.
 void CityCard::fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
-                          double right, double y) const {
+                          double right, double y, double least) const {
   style.width = 0;
   ui::setLabel(display_.kit, label, text, style);
   label.at(0, y);
   const double room = right - left;
+  if (const double digits = label.digitHeight(); digits > 0)
+    least = std::max(least, style.size * kLeastDigits / digits);
   // A text's width grows with its size, so one step nearly always fits; the next catch rounding.
-  const double full = style.size;
-  for (double width = label.inkBounds().width; width > room && style.size > full / 4;
+  for (double width = label.inkBounds().width; width > room && style.size > least;
        width = label.inkBounds().width) {
-    style.size = std::min(style.size * room / width, style.size - 0.05);
+    style.size = std::max(least, std::min(style.size * room / width, style.size - 0.05));
     ui::setLabel(display_.kit, label, text, style);
+  }
+  std::string kept = text;
+  while (label.inkBounds().width > room && !kept.empty()) {
+    kept.resize(label.previousIndex(kept.size()));
+    while (kept.ends_with(' ')) kept.pop_back();
+    ui::setLabel(display_.kit, label, kept + "\u2026", style);
   }
   const Rect drawn = label.inkBounds();
   if (drawn.left >= left && drawn.right() <= right) return;
@@ -207,10 +217,10 @@ void CityCard::layOutName() const {
   const double left = gold.count.label().bounds().right() + kNameGap;
   ui::LabelOptions style = nameStyle(0);
   ui::setLabel(display_.kit, name, handle_, style);
-  const bool fitsBeside = name.width() * kNameSmallest / style.size <= kInside - left;
+  const bool fitsBeside = name.inkBounds().width * kNameSmallest / style.size <= kInside - left;
   goldWithHeads_ = false;
   if (fitsBeside) {
-    fitBetween(name, handle_, style, left, kInside, kNameRowY);
+    fitBetween(name, handle_, style, left, kInside, kNameRowY, kNameSmallest);
     return;
   }
   // Hard by the frame, so as to leave the heads what room there is.
@@ -223,26 +233,11 @@ void CityCard::layOutName() const {
   }
   gold.icon.at(kGoldIconX, kNameRowY);
   placeDigits(gold.count.label(), kGoldCountX, kNameRowY);
-  setNameBeside(left);
+  fitBetween(name, handle_, style, left, kInside, kNameRowY, kNameSmallest);
 }
 
 double CityCard::headsFromGold() const {
   return productLine_[GP::GOLD].count.label().inkBounds().right() + kRoomyGaps.betweenKinds;
-}
-
-/// At the least readable size, with as much of the name as fits and an ellipsis after it.
-void CityCard::setNameBeside(double left) const {
-  const Text& name = playerName_.label();
-  ui::LabelOptions style = nameStyle(0);
-  style.size = kNameSmallest;
-  std::string kept = handle_;
-  ui::setLabel(display_.kit, name, kept, style);
-  name.at(0, kNameRowY);
-  while (name.inkBounds().width > kInside - left && !kept.empty()) {
-    kept.resize(name.previousIndex(kept.size()));
-    ui::setLabel(display_.kit, name, kept + "\u2026", style);
-  }
-  name.at((left + kInside) / 2 - name.inkBounds().centre().x, kNameRowY);
 }
 
 void CityCard::drawSeatedFace() {

@@ -57,10 +57,9 @@ class CityCard {
 
   void showPicture(const char* suffix) const;
   void fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
-                  double right, double y) const;
+                  double right, double y, double least = 0) const;
   void layOutPlaque() const;
   void layOutName() const;
-  void setNameBeside(double left) const;
   void drawSeatedFace();
   void addCount(GP position, Point icon, double side, Point count, const ui::LabelOptions& style);
   void addPurse();

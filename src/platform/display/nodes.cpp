@@ -175,7 +175,7 @@ namespace {
 /// In the text's own coordinates, which run from its centre.
 std::optional<Rect> ownInk(const Text& text) {
   if (!text.alive()) return std::nullopt;
-  const Rect ink = typesetterOf(text).ink(blockOf(text));
+  const Rect ink = typesetterOf(text).inkOf(blockOf(text)).box;
   if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
   const Size size = text.size();
   return Rect{ink.left - size.width / 2, ink.top - size.height / 2, ink.width, ink.height};
@@ -191,6 +191,10 @@ Rect Text::inkBounds() const {
 Rect Text::screenInk() const {
   const std::optional<Rect> ink = ownInk(*this);
   return ink ? element()->toScreen().apply(*ink) : Rect();
+}
+
+double Text::digitHeight() const {
+  return alive() ? typesetterOf(*this).inkOf(blockOf(*this)).digitHeight : 0;
 }
 
 std::vector<std::string> Text::lines() const {

@@ -63,6 +63,9 @@ class Text : public Handle<Text> {
   /// coordinates like `bounds`; on the screen like `screenBounds`. Empty for a text that draws nothing.
   Rect inkBounds() const;
   Rect screenInk() const;
+  /// How tall a digit comes out in the face and at the size that set the text, before any scale: what
+  /// sizes compare by across faces.
+  double digitHeight() const;
   /// The text of each line, as it wraps.
   std::vector<std::string> lines() const;
   /// The family of the font that draws the character at the byte.

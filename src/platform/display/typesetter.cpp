@@ -297,12 +297,6 @@ int Typesetter::missingGlyphs(const TextBlock& block) {
   return pango_layout_get_unknown_glyphs_count(fonts().layOut(block).get());
 }
 
-Rect Typesetter::ink(const TextBlock& block) {
-  PangoRectangle ink;
-  pango_layout_get_extents(fonts().layOut(block).get(), &ink, nullptr);
-  return toRect(ink);
-}
-
 std::vector<std::string> Typesetter::lines(const TextBlock& block) {
   const Layout layout = fonts().layOut(block);
   std::vector<std::string> lines;

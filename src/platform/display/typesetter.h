@@ -48,9 +48,6 @@ class Typesetter {
   /// The byte indexes at which a caret can stand, ascending.
   std::vector<std::size_t> caretStops(const TextBlock& block);
   int missingGlyphs(const TextBlock& block);
-  /// The box round the glyphs' outlines, from the block's top left corner: what shows, without the line's
-  /// room above and below the letters and beside them.
-  Rect ink(const TextBlock& block);
   /// The text of each line, as it wraps.
   std::vector<std::string> lines(const TextBlock& block);
   /// The family of the font that draws the character at the byte; empty when nothing does.
