@@ -431,6 +431,15 @@ TEST_P(Plaque, KeepsTheVictoryPointsClearOfTheCityNameOnEveryCard) {
         const double room = driver.find(card + "/plaque").screenBounds().right() - 6 - (count.right() + 4);
         EXPECT_GE(cityName.screenInk().width, room - 1) << card << " at " << vp;
       }
+      // Nor below digits of 9.5 pixels in this window: past that it is cut short.
+      const double scale = cityName.screenBounds().height / cityName.size().height;
+      EXPECT_GE(cityName.digitHeight() * scale * platform::Metrics::forWindow({1280, 720}).pixelsPerUnit, 9.5)
+          << card << " at " << vp;
+      const std::string shown = cityName.text();
+      const std::string& whole = matchOf(device)->rules.locations[seat].city;
+      EXPECT_TRUE(shown == whole ||
+                  (shown.ends_with("\u2026") && whole.starts_with(shown.substr(0, shown.size() - 3))))
+          << card << " at " << vp << ": " << shown;
     }
     // Nor does the first player's token cover the name of its holder's city.
     const Rect token = driver.find("card6/fptIcon").screenBounds();
