@@ -41,7 +41,7 @@ constexpr double kHeadSide = 24;
 constexpr double kCountSize = 15;
 /// Between a head's face and its count, and between one count and the next face: as far as room allows,
 /// and as near as a crowded row needs before its heads become smaller.
-constexpr CityCard::HeadGaps kRoomyGaps{.toCount = 1, .betweenKinds = 2.5};
+constexpr CityCard::HeadGaps kRoomyGaps{.toCount = 1.5, .betweenKinds = 5};
 constexpr CityCard::HeadGaps kTightGaps{.toCount = 0.5, .betweenKinds = 1.5};
 /// A count stands a little lower than its head's centre, beside the chin.
 constexpr double kBadgeDrop = 3.5;
