@@ -120,6 +120,10 @@ class Walk {
         if (const auto shown = within(toPixels(outer, element.placement().bounds)))
           scene_.covers.push_back({&element, *shown, depth, alpha});
       }
+      if (element.part == Part::Frame) {
+        if (const auto pictures = picturesOf(*group))
+          scene_.frames.push_back({&element, toPixels(toScreen, *pictures), depth, alpha});
+      }
       ancestors_.push_back(&element);
       for (const auto& child : std::vector(group->children)) visit(*child, toScreen, alpha, clip);
       ancestors_.pop_back();
@@ -141,6 +145,18 @@ class Walk {
     } else if (const auto* text = element.as<platform::TextContent>()) {
       addText(element, *text, toScreen, seen, clip);
     }
+  }
+
+  /// What a group's own pictures and shapes span, without its texts, which may run over them.
+  static std::optional<Rect> picturesOf(const platform::GroupContent& group) {
+    std::optional<Rect> span;
+    for (const auto& child : group.children) {
+      if (!child->isDrawn() || child->as<platform::TextContent>() || child->as<platform::GroupContent>())
+        continue;
+      const Rect bounds = child->placement().bounds;
+      span = span ? platform::unite(*span, bounds) : bounds;
+    }
+    return span;
   }
 
   void addText(Element& element, const platform::TextContent& text, const Affine& toScreen, const Seen& seen,
@@ -257,8 +273,11 @@ class Judge {
     const Seen* frame = nullptr;
     for (const Seen& candidate : scene_.frames) {
       if (candidate.depth > text.depth || !containsPoint(candidate.area, middle)) continue;
+      // Beside the text or one of its groups, or one of its groups itself.
       const auto& line = text.ancestors;
-      if (std::find(line.begin(), line.end(), candidate.element->parent) == line.end()) continue;
+      const bool beside = std::find(line.begin(), line.end(), candidate.element->parent) != line.end();
+      const bool round = std::find(line.begin(), line.end(), candidate.element) != line.end();
+      if (!beside && !round) continue;
       if (!frame || area(candidate.area) < area(frame->area)) frame = &candidate;
     }
     if (!frame) return;
