@@ -74,6 +74,16 @@ TEST_F(LayoutCheck, FindsTextsThatOverlap) {
   EXPECT_THAT(kinds(), IsEmpty());
 }
 
+TEST_F(LayoutCheck, LetsLettersShareABoxWithoutTouching) {
+  // The stop lies in the empty corner of the L's box, above its foot and right of its stem.
+  layer.text("L", {.font = "Noto Sans", .size = 96}).at(300, 300);
+  const platform::Text stop = layer.text(".", plain).at(320, 300);
+  EXPECT_THAT(kinds(), IsEmpty());
+  // A second L, whose stem stands on the first one's foot.
+  stop.setText("L").setFontSize(96);
+  EXPECT_THAT(kinds(), ElementsAre(FaultKind::Overlap));
+}
+
 TEST_F(LayoutCheck, FindsATextOverALandmark) {
   layer.rect({40, 40}, {.fill = platform::kWhite}).setPart(Part::Landmark).at(500, 300);
   const platform::Text name = layer.text("Kition", plain).at(500, 360);

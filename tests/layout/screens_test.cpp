@@ -26,8 +26,6 @@ const std::vector<std::regex> kKnown{
     std::regex(R"re(too small: "Hanno the Navigator of Carthage")re"),
     std::regex(R"re(number opens a line)re"),
     std::regex(R"re(notices: against its frame)re"),
-    // The clock's colon between its digits.
-    std::regex(R"re(widgets: overlap: ":")re"),
 };
 
 bool isKnown(const std::string& fault) {

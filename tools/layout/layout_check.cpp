@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/display/backstage.h"
 #include "platform/display/element.h"
@@ -38,6 +40,9 @@ struct SeenText : Seen {
   bool clipped;
   double digitHeight;
   std::vector<Element*> ancestors;
+  /// Where the text's box begins, and how many pixels a unit of it takes, for drawing it.
+  Point origin;
+  double density;
 };
 
 struct Scene {
@@ -171,12 +176,16 @@ class Walk {
         toPixels(toScreen, {box.left + ink.box.left, box.top + ink.box.top, ink.box.width, ink.box.height});
     const auto shown = clip ? platform::intersect(inked, *clip) : std::optional<Rect>(inked);
     if (!shown || shown->width <= 0 || shown->height <= 0) return;
+    const double density = toScreen.stretch() * metrics_.pixelsPerUnit;
+    const Rect corner = toPixels(toScreen, box);
     SeenText seenText{seen,
                       text.text,
                       inked,
                       !contains(*shown, inked),
-                      ink.digitHeight * toScreen.stretch() * metrics_.pixelsPerUnit,
-                      ancestors_};
+                      ink.digitHeight * density,
+                      ancestors_,
+                      {corner.left, corner.top},
+                      density};
     seenText.area = *shown;
     scene_.texts.push_back(std::move(seenText));
   }
@@ -306,9 +315,37 @@ class Judge {
     }
   }
 
+  /// Letters that lean reach over their neighbour's box without touching its letters.
+  bool inkMeets(const SeenText& a, const SeenText& b, const Rect& shared) {
+    const platform::TextBitmap& first = drawn(a);
+    const platform::TextBitmap& second = drawn(b);
+    constexpr std::uint32_t kSolid = 0x40;
+    const auto inkAt = [](const SeenText& text, const platform::TextBitmap& drawing, int x, int y) {
+      const int column = x - static_cast<int>(std::floor(text.origin.x + drawing.offset.x));
+      const int row = y - static_cast<int>(std::floor(text.origin.y + drawing.offset.y));
+      const platform::Bitmap& bitmap = drawing.bitmap;
+      if (column < 0 || row < 0 || column >= bitmap.width || row >= bitmap.height) return false;
+      return bitmap.pixels[static_cast<std::size_t>(row) * bitmap.width + column] >> 24 >= kSolid;
+    };
+    int meeting = 0;
+    for (int y = static_cast<int>(shared.top); y < static_cast<int>(std::ceil(shared.bottom())); ++y) {
+      for (int x = static_cast<int>(shared.left); x < static_cast<int>(std::ceil(shared.right())); ++x) {
+        if (inkAt(a, first, x, y) && inkAt(b, second, x, y)) ++meeting;
+      }
+    }
+    return meeting > kTouch;
+  }
+
+  const platform::TextBitmap& drawn(const SeenText& text) {
+    auto& drawing = drawings_[text.element];
+    if (drawing.bitmap.pixels.empty())
+      drawing = typesetter_.rasterise(*text.element->textBlock(), text.density);
+    return drawing;
+  }
+
   void checkPair(const SeenText& a, const SeenText& b) {
     const auto shared = overlapOf(a.area, b.area);
-    if (!shared) return;
+    if (!shared || !inkMeets(a, b, *shared)) return;
     if (isHiddenBetween(a, b, *shared)) return;
     add(FaultKind::Overlap, a.text,
         fmt::format("{} overlaps {} {}", where(a.area), quoted(b.text), where(b.area)));
@@ -344,6 +381,7 @@ class Judge {
   const Rules& rules_;
   Scene scene_;
   std::vector<Fault> faults_;
+  std::unordered_map<const Element*, platform::TextBitmap> drawings_;
 };
 
 }  // namespace
