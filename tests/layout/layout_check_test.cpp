@@ -28,7 +28,7 @@ struct LayoutCheck : testing::Test {
 };
 
 TEST_F(LayoutCheck, FindsDigitsBelowTheFloor) {
-  // Noto Sans has digits of 0.71 em: 12 units make 8.6 px of ink, 16 units 11.4 px.
+  // The digits of Noto Sans are 0.735 of its size: 12 units make 8.8 px of ink, 16 units 11.8 px.
   const platform::Text count = layer.text("99", {.font = "Noto Sans", .size = 12}).at(100, 100);
   EXPECT_THAT(kinds(), ElementsAre(FaultKind::TooSmall));
   count.setFontSize(16);
