@@ -14,9 +14,9 @@ inline constexpr double kLeastDigitHeight = 10;
 /// The font size at which the face that sets the text in this style has digits `kLeastDigitHeight` tall.
 double readableSize(const Stage& stage, const std::string& text, const TextStyle& style);
 
-/// Makes the font smaller until the text, as laid out, fits. A side of 0 is no limit. A text that would have to
-/// shrink below the readable size stops there, and loses its end to an ellipsis instead; one set smaller than
-/// that to begin with only keeps its size.
+/// Makes the font smaller until the text, as laid out, fits. A side of 0 is no limit. A text that would have
+/// to shrink below the readable size stops there, and loses its end to an ellipsis instead; one set smaller
+/// than that to begin with only keeps its size.
 void shrinkToFit(const Text& text, Size room);
 
 }  // namespace velmora::platform
