@@ -4,6 +4,7 @@
 
 #include "app/theme.h"
 #include "base/text.h"
+#include "platform/controls/fitted_text.h"
 #include "platform/display/stage.h"
 
 namespace velmora::app {
@@ -13,7 +14,11 @@ double TextFitter::adjustFontSizeByHeight(double size, std::string_view text, do
   const auto [heightRatio, widthRatio] = ratios();
   const auto length = static_cast<double>(utf8Length(text));
   if (text.empty() || maxWidth >= length * size / widthRatio) return size;
-  return std::min(size, byWidth ? maxWidth * widthRatio / length : maxHeight * heightRatio);
+  // Below the readable size a text wraps or loses its end to an ellipsis instead.
+  const double readable =
+      platform::readableSize(stage_, std::string(text), {.font = theme::headerFontName, .size = size});
+  const double fitted = byWidth ? maxWidth * widthRatio / length : maxHeight * heightRatio;
+  return std::min(size, std::max(fitted, readable));
 }
 
 const TextFitter::Ratios& TextFitter::ratios() const {

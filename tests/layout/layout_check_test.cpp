@@ -28,7 +28,7 @@ struct LayoutCheck : testing::Test {
 };
 
 TEST_F(LayoutCheck, FindsDigitsBelowTheFloor) {
-  // Noto Sans has digits of 0.71 em: 12 units make 8.6 px of ink, 16 units 11.4 px.
+  // The digits of Noto Sans are 0.735 of its size: 12 units make 8.8 px of ink, 16 units 11.8 px.
   const platform::Text count = layer.text("99", {.font = "Noto Sans", .size = 12}).at(100, 100);
   EXPECT_THAT(kinds(), ElementsAre(FaultKind::TooSmall));
   count.setFontSize(16);
@@ -72,6 +72,16 @@ TEST_F(LayoutCheck, FindsTextsThatOverlap) {
   layer.rect({400, 200}, {.fill = platform::kWhite}).at(200, 200);
   second.toFront();
   EXPECT_THAT(kinds(), IsEmpty());
+}
+
+TEST_F(LayoutCheck, LetsLettersShareABoxWithoutTouching) {
+  // The stop lies in the empty corner of the L's box, above its foot and right of its stem.
+  layer.text("L", {.font = "Noto Sans", .size = 96}).at(300, 300);
+  const platform::Text stop = layer.text(".", plain).at(320, 300);
+  EXPECT_THAT(kinds(), IsEmpty());
+  // A second L, whose stem stands on the first one's foot.
+  stop.setText("L").setFontSize(96);
+  EXPECT_THAT(kinds(), ElementsAre(FaultKind::Overlap));
 }
 
 TEST_F(LayoutCheck, FindsATextOverALandmark) {

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "toolkit.h"
 #include "ui/button.h"
@@ -85,7 +86,14 @@ TEST_F(Controls, InterruptedLongPressNeverFires) {
 TEST_F(Controls, LongLabelStaysBetweenTheIconAndTheButtonsEnd) {
   const std::string text = "Einstellungen zurücksetzen 設定をリセットする";
   const Button button = newTextImageButton(core, view, text, "mail", {}, {.overlayOffset = -150}).at(kCentre);
-  const Rect label = driver.find(text).screenBounds();
+  // Too long to read at any size that fits, it loses its end.
+  const std::vector<platform::Text> texts = driver.texts();
+  const auto shown = std::find_if(texts.begin(), texts.end(), [](const platform::Text& each) {
+    return each.text().starts_with("Einstellungen");
+  });
+  ASSERT_NE(shown, texts.end());
+  EXPECT_TRUE(shown->text().ends_with("\u2026")) << shown->text();
+  const Rect label = shown->screenBounds();
   EXPECT_GE(label.left, button.icon().screenBounds().right() - 1);
   EXPECT_LT(label.right(), kCentre.x + theme::largeButtonWidth / 2);
 }

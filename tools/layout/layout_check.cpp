@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/display/backstage.h"
 #include "platform/display/element.h"
@@ -38,6 +40,9 @@ struct SeenText : Seen {
   bool clipped;
   double digitHeight;
   std::vector<Element*> ancestors;
+  /// Where the text's box begins, and how many pixels a unit of it takes, for drawing it.
+  Point origin;
+  double density;
 };
 
 struct Scene {
@@ -120,6 +125,10 @@ class Walk {
         if (const auto shown = within(toPixels(outer, element.placement().bounds)))
           scene_.covers.push_back({&element, *shown, depth, alpha});
       }
+      if (element.part == Part::Frame) {
+        if (const auto pictures = picturesOf(*group))
+          scene_.frames.push_back({&element, toPixels(toScreen, *pictures), depth, alpha});
+      }
       ancestors_.push_back(&element);
       for (const auto& child : std::vector(group->children)) visit(*child, toScreen, alpha, clip);
       ancestors_.pop_back();
@@ -143,6 +152,18 @@ class Walk {
     }
   }
 
+  /// What a group's own pictures and shapes span, without its texts, which may run over them.
+  static std::optional<Rect> picturesOf(const platform::GroupContent& group) {
+    std::optional<Rect> span;
+    for (const auto& child : group.children) {
+      if (!child->isDrawn() || child->as<platform::TextContent>() || child->as<platform::GroupContent>())
+        continue;
+      const Rect bounds = child->placement().bounds;
+      span = span ? platform::unite(*span, bounds) : bounds;
+    }
+    return span;
+  }
+
   void addText(Element& element, const platform::TextContent& text, const Affine& toScreen, const Seen& seen,
                const std::optional<Rect>& clip) {
     if (isBlank(text.text)) return;
@@ -155,12 +176,16 @@ class Walk {
         toPixels(toScreen, {box.left + ink.box.left, box.top + ink.box.top, ink.box.width, ink.box.height});
     const auto shown = clip ? platform::intersect(inked, *clip) : std::optional<Rect>(inked);
     if (!shown || shown->width <= 0 || shown->height <= 0) return;
+    const double density = toScreen.stretch() * metrics_.pixelsPerUnit;
+    const Rect corner = toPixels(toScreen, box);
     SeenText seenText{seen,
                       text.text,
                       inked,
                       !contains(*shown, inked),
-                      ink.digitHeight * toScreen.stretch() * metrics_.pixelsPerUnit,
-                      ancestors_};
+                      ink.digitHeight * density,
+                      ancestors_,
+                      {corner.left, corner.top},
+                      density};
     seenText.area = *shown;
     scene_.texts.push_back(std::move(seenText));
   }
@@ -257,8 +282,11 @@ class Judge {
     const Seen* frame = nullptr;
     for (const Seen& candidate : scene_.frames) {
       if (candidate.depth > text.depth || !containsPoint(candidate.area, middle)) continue;
+      // Beside the text or one of its groups, or one of its groups itself.
       const auto& line = text.ancestors;
-      if (std::find(line.begin(), line.end(), candidate.element->parent) == line.end()) continue;
+      const bool beside = std::find(line.begin(), line.end(), candidate.element->parent) != line.end();
+      const bool round = std::find(line.begin(), line.end(), candidate.element) != line.end();
+      if (!beside && !round) continue;
       if (!frame || area(candidate.area) < area(frame->area)) frame = &candidate;
     }
     if (!frame) return;
@@ -287,9 +315,37 @@ class Judge {
     }
   }
 
+  /// Letters that lean reach over their neighbour's box without touching its letters.
+  bool inkMeets(const SeenText& a, const SeenText& b, const Rect& shared) {
+    const platform::TextBitmap& first = drawn(a);
+    const platform::TextBitmap& second = drawn(b);
+    constexpr std::uint32_t kSolid = 0x40;
+    const auto inkAt = [](const SeenText& text, const platform::TextBitmap& drawing, int x, int y) {
+      const int column = x - static_cast<int>(std::floor(text.origin.x + drawing.offset.x));
+      const int row = y - static_cast<int>(std::floor(text.origin.y + drawing.offset.y));
+      const platform::Bitmap& bitmap = drawing.bitmap;
+      if (column < 0 || row < 0 || column >= bitmap.width || row >= bitmap.height) return false;
+      return bitmap.pixels[static_cast<std::size_t>(row) * bitmap.width + column] >> 24 >= kSolid;
+    };
+    int meeting = 0;
+    for (int y = static_cast<int>(shared.top); y < static_cast<int>(std::ceil(shared.bottom())); ++y) {
+      for (int x = static_cast<int>(shared.left); x < static_cast<int>(std::ceil(shared.right())); ++x) {
+        if (inkAt(a, first, x, y) && inkAt(b, second, x, y)) ++meeting;
+      }
+    }
+    return meeting > kTouch;
+  }
+
+  const platform::TextBitmap& drawn(const SeenText& text) {
+    auto& drawing = drawings_[text.element];
+    if (drawing.bitmap.pixels.empty())
+      drawing = typesetter_.rasterise(*text.element->textBlock(), text.density);
+    return drawing;
+  }
+
   void checkPair(const SeenText& a, const SeenText& b) {
     const auto shared = overlapOf(a.area, b.area);
-    if (!shared) return;
+    if (!shared || !inkMeets(a, b, *shared)) return;
     if (isHiddenBetween(a, b, *shared)) return;
     add(FaultKind::Overlap, a.text,
         fmt::format("{} overlaps {} {}", where(a.area), quoted(b.text), where(b.area)));
@@ -325,6 +381,7 @@ class Judge {
   const Rules& rules_;
   Scene scene_;
   std::vector<Fault> faults_;
+  std::unordered_map<const Element*, platform::TextBitmap> drawings_;
 };
 
 }  // namespace
