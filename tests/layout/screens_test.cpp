@@ -16,8 +16,6 @@ namespace {
 
 /// Faults known and not yet mended, which a line of a fault may match anywhere. To be emptied.
 const std::vector<std::regex> kKnown{
-    // The names of the city cards against their frames.
-    std::regex(R"re(in the frame Act1/card[0-9])re"),
     // Ships and the chat over the cities' symbols.
     std::regex(R"re(covered: Act1/symbol)re"),
     // Shrunk texts, numbers that open a line, the welcome against its frame.

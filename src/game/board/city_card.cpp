@@ -13,7 +13,9 @@ namespace {
 
 constexpr Size kSize{CityCard::kSide, CityCard::kSide};
 constexpr double kPlaqueY = -86;
-constexpr Size kPlaque{CityCard::kSide - 8, 22};
+/// Tall enough for the name's capitals and descenders to keep 2 pixels from its edges; no taller than the
+/// laurel, so the card covers no more of the board.
+constexpr Size kPlaque{CityCard::kSide - 8, 26};
 constexpr Color kPlaqueColor = theme::darkerBlueColor.withAlpha(0.9);
 /// The city's name keeps this far within the plaque's rounded ends.
 constexpr double kPlaqueInset = 6;
@@ -25,7 +27,7 @@ constexpr double kCityNameSize = 17;
 constexpr double kVPLeft = -57;
 /// Wide enough for "-9999" at full size.
 constexpr double kVPWidth = 42;
-constexpr double kNameRowY = -55;
+constexpr double kNameRowY = -53;
 /// The player's name keeps this far from the gold, and from the card's edge.
 constexpr double kNameGap = 4;
 /// A player's name is not set smaller than this beside the gold; a longer one takes the whole row where
@@ -46,14 +48,14 @@ constexpr CityCard::HeadGaps kTightGaps{.toCount = 0.5, .betweenKinds = 1.5};
 /// A count stands a little lower than its head's centre, beside the chin.
 constexpr double kBadgeDrop = 3.5;
 constexpr double kHeadsY = -27.5;
-/// Nothing on the card is set smaller than digits of this height: 9.7 pixels in a 1280 x 720 window.
-constexpr double kLeastDigits = 10;
 /// The card's pictures are framed this wide, and nothing is drawn across the frame.
 constexpr double kFrame = 7;
 constexpr double kInside = CityCard::kSide / 2 - kFrame;
 /// What the heads' row draws keeps this far from the frame.
 constexpr double kFrameClear = 2.25;
 constexpr double kAbsentAlpha = 0.35;
+/// The most that the player's name may draw from its top to its bottom: clear of the frame above.
+constexpr double kNameHeight = 2 * (kNameRowY + kInside - kFrameClear);
 
 /// How much of its width each head's picture leaves clear on its left and on its right. The row is laid
 /// out by what shows, so that a count may stand in that clear margin, never on the face.
@@ -109,6 +111,12 @@ void placeDigits(const Text& count, double x, double y) {
   count.setY(2 * y - count.inkBounds().centre().y);
 }
 
+/// Names are centred by their ink too, so that a script's capitals and descenders keep clear of the edges.
+void centreInkOn(const Text& label, double y) {
+  label.setY(y);
+  label.setY(2 * y - label.inkBounds().centre().y);
+}
+
 }  // namespace
 
 CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
@@ -123,7 +131,10 @@ CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
   makeMovable(picture_.onTap(std::move(onTap)), view_);
   // The inner edge of the picture's frame, which the counts keep clear of.
   view_.rect({2 * kInside, 2 * kInside}, {.fill = platform::kTransparent}).setPart(platform::Part::Frame);
-  plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).named("plaque").setY(kPlaqueY).setPart(platform::Part::Frame);
+  plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = kPlaque.height / 2})
+                .named("plaque")
+                .setY(kPlaqueY)
+                .setPart(platform::Part::Frame);
   cityName_ = display.label(view_, display.cityName(seat), cityNameStyle(0)).named("cityName");
   layOutPlaque();
 }
@@ -167,21 +178,23 @@ ui::LabelOptions CityCard::nameStyle(double width) {
   return {.size = 21, .width = width};
 }
 
-/// The text on one line, centred on the card while what it draws keeps between `left` and `right`, else
-/// centred between them. It is made smaller only where it does not fit between them at its size, never
-/// below `least` nor below the digits' least height, and is cut short with an ellipsis past that.
+/// The text on one line, what it draws centred on `y` and no taller than `height`, and centred on the card
+/// while it keeps between `left` and `right`, else centred between them. It is made smaller only where it
+/// does not fit at its size, never below `least` nor below the digits' least height, and is cut short with
+/// an ellipsis past that.
 void CityCard::fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
-                          double right, double y, double least) const {
+                          double right, double y, double height, double least) const {
   style.width = 0;
   ui::setLabel(display_.kit, label, text, style);
   label.at(0, y);
   const double room = right - left;
   if (const double digits = label.digitHeight(); digits > 0)
-    least = std::max(least, style.size * kLeastDigits / digits);
-  // A text's width grows with its size, so one step nearly always fits; the next catch rounding.
-  for (double width = label.inkBounds().width; width > room && style.size > least;
-       width = label.inkBounds().width) {
-    style.size = std::max(least, std::min(style.size * room / width, style.size - 0.05));
+    least = std::max(least, style.size * platform::kLeastDigitHeight / digits);
+  // What a text draws grows with its size, so one step nearly always fits; the next catch rounding.
+  for (Rect drawn = label.inkBounds(); (drawn.width > room || drawn.height > height) && style.size > least;
+       drawn = label.inkBounds()) {
+    const double fitting = std::min(room / drawn.width, height / drawn.height);
+    style.size = std::max(least, std::min(style.size * fitting, style.size - 0.05));
     ui::setLabel(display_.kit, label, text, style);
   }
   std::string kept = text;
@@ -191,8 +204,8 @@ void CityCard::fitBetween(const Text& label, const std::string& text, ui::LabelO
     ui::setLabel(display_.kit, label, kept + "\u2026", style);
   }
   const Rect drawn = label.inkBounds();
-  if (drawn.left >= left && drawn.right() <= right) return;
-  label.at((left + right) / 2 - drawn.centre().x, y);
+  if (drawn.left < left || drawn.right() > right) label.setX((left + right) / 2 - drawn.centre().x);
+  centreInkOn(label, y);
 }
 
 /// The city's name beside the victory points, never running into them, and clear of the first player's
@@ -201,7 +214,7 @@ void CityCard::layOutPlaque() const {
   const Text& vp = productLine_[GP::VP].count.label();
   const double left = vp && vp.visible() ? vp.bounds().right() + kNameGap : kPlaqueInset - kPlaque.width / 2;
   fitBetween(cityName_, display_.cityName(seat_), cityNameStyle(0), left,
-             holdsToken_ ? kCityNameRight : kPlaqueRight, kPlaqueY);
+             holdsToken_ ? kCityNameRight : kPlaqueRight, kPlaqueY, kPlaque.height - 2 * kFrameClear);
 }
 
 void CityCard::holdToken(bool holds) const {
@@ -219,10 +232,10 @@ void CityCard::layOutName() const {
   const double left = gold.count.label().bounds().right() + kNameGap;
   ui::LabelOptions style = nameStyle(0);
   ui::setLabel(display_.kit, name, handle_, style);
-  const bool fitsBeside = name.inkBounds().width * kNameSmallest / style.size <= kInside - left;
+  const bool fitsBeside = name.inkBounds().width * kNameSmallest / style.size <= kInside - kFrameClear - left;
   goldWithHeads_ = false;
   if (fitsBeside) {
-    fitBetween(name, handle_, style, left, kInside, kNameRowY, kNameSmallest);
+    fitBetween(name, handle_, style, left, kInside - kFrameClear, kNameRowY, kNameHeight, kNameSmallest);
     return;
   }
   // Hard by the frame, so as to leave the heads what room there is.
@@ -230,12 +243,12 @@ void CityCard::layOutName() const {
   placeDigits(gold.count.label(), -kInside + kIconSide + kGoldCountX - kGoldIconX - kIconSide / 2, kHeadsY);
   goldWithHeads_ = fitHeads(headsFromGold()).scale >= fitHeads(-kInside + kFrameClear).scale;
   if (goldWithHeads_) {
-    fitBetween(name, handle_, style, -kInside, kInside, kNameRowY);
+    fitBetween(name, handle_, style, -kInside + kFrameClear, kInside - kFrameClear, kNameRowY, kNameHeight);
     return;
   }
   gold.icon.at(kGoldIconX, kNameRowY);
   placeDigits(gold.count.label(), kGoldCountX, kNameRowY);
-  fitBetween(name, handle_, style, left, kInside, kNameRowY, kNameSmallest);
+  fitBetween(name, handle_, style, left, kInside - kFrameClear, kNameRowY, kNameHeight, kNameSmallest);
 }
 
 double CityCard::headsFromGold() const {

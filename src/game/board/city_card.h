@@ -57,7 +57,7 @@ class CityCard {
 
   void showPicture(const char* suffix) const;
   void fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
-                  double right, double y, double least = 0) const;
+                  double right, double y, double height, double least = 0) const;
   void layOutPlaque() const;
   void layOutName() const;
   void drawSeatedFace();
