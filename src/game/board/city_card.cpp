@@ -1,8 +1,6 @@
 #include "game/board/city_card.h"
 
 #include <cmath>
-#include <span>
-#include <vector>
 
 #include "game/panels/panel.h"
 #include "ui/button.h"
@@ -104,17 +102,17 @@ ui::LabelOptions digits(double size, double width, Color color = theme::fgColor,
           .embossed = false};
 }
 
-/// Places a count so that its digits, not its line, are centred on `y`: the faces of some languages leave
-/// more room below their digits than above, and would otherwise set them high beside their icon.
-void placeDigits(const Text& count, double x, double y) {
-  count.at(x, y);
-  count.setY(2 * y - count.inkBounds().centre().y);
-}
-
-/// Names are centred by their ink too, so that a script's capitals and descenders keep clear of the edges.
+/// Moves a text up or down so that what it draws, not its line, is centred on `y`. The faces of some
+/// languages leave more room below their digits than above, and would set a count high beside its icon;
+/// a script's capitals and descenders would run into the edges of a name's frame.
 void centreInkOn(const Text& label, double y) {
   label.setY(y);
   label.setY(2 * y - label.inkBounds().centre().y);
+}
+
+void placeDigits(const Text& count, double x, double y) {
+  count.setX(x);
+  centreInkOn(count, y);
 }
 
 }  // namespace
