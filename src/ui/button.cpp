@@ -39,6 +39,8 @@ struct ButtonParts {
                                         .align = Align::Center,
                                         .embossed = true});
     shrinkToFit(label.at((left + right) / 2, y), {right - left, 0});
+    // The box of a script face leaves more room above its capitals than below its descenders.
+    label.setY(y - platform::letterMiddleDrop(label));
   }
 
   void showLook() const {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <algorithm>
 
+#include "layout/layout_check.h"
 #include "toolkit.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -96,6 +97,18 @@ TEST_F(Controls, LongLabelStaysBetweenTheIconAndTheButtonsEnd) {
   const Rect label = shown->screenBounds();
   EXPECT_GE(label.left, button.icon().screenBounds().right() - 1);
   EXPECT_LT(label.right(), kCentre.x + theme::largeButtonWidth / 2);
+}
+
+TEST_F(Controls, ALabelSitsInItsButtonByItsLetters) {
+  // A script face leaves room above its capitals for flourishes: centred by its box, the descender of the
+  // p ran into the lower rim of a button at half size.
+  for (const char* text : {"Computer", "Choose", "Submit"}) {
+    const Button button =
+        newTextButton(core, view, text, {}, {.size = theme::buttonFontSize + 8, .scale = 0.5});
+    button.at(kCentre);
+    for (const layout::Fault& fault : layout::checkLayout(stage)) ADD_FAILURE() << layout::describe(fault);
+    button.remove();
+  }
 }
 
 TEST_F(Controls, LabelsFitTheirBoxInAnyScript) {

@@ -3,11 +3,16 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 
 #include "platform/display/backstage.h"
+#include "platform/display/bitmaps.h"
 #include "platform/display/element.h"
 
 namespace velmora::layout {
@@ -86,6 +91,49 @@ bool isClear(const Element& element) {
   return element.color.a * element.alpha < kFaint;
 }
 
+/// Where a part of a picture is solid, measured from the part's corner; the pictures are read once.
+std::optional<Rect> opaqueWithin(const platform::PictureSource& picture, const Rect& region) {
+  static std::mutex guard;
+  static std::map<std::string, std::optional<platform::Bitmap>> pictures;
+  static std::map<std::pair<std::string, std::array<double, 4>>, std::optional<Rect>> found;
+  const std::lock_guard lock(guard);
+  const std::string key =
+      picture.file.string() + "|" + picture.mask.string() + "|" + picture.backdrop.string();
+  const std::pair place{key, std::array{region.left, region.top, region.width, region.height}};
+  if (const auto known = found.find(place); known != found.end()) return known->second;
+  auto loaded = pictures.find(key);
+  if (loaded == pictures.end()) loaded = pictures.emplace(key, platform::loadBitmap(picture, false)).first;
+  std::optional<Rect> solid;
+  if (const auto& bitmap = loaded->second) {
+    constexpr std::uint32_t kSolid = 0x80;
+    const int scaleX = bitmap->width / std::max(1.0, picture.size.width) >= 2 ? 2 : 1;
+    const int scaleY = bitmap->height / std::max(1.0, picture.size.height) >= 2 ? 2 : 1;
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = -1;
+    int bottom = -1;
+    const int fromX = static_cast<int>(region.left) * scaleX;
+    const int fromY = static_cast<int>(region.top) * scaleY;
+    const int toX = std::min(bitmap->width, static_cast<int>(region.right()) * scaleX);
+    const int toY = std::min(bitmap->height, static_cast<int>(region.bottom()) * scaleY);
+    for (int y = fromY; y < toY; ++y) {
+      for (int x = fromX; x < toX; ++x) {
+        if (bitmap->pixels[static_cast<std::size_t>(y) * bitmap->width + x] >> 24 < kSolid) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+    }
+    if (right >= 0) {
+      solid = Rect{static_cast<double>(left - fromX) / scaleX, static_cast<double>(top - fromY) / scaleY,
+                   static_cast<double>(right - left + 1) / scaleX,
+                   static_cast<double>(bottom - top + 1) / scaleY};
+    }
+  }
+  return found.emplace(place, solid).first->second;
+}
+
 class Walk {
  public:
   explicit Walk(platform::Stage& stage)
@@ -141,7 +189,10 @@ class Walk {
     if (element.part == Part::Cover) scene_.covers.push_back(seen);
     if (const auto* image = element.as<platform::ImageContent>()) {
       const bool nineSlice = image->border > 0;
-      if (nineSlice || element.part == Part::Frame) scene_.frames.push_back(seen);
+      if (nineSlice || element.part == Part::Frame) {
+        const auto edge = within(toPixels(toScreen, visibleBox(element)));
+        if (edge) scene_.frames.push_back({&element, *edge, depth, alpha});
+      }
       if (!isClear(element) && (!nineSlice || image->middle == platform::Middle::Filled))
         scene_.opaque.push_back(seen);
     } else if (const auto* shape = element.as<platform::ShapeContent>()) {
@@ -152,16 +203,37 @@ class Walk {
     }
   }
 
-  /// What a group's own pictures and shapes span, without its texts, which may run over them.
-  static std::optional<Rect> picturesOf(const platform::GroupContent& group) {
+  /// What a group's own pictures and shapes show, without its texts, which may run over them.
+  std::optional<Rect> picturesOf(const platform::GroupContent& group) {
     std::optional<Rect> span;
     for (const auto& child : group.children) {
       if (!child->isDrawn() || child->as<platform::TextContent>() || child->as<platform::GroupContent>())
         continue;
-      const Rect bounds = child->placement().bounds;
-      span = span ? platform::unite(*span, bounds) : bounds;
+      const Rect shown = child->placement().toParent.apply(visibleBox(*child));
+      span = span ? platform::unite(*span, shown) : shown;
     }
     return span;
+  }
+
+  /// The node's box without the clear rim round its picture, in its own coordinates.
+  Rect visibleBox(Element& element) {
+    const Rect box = element.placement().box;
+    const auto* image = element.as<platform::ImageContent>();
+    if (!image || !image->picture) return box;
+    const auto region = image->regionAt(stage_.loop().now());
+    if (!region || region->width <= 0 || region->height <= 0) return box;
+    const auto opaque = opaqueWithin(*image->picture, *region);
+    if (!opaque) return box;
+    // A nine-slice keeps its rim's thickness, times its scale; a picture stretches.
+    const bool nineSlice = image->border > 0;
+    const double across = nineSlice ? image->borderScale : box.width / region->width;
+    const double down = nineSlice ? image->borderScale : box.height / region->height;
+    const double left = opaque->left * across;
+    const double top = opaque->top * down;
+    const double right = (region->width - opaque->right()) * across;
+    const double bottom = (region->height - opaque->bottom()) * down;
+    if (left + right >= box.width || top + bottom >= box.height) return box;
+    return {box.left + left, box.top + top, box.width - left - right, box.height - top - bottom};
   }
 
   void addText(Element& element, const platform::TextContent& text, const Affine& toScreen, const Seen& seen,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/display/backstage.h"
+#include "platform/display/element.h"
 
 namespace velmora::platform {
 namespace {
@@ -52,6 +53,19 @@ double readableSize(const Stage& stage, const std::string& text, const TextStyle
   const double digitHeight =
       typesetter.inkOf(*typesetter.measure(text.empty() ? "0" : text, style)).digitHeight;
   return digitHeight > 0 ? style.size * kLeastDigitHeight / digitHeight : style.size;
+}
+
+double letterMiddleDrop(const Text& text) {
+  if (!text) return 0;
+  Typesetter& typesetter = text.stage().backstage().typesetter;
+  TextStyle style = text.style();
+  style.width = 0;
+  const auto block = typesetter.measure("Hp", style);
+  // Only where the sample shares the text's face: other scripts reach above and below in their own ways.
+  const auto& own = text.element()->textBlock();
+  if (!own || typesetter.faceAt(*own, 0) != typesetter.faceAt(*block, 0)) return 0;
+  const Rect ink = typesetter.inkOf(*block).box;
+  return ink.height > 0 ? ink.centre().y - block->size.height / 2 : 0;
 }
 
 void shrinkToFit(const Text& text, Size room) {

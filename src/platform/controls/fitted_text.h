@@ -14,6 +14,10 @@ inline constexpr double kLeastDigitHeight = 10;
 /// The font size at which the face that sets the text in this style has digits `kLeastDigitHeight` tall.
 double readableSize(const Stage& stage, const std::string& text, const TextStyle& style);
 
+/// How far the middle of the face's letters, from the tops of its capitals to the ends of its descenders,
+/// lies below the middle of the text's box: a line that must sit in the middle of a frame is raised by it.
+double letterMiddleDrop(const Text& text);
+
 /// Makes the font smaller until the text, as laid out, fits. A side of 0 is no limit. A text that would have
 /// to shrink below the readable size stops there, and loses its end to an ellipsis instead; one set smaller
 /// than that to begin with only keeps its size.
