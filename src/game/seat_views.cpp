@@ -11,9 +11,9 @@ constexpr double kClosedScale = 0.25;
 
 }  // namespace
 
-SeatViews::SeatViews(const Display& display, Match& match)
+SeatViews::SeatViews(const Display& display, Match& match, const SeaRoutes& routes)
     : cityCards(display),
-      fleet(display, match, cityCards),
+      fleet(display, match, cityCards, routes),
       display_(display),
       match_(match),
       cityTaps_(cityCards.tapped.on([this](Seat seat) { openPlayerCard(seat); })) {}

@@ -10,7 +10,7 @@ namespace velmora::game {
 /// A record is changed first, and then shown by one of these calls.
 class SeatViews {
  public:
-  SeatViews(const Display& display, Match& match);
+  SeatViews(const Display& display, Match& match, const SeaRoutes& routes);
 
   /// Shows the seat's stock. Returns how long the icons on its open player card will be in the air.
   Millis updateCounts(Seat seat, Flight flight = Flight::Animated);
