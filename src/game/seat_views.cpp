@@ -18,6 +18,10 @@ SeatViews::SeatViews(const Display& display, Match& match, const SeaRoutes& rout
       match_(match),
       cityTaps_(cityCards.tapped.on([this](Seat seat) { openPlayerCard(seat); })) {}
 
+void SeatViews::showBubble(Seat speaker, const std::string& text) const {
+  cityCards.showBubble(speaker, text, fleet.ownShipsAtRest());
+}
+
 Millis SeatViews::updateCounts(Seat seat, Flight flight) {
   const rules::PlayerData* record = match_.replica.find(seat);
   if (record == nullptr) return 0ms;

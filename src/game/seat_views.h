@@ -22,6 +22,8 @@ class SeatViews {
   void showIdleWorkers(Seat seat);
   /// Shows every ship's cargo: on the board, and in the ship cells of the open card.
   void showCargo();
+  /// A speech bubble by the speaker's city card, clear of the ships that the local player may drag.
+  void showBubble(Seat speaker, const std::string& text) const;
 
   /// Closes any other card. A free city has none, and during the trade only the own card opens.
   void openPlayerCard(Seat seat);

@@ -36,7 +36,7 @@ Table::Table(app::Core& core, platform::Scene& scene, gs::VarkonGSClient& client
       routes(routePoints(core), match.rules.locations, waterOf(core)),
       hud(display, [this] { showTradeTable(display); }),
       seats(display, match, routes),
-      log(display, core.consts, client, seats.cityCards),
+      log(display, core.consts, client, seats),
       help(display),
       moves(match, client, core.random.fork()),
       queue(core.loop) {}

@@ -59,17 +59,31 @@ void CityCards::hideFirstPlayerToken() const {
   display_.animate(fptIcon_, {.alpha = 0});
 }
 
-void CityCards::showBubble(Seat speaker, const std::string& text) const {
+void CityCards::showBubble(Seat speaker, const std::string& text, const std::vector<Rect>& keepClear) const {
   const CityCard& card = (*this)[speaker];
   if (!card.view()) return;
   const Group bubble = newBubble(display_, text);
   const Size size = bubble.size();
   const Point centre = card.view().position();
-  const double left =
-      std::min(centre.x - CityCard::kSide / 2, display_.safeArea().right() - kGap - size.width);
+  const Rect& safe = display_.safeArea();
+  const double left = std::min(centre.x - CityCard::kSide / 2, safe.right() - kGap - size.width);
   // Below a card of the lower row there is no screen left, so the bubble goes over its plaque.
-  const double clearance = CityCard::kSide / 2 + (card.seaward() > 0 ? kBubbleBelow : kBubbleAbove);
-  bubble.at(left + size.width / 2, centre.y + card.seaward() * (clearance + size.height / 2));
+  const double seaward = card.seaward();
+  const double clearance = CityCard::kSide / 2 + (seaward > 0 ? kBubbleBelow : kBubbleAbove);
+  Rect place{left, centre.y + seaward * (clearance + size.height / 2) - size.height / 2, size.width,
+             size.height};
+  // Out to sea past whatever it must not cover, one thing at a time.
+  const Rect first = place;
+  for (auto covered = std::ranges::find_if(keepClear, [&](const Rect& area) { return place.overlaps(area); });
+       covered != keepClear.end();
+       covered = std::ranges::find_if(keepClear, [&](const Rect& area) { return place.overlaps(area); })) {
+    place.top = seaward > 0 ? covered->bottom() + kBubbleBelow : covered->top - kBubbleBelow - size.height;
+    if (place.top < safe.top || place.bottom() > safe.bottom()) {
+      place = first;
+      break;
+    }
+  }
+  bubble.at(place.centre());
   display_.animate(bubble, {.alpha = 0, .time = kBubbleFade, .delay = kBubbleStay, .thenRemove = true});
 }
 

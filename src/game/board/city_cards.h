@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "base/signal.h"
 #include "game/board/city_card.h"
@@ -19,7 +20,9 @@ class CityCards {
 
   void moveFirstPlayerToken(Seat holder) const;
   void hideFirstPlayerToken() const;
-  void showBubble(Seat speaker, const std::string& text) const;
+  /// Under the speaker's card, or over its plaque where there is no room below; further out where it would
+  /// cover any of `keepClear`, if the screen has room for that.
+  void showBubble(Seat speaker, const std::string& text, const std::vector<Rect>& keepClear = {}) const;
 
   Signal<Seat> tapped;
 

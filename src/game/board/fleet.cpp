@@ -49,6 +49,17 @@ void Fleet::reset() {
   }
 }
 
+std::vector<Rect> Fleet::ownShipsAtRest() const {
+  std::vector<Rect> areas;
+  for (const Seat owner : rules::kSeats) {
+    for (std::size_t cell = 0; cell < rules::kShipCells; ++cell) {
+      if (find({owner, cell}) == nullptr || !match_.isOwn(owner)) continue;
+      areas.push_back(ShipSprite::markedArea().movedBy(routes_.restingPlace({owner, cell})));
+    }
+  }
+  return areas;
+}
+
 ShipSprite* Fleet::find(ShipRef ship) const {
   return ships_[ship.owner][ship.cell].get();
 }

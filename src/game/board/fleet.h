@@ -21,6 +21,9 @@ class Fleet {
   /// Sends every ship back to its resting place.
   void reset();
 
+  /// Round each of the local player's ships at its resting place.
+  std::vector<Rect> ownShipsAtRest() const;
+
   /// Null when the cell holds no ship.
   ShipSprite* find(ShipRef ship) const;
   /// The nearest ship of another seat than the local player's, within snapping range of a screen point.
