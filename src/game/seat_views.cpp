@@ -16,10 +16,16 @@ SeatViews::SeatViews(const Display& display, Match& match, const SeaRoutes& rout
       fleet(display, match, cityCards, routes),
       display_(display),
       match_(match),
+      routes_(routes),
       cityTaps_(cityCards.tapped.on([this](Seat seat) { openPlayerCard(seat); })) {}
 
 void SeatViews::showBubble(Seat speaker, const std::string& text) const {
-  cityCards.showBubble(speaker, text, fleet.ownShipsAtRest());
+  std::vector<Rect> keepClear = fleet.ownShipsAtRest();
+  for (const Seat seat : rules::kSeats) {
+    keepClear.push_back(
+        Rect::centredOn(routes_.landmark(seat), {SeaRoutes::kSymbolSide, SeaRoutes::kSymbolSide}));
+  }
+  cityCards.showBubble(speaker, text, keepClear);
 }
 
 Millis SeatViews::updateCounts(Seat seat, Flight flight) {

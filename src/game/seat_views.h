@@ -22,7 +22,8 @@ class SeatViews {
   void showIdleWorkers(Seat seat);
   /// Shows every ship's cargo: on the board, and in the ship cells of the open card.
   void showCargo();
-  /// A speech bubble by the speaker's city card, clear of the ships that the local player may drag.
+  /// A speech bubble by the speaker's city card, clear of the ships that the local player may drag and of
+  /// the cities' symbols.
   void showBubble(Seat speaker, const std::string& text) const;
 
   /// Closes any other card. A free city has none, and during the trade only the own card opens.
@@ -40,6 +41,7 @@ class SeatViews {
 
   const Display& display_;
   Match& match_;
+  const SeaRoutes& routes_;
   /// It keeps the `PlayerCard`, which is built afresh from the record at every opening.
   Group openCard_;
   Subscription cityTaps_;

@@ -590,6 +590,26 @@ TEST_P(Markers, NoSymbolIsHiddenAndEveryShipLiesOnWaterNearItsPort) {
     const std::string symbol = numbered("symbol", number(seat));
     expectClear(symbol, driver.find(symbol).screenBounds(), atRest);
   }
+  for (const Seat seat : rules::kSeats) {
+    const std::string symbol = numbered("symbol", number(seat));
+    atRest.emplace_back(symbol, driver.find(symbol).screenBounds());
+  }
+
+  // Nor does a speech bubble from any seat cover a symbol, or a ship that the local player may drag.
+  for (const Seat seat : rules::kSeats) {
+    device.app().gs.events.GameMsg.emit(
+        {.text =
+             "Who keeps sending wool to my harbour, and why always on a Tuesday, when the market is shut?",
+         .locIndex = seat});
+    driver.advance(100ms);
+    const Rect bubble = driver.find("bubble").screenBounds();
+    for (const auto& [part, area] : atRest) {
+      if (!part.starts_with("symbol") && !part.starts_with("ship2_")) continue;
+      EXPECT_FALSE(bubble.overlaps(area))
+          << "the bubble of " << numbered("card", number(seat)) << " over " << part;
+    }
+    driver.advance(5s);
+  }
 
   // Each seat's first ship in turn sails to the next seat with the pirate aboard.
   rules::SeatTable<Point> docks;
