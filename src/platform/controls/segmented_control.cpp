@@ -45,7 +45,10 @@ class Segments {
 
   void addSegment(const Group& view, int number, bool last) {
     const double width = options_.segmentWidth;
-    const Group group = view.group().named("segment" + std::to_string(number)).setX((number - 1) * width);
+    const Group group = view.group()
+                            .named("segment" + std::to_string(number))
+                            .setX((number - 1) * width)
+                            .setPart(Part::Frame);
     const Size frame = options_.skin.frames.at(0).size();
     const double left = number == 1 ? std::min(frame.width, width / 2) : 0;
     const double right = last ? std::min(frame.width, width / 2) : 0;
