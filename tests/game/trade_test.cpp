@@ -590,10 +590,12 @@ TEST_P(Markers, NoSymbolIsHiddenAndEveryShipLiesOnWaterNearItsPort) {
     const std::string symbol = numbered("symbol", number(seat));
     expectClear(symbol, driver.find(symbol).screenBounds(), atRest);
   }
+  std::vector<std::pair<std::string, Rect>> symbols;
   for (const Seat seat : rules::kSeats) {
     const std::string symbol = numbered("symbol", number(seat));
-    atRest.emplace_back(symbol, driver.find(symbol).screenBounds());
+    symbols.emplace_back(symbol, driver.find(symbol).screenBounds());
   }
+  atRest.insert(atRest.end(), symbols.begin(), symbols.end());
 
   // Nor does a speech bubble from any seat cover a symbol, or a ship that the local player may drag.
   for (const Seat seat : rules::kSeats) {
@@ -626,6 +628,7 @@ TEST_P(Markers, NoSymbolIsHiddenAndEveryShipLiesOnWaterNearItsPort) {
     for (const char* mark : {"/hull", "/targetSign", "/pirate"}) {
       ASSERT_TRUE(driver.sees(ship + mark)) << ship + mark;
       expectClear(ship + mark + where, driver.find(ship + mark).screenBounds(), fixed);
+      expectClear(ship + mark + where, driver.find(ship + mark).screenBounds(), symbols);
     }
     const Rect hull = driver.find(ship + "/hull").screenBounds();
     EXPECT_TRUE(board.afloat(hull)) << ship << where;

@@ -20,8 +20,6 @@ const std::vector<std::regex> kKnown{
     std::regex(R"re(too small: "-?[0-9]+")re"),
     std::regex(R"re(too small: "(Alexandria|Carthage)")re"),
     std::regex(R"re(in the frame Act1/card[0-9])re"),
-    // Ships and the chat over the cities' symbols.
-    std::regex(R"re(covered: Act1/symbol)re"),
     // Shrunk texts, numbers that open a line, the welcome against its frame.
     std::regex(R"re(too small: "Hanno the Navigator of Carthage")re"),
     std::regex(R"re(number opens a line)re"),

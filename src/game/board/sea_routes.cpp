@@ -24,6 +24,8 @@ constexpr double kSymbolMargin = 2;
 /// The places tried for a ship at rest: on a grid this fine, this far around its berth.
 constexpr double kMooringStep = 4;
 constexpr double kMooringReach = 220;
+/// A symbol stands no further than this from its port.
+constexpr double kLandmarkReach = 120;
 /// A harbour with few places this near its berth is crowded, and its ships choose theirs first.
 constexpr double kCrowdReach = 120;
 
@@ -46,6 +48,22 @@ bool withinBoard(const Rect& area) {
 
 Point portOf(const rules::Location& city) {
   return {city.rx, city.ry};
+}
+
+/// The places on a grid within reach of a point, nearest first.
+std::vector<Point> stepsAround(double reach) {
+  std::vector<Point> steps;
+  for (double x = -reach; x <= reach; x += kMooringStep) {
+    for (double y = -reach; y <= reach; y += kMooringStep) steps.push_back({x, y});
+  }
+  std::ranges::stable_sort(steps, {}, [](Point step) { return pointDistance(step, {}); });
+  return steps;
+}
+
+/// Round a symbol at its place, with room to spare.
+Rect symbolArea() {
+  constexpr double kSide = SeaRoutes::kSymbolSide + 2 * kSymbolMargin;
+  return Rect::centredOn({}, {kSide, kSide});
 }
 
 bool afloat(const Tally& sea, Point place) {
@@ -92,26 +110,35 @@ std::vector<Rect> SeaRoutes::coversAtRest(const rules::SeatTable<rules::Location
 }
 
 void SeaRoutes::placeMarks(const rules::SeatTable<rules::Location>& cities, const Tally& sea) {
-  const std::vector<Rect> covers = coversAtRest(cities);
-  const Rect symbol = Rect::centredOn({}, {kSymbolSide + 2 * kSymbolMargin, kSymbolSide + 2 * kSymbolMargin});
-  const auto symbolShows = [&](Point place) { return !overlapsAny(symbol.movedBy(place), covers); };
-  const auto shipDocks = [&](Point place) {
-    return !overlapsAny(ShipSprite::markedArea().movedBy(place), covers) && afloat(sea, place);
-  };
+  std::vector<Rect> covers = coversAtRest(cities);
+  rules::SeatTable<std::vector<Point>> onRoutes;
   for (const Seat seat : rules::kSeats) {
     const Point port = portOf(cities[seat]);
-    std::vector<Point> places{port};
+    std::vector<Point>& places = onRoutes[seat];
+    places.push_back(port);
     for (const auto& [ends, points] : routes_) {
       if (ends.first == seat || ends.second == seat)
         places.insert(places.end(), points.begin(), points.end());
     }
     std::ranges::stable_sort(places, {}, [&](Point place) { return pointDistance(place, port); });
-    const auto first = [&](const auto& fits) {
-      const auto found = std::ranges::find_if(places, fits);
-      return found != places.end() ? *found : port;
-    };
-    landmarks_[seat] = first(symbolShows);
-    berths_[seat] = first(shipDocks);
+    const auto docks = std::ranges::find_if(places, [&](Point place) {
+      return !overlapsAny(ShipSprite::markedArea().movedBy(place), covers) && afloat(sea, place);
+    });
+    berths_[seat] = docks != places.end() ? *docks : port;
+  }
+  // A symbol may stand on land beside its port, but not where a ship in port would cover it; where there
+  // is no such place near, it stands beside its berth, or else out along its routes.
+  for (const Point berth : berths_) covers.push_back(ShipSprite::markedArea().movedBy(berth));
+  for (const Seat seat : rules::kSeats) {
+    const Point port = portOf(cities[seat]);
+    std::vector<Point> places;
+    for (const Point near : {port, berths_[seat]}) {
+      for (const Point step : stepsAround(kLandmarkReach)) places.push_back(near + step);
+    }
+    places.insert(places.end(), onRoutes[seat].begin(), onRoutes[seat].end());
+    const auto shows = std::ranges::find_if(
+        places, [&](Point place) { return !overlapsAny(symbolArea().movedBy(place), covers); });
+    landmarks_[seat] = shows != places.end() ? *shows : port;
   }
 }
 
@@ -139,15 +166,8 @@ void SeaRoutes::dockAtBerths(const rules::SeatTable<rules::Location>& cities) {
 
 void SeaRoutes::moor(const rules::SeatTable<rules::Location>& cities, const Tally& sea) {
   std::vector<Rect> hiding = coversAtRest(cities);
-  for (const Point landmark : landmarks_) {
-    hiding.push_back(
-        Rect::centredOn(landmark, {kSymbolSide + 2 * kSymbolMargin, kSymbolSide + 2 * kSymbolMargin}));
-  }
-  std::vector<Point> steps;
-  for (double x = -kMooringReach; x <= kMooringReach; x += kMooringStep) {
-    for (double y = -kMooringReach; y <= kMooringReach; y += kMooringStep) steps.push_back({x, y});
-  }
-  std::ranges::stable_sort(steps, {}, [](Point step) { return pointDistance(step, {}); });
+  for (const Point landmark : landmarks_) hiding.push_back(symbolArea().movedBy(landmark));
+  const std::vector<Point> steps = stepsAround(kMooringReach);
 
   // Where each seat's ships may lie before the others take their places, nearest its berth first.
   rules::SeatTable<std::vector<Point>> free;
