@@ -498,6 +498,9 @@ TEST(SeaRoutes, EveryRouteRunsOverWaterFromItsOwnBerthToItsTargetsAndEachBerthTa
       ASSERT_GE(points.size(), 2);
       EXPECT_EQ(points.front(), routes.berth(from));
       EXPECT_EQ(points.back(), routes.berth(to));
+      // Nor does any run under the log's column.
+      EXPECT_TRUE(std::ranges::all_of(points, [](Point point) { return point.x > 240; }))
+          << number(from) << " to " << number(to);
       for (std::size_t step = 1; step < points.size(); ++step) {
         const Point middle = (points[step - 1] + points[step]) * 0.5;
         EXPECT_TRUE(board.isWater(points[step]) && board.isWater(middle))
