@@ -20,12 +20,12 @@ SeatViews::SeatViews(const Display& display, Match& match, const SeaRoutes& rout
       cityTaps_(cityCards.tapped.on([this](Seat seat) { openPlayerCard(seat); })) {}
 
 void SeatViews::showBubble(Seat speaker, const std::string& text) const {
-  std::vector<Rect> keepClear = fleet.ownShipsAtRest();
+  std::vector<Rect> symbols;
   for (const Seat seat : rules::kSeats) {
-    keepClear.push_back(
+    symbols.push_back(
         Rect::centredOn(routes_.landmark(seat), {SeaRoutes::kSymbolSide, SeaRoutes::kSymbolSide}));
   }
-  cityCards.showBubble(speaker, text, keepClear);
+  cityCards.showBubble(speaker, text, fleet.ownShipsAtRest(), symbols);
 }
 
 Millis SeatViews::updateCounts(Seat seat, Flight flight) {

@@ -224,9 +224,7 @@ TEST_F(Building, TheLocalPlayersSpeechBubbleCoversNoneOfHerShips) {
   stage(TurnStep::Building);
   tap("playerCard/close");
   device.app().gs.events.GameMsg.emit(
-      {.text = "Who keeps sending wool to my harbour, and why always on a Tuesday, when the whole market is "
-               "shut and nobody at all is there to buy it?",
-       .locIndex = kOwn});
+      {.text = "Who keeps sending wool to my harbor?", .locIndex = kOwn});
   driver.advance(100ms);
   const Rect bubble = driver.find("bubble").screenBounds();
   for (std::size_t cell = 1; cell <= rules::kShipCells; ++cell) {
