@@ -223,8 +223,7 @@ TEST_F(Building, TheLocalPlayersSpeechBubbleCoversNoneOfHerShips) {
     start.ships[cell] = {.id = static_cast<int>(cell + 1), .home = kOwn, .cargo = {GP::WOOL, GP::CLOTH}};
   stage(TurnStep::Building);
   tap("playerCard/close");
-  device.app().gs.events.GameMsg.emit(
-      {.text = "Who keeps sending wool to my harbor?", .locIndex = kOwn});
+  device.app().gs.events.GameMsg.emit({.text = "Who keeps sending wool to my harbor?", .locIndex = kOwn});
   driver.advance(100ms);
   const Rect bubble = driver.find("bubble").screenBounds();
   for (std::size_t cell = 1; cell <= rules::kShipCells; ++cell) {
