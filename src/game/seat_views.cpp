@@ -21,6 +21,7 @@ SeatViews::SeatViews(const Display& display, Match& match, const SeaRoutes& rout
 
 void SeatViews::showBubble(Seat speaker, const std::string& text) const {
   std::vector<Rect> symbols;
+  symbols.reserve(rules::kSeats.size());
   for (const Seat seat : rules::kSeats) {
     symbols.push_back(
         Rect::centredOn(routes_.landmark(seat), {SeaRoutes::kSymbolSide, SeaRoutes::kSymbolSide}));

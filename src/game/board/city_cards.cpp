@@ -100,8 +100,8 @@ void CityCards::showBubble(Seat speaker, const std::string& text, const std::vec
                           centre.x - size.width / 2};
   Rect place = at(lefts[0], 0);
   auto hidden = hides(place);
-  for (double out = kBubbleStep; out <= kFurthestBubble && hidden > 0; out += kBubbleStep) {
-    for (const double away : {out, -out}) {
+  for (int step = 1; step * kBubbleStep <= kFurthestBubble && hidden > 0; ++step) {
+    for (const double away : {step * kBubbleStep, -step * kBubbleStep}) {
       for (const double left : lefts) {
         const Rect other = at(left, away);
         if (!onScreen(other) || hides(other) >= hidden) continue;

@@ -52,9 +52,11 @@ Point portOf(const rules::Location& city) {
 
 /// The places on a grid within reach of a point, nearest first.
 std::vector<Point> stepsAround(double reach) {
+  const auto across = static_cast<int>(reach / kMooringStep);
   std::vector<Point> steps;
-  for (double x = -reach; x <= reach; x += kMooringStep) {
-    for (double y = -reach; y <= reach; y += kMooringStep) steps.push_back({x, y});
+  for (int column = -across; column <= across; ++column) {
+    for (int row = -across; row <= across; ++row)
+      steps.push_back(Point{column * 1.0, row * 1.0} * kMooringStep);
   }
   std::ranges::stable_sort(steps, {}, [](Point step) { return pointDistance(step, {}); });
   return steps;
