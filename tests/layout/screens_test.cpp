@@ -16,8 +16,6 @@ namespace {
 
 /// Faults known and not yet mended, which a line of a fault may match anywhere. To be emptied.
 const std::vector<std::regex> kKnown{
-    // Ships and the chat over the cities' symbols.
-    std::regex(R"re(covered: Act1/symbol)re"),
     // Shrunk texts, numbers that open a line, the welcome against its frame.
     std::regex(R"re(too small: "Hanno the Navigator of Carthage")re"),
     std::regex(R"re(number opens a line)re"),

@@ -1,6 +1,9 @@
 #include "game/board/city_card.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "game/panels/panel.h"
 #include "ui/button.h"
@@ -144,8 +147,10 @@ ui::LabelOptions CityCard::cityNameStyle(double width) {
 Rect CityCard::coverAt(const rules::Location& city) {
   const Point home = homeOf(city);
   const double left = home.x + std::min(-kSide / 2, kLaurel.x - kVPSide / 2);
-  const double top = home.y + std::min(kPlaqueY - kPlaque.height / 2, kLaurel.y - kVPSide / 2);
-  return {left, top, home.x + kSide / 2 - left, home.y + kSide / 2 - top};
+  const double top = home.y + std::min({kPlaqueY - kPlaque.height / 2, kLaurel.y - kVPSide / 2,
+                                        kTokenPlace.y - kTokenSide / 2});
+  const double right = home.x + std::max(kSide / 2, kTokenPlace.x + kTokenSide / 2);
+  return {left, top, right - left, home.y + kSide / 2 - top};
 }
 
 double CityCard::seaward() const {

@@ -24,7 +24,8 @@ class CityCard {
 
   CityCard(const Display& display, Seat seat, Callback onTap);
 
-  /// What the card dealt for the city covers of the board, its plaque and laurel included.
+  /// What the card dealt for the city covers of the board, its plaque and laurel included, and the first
+  /// player's token that it may hold.
   static Rect coverAt(const rules::Location& city);
 
   const Group& view() const { return view_; }

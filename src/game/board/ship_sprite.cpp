@@ -9,6 +9,8 @@ namespace velmora::game {
 namespace {
 
 constexpr double kSide = 64;
+/// The hull's picture is drawn this far within its square, on either side.
+constexpr double kHullInset = 6;
 constexpr Point kLaunch{20, 20};
 constexpr Point kLaunchOvershoot{4, 4};
 constexpr int kSignFrame = 2;
@@ -30,7 +32,20 @@ Rect ShipSprite::markedArea() {
   // The pirate stands at half the size of his figure, which is twice the hull's.
   const Rect hull = Rect::centredOn({}, {kSide, kSide});
   const Rect sign = Rect::centredOn(kSignPlace, {kSignSide, kSignSide});
-  return platform::unite(platform::unite(hull, sign), Rect::centredOn(kPiratePlace, {kSide, kSide}));
+  // The fullest hold reaches furthest out.
+  constexpr double kCargoWidth = kCargoRow * (1 - 1.0 / static_cast<double>(rules::kCargoSlots)) + kCargoSide;
+  const Rect cargo = Rect::centredOn({0, kCargoY}, {kCargoWidth, kCargoSide});
+  return platform::unite(platform::unite(platform::unite(hull, sign), cargo),
+                         Rect::centredOn(kPiratePlace, {kSide, kSide}));
+}
+
+Rect ShipSprite::waterline() {
+  return {-kSide / 2 + kHullInset, kSide / 16, kSide - 2 * kHullInset, kSide * 3 / 8};
+}
+
+Rect ShipSprite::body() {
+  constexpr double kWidth = kSide * 3 / 4;
+  return {-kWidth / 2, kCargoY - kCargoSide / 2 + 2, kWidth, kSide * 7 / 8};
 }
 
 ShipSprite::ShipSprite(const Display& display, ShipRef ship, const rules::FacilitySlot& slot, Point rest)

@@ -1,7 +1,7 @@
 /// The side panel that holds the players' chat and the game's own lines.
 #pragma once
 
-#include "game/board/city_cards.h"
+#include "game/seat_views.h"
 #include "lobby/chat_view.h"
 
 namespace velmora::game {
@@ -9,7 +9,7 @@ namespace velmora::game {
 class GameLog {
  public:
   GameLog(const Display& display, const app::Consts& consts, gs::VarkonGSClient& client,
-          const CityCards& cards);
+          const SeatViews& seats);
 
   /// Writes the text of a key, with the values in its placeholders.
   template <class... Values>
