@@ -195,6 +195,9 @@ class Typesetter::Fonts {
     FontDescription wanted = describeFont(block.style);
     if (const std::string own = ownFace(block.language); !own.empty()) {
       pango_font_description_set_family(wanted.get(), own.c_str());
+      // These faces come in regular and bold only, and the chat face's semibold would be set in bold,
+      // whose strokes are heavier than the semibold's by more than the regular's are lighter.
+      pango_font_description_set_weight(wanted.get(), PANGO_WEIGHT_NORMAL);
       return wanted;
     }
     if (block.style.font == kChatFont) return wanted;
