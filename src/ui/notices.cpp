@@ -35,8 +35,8 @@ double addLines(const Kit& kit, const Group& group, const Notice& notice, double
   };
   constexpr double kTwoLines = 2.9;
   stack(notice.title, title.size, title.wraps ? kTwoLines * title.size : 0);
-  stack(notice.text, theme::messageTextFontSize + 6, kHighestText);
-  stack(notice.subtext, theme::messageTextFontSize + 6, 0);
+  stack(app::keepNumbersWithWords(notice.text), theme::messageTextFontSize + 6, kHighestText);
+  stack(app::keepNumbersWithWords(notice.subtext), theme::messageTextFontSize + 6, 0);
   return bottom;
 }
 
