@@ -55,6 +55,15 @@ bool breaksBetweenLetters(char32_t code) {
          (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+bool isThai(char32_t code) {
+  return code >= 0x0E01 && code <= 0x0E5B;
+}
+
+/// Vowels and tones above or below a letter, which belong to the letter before them.
+bool isThaiMark(char32_t code) {
+  return code == 0x0E31 || (code >= 0x0E34 && code <= 0x0E3A) || (code >= 0x0E47 && code <= 0x0E4E);
+}
+
 }  // namespace
 
 std::string keepNumbersWithWords(std::string_view line) {
@@ -109,6 +118,18 @@ std::string keepNumbersWithWords(std::string_view line) {
   for (std::size_t i = 0; i < count; ++i) {
     if (joinedBefore[i]) kept += kWordJoiner;
     kept += bound[i] ? kNoBreakSpace : characters[i].bytes;
+  }
+  return kept;
+}
+
+std::string keepWordsTogether(std::string_view name) {
+  std::string kept;
+  char32_t previous = 0;
+  for (const Character& character : decode(name)) {
+    // Thai puts no spaces between words, and its lines break wherever a dictionary finds one.
+    if (isThai(previous) && isThai(character.code) && !isThaiMark(character.code)) kept += kWordJoiner;
+    kept += character.code == ' ' ? kNoBreakSpace : character.bytes;
+    previous = character.code;
   }
   return kept;
 }

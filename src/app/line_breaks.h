@@ -12,6 +12,9 @@ namespace velmora::app {
 /// and where the script puts no spaces a word joiner holds it. A space after punctuation still breaks.
 std::string keepNumbersWithWords(std::string_view line);
 
+/// Makes a name of several words, such as a good's, one piece that a line does not break within.
+std::string keepWordsTogether(std::string_view name);
+
 /// The pieces that a line cannot break within: words between spaces, and single letters of the
 /// scripts that break between any two.
 std::vector<std::string> unbreakablePieces(std::string_view text);

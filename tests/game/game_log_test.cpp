@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "app/line_breaks.h"
+#include "app/theme.h"
+#include "base/text.h"
+#include "game/flow/game_log.h"
+#include "harness/world.h"
+
+namespace velmora::game {
+namespace {
+
+/// The goods whose names are two words in some language: plain cloth and the dyed ones.
+constexpr int kPlainCloth = 8;
+constexpr int kBlueCloth = 3;
+
+TEST(GameLog, AGoodsNameOfTwoWordsStaysOnOneLineWithItsCount) {
+  harness::World world;
+  for (const char* language : {"en", "de", "ru", "fr", "ja", "th", "hi"}) {
+    harness::Device& device = world.addDevice({.facts = {.language = language, .country = "ES"}});
+    const app::I10l& i10l = device.core().i10l;
+    for (const int good : {kPlainCloth, kBlueCloth}) {
+      const std::string name = i10l.item("prodName", good);
+      for (const char* key : {"produced", "used", "lost"}) {
+        const std::string line = app::keepNumbersWithWords(GameLog::compose(i10l, key, "Naples", 1, name));
+        const platform::Text shown = device.stage.sceneLayer().text(line);
+        // From the narrow log column to the wide one.
+        for (double width = 200; width <= 300; width += 4) {
+          shown.setStyle(
+              {.font = theme::chatFontName, .size = theme::messageTextFontSize - 4, .width = width});
+          const std::vector<std::string> lines = shown.lines();
+          const bool whole = std::ranges::any_of(lines, [&](const std::string& each) {
+            return replaceAll(replaceAll(each, "\u2060", ""), "\u00A0", " ").find(name) != std::string::npos;
+          });
+          EXPECT_TRUE(whole) << language << " at " << width << ": " << line;
+        }
+        shown.remove();
+      }
+    }
+    device.kill();
+  }
+}
+
+}  // namespace
+}  // namespace velmora::game
