@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "game/flow/game_log.h"
 #include "harness/world.h"
+#include "staged_turn.h"
 
 namespace velmora::game {
 namespace {
@@ -37,6 +38,30 @@ TEST(GameLog, AGoodsNameOfTwoWordsStaysOnOneLineWithItsCount) {
       }
     }
     device.kill();
+  }
+}
+
+}  // namespace
+}  // namespace velmora::game
+
+namespace velmora::game {
+namespace {
+
+using Hires = StagedTurn;
+
+TEST_F(Hires, AWorkerKindWithinALogLineIsWrittenAsTheLanguageWritesItThere) {
+  struct Case {
+    int language;
+    const char* line;
+  };
+  // Russian writes the kinds in lower case within a sentence; German keeps the capital of its nouns.
+  for (const auto& [language, line] : {Case{14, "нанят фермер"}, Case{2, "wirbt an: Bauer"}}) {
+    device.core().state.userDefinedLanguageIndex = language;
+    device.core().i10l.updateLanguage();
+    stage(rules::TurnStep::Picking);
+    receive(rules::WorkerSelected{kNeighbour, Kind::FARMER});
+    driver.advance(2s);
+    EXPECT_TRUE(driver.seesText(line)) << line;
   }
 }
 
