@@ -41,7 +41,7 @@ ChatView::ChatView(const ui::Kit& kit, const app::Consts& consts, gs::VarkonGSCl
       client_(client),
       options_(std::move(options)),
       view_(parent.group().at(options_.area.left, options_.area.top)),
-      panel_(view_.group().named("chat")) {
+      panel_(view_.group().named("chat").setPart(platform::Part::Cover)) {
   addScrollArea();
   addInputField();
   if (options_.isVertical) addMinButton(parent);

@@ -24,7 +24,7 @@ struct ButtonParts {
   }
 
   Image picture(const Group& parent, const std::string& id, double scale) const {
-    return id.empty() ? Image() : kit.assets.NewImage(parent, id, 1, scale);
+    return id.empty() ? Image() : kit.assets.NewImage(parent, id, 1, scale).setPart(platform::Part::Frame);
   }
 
   void setText(std::string text) {

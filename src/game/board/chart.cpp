@@ -36,6 +36,7 @@ void Chart::drawRing(const rules::Ring& ring) const {
   for (const Seat seat : ring) {
     display_.citySymbol(layer, seat, kSymbolSide)
         .named(numbered("symbol", number(seat)))
+        .setPart(platform::Part::Landmark)
         .at(routes_.berth(seat));
   }
   display_.animate(layer.setAlpha(0), {.alpha = 1});

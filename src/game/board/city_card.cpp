@@ -78,7 +78,9 @@ CityCard::CityCard(const Display& display, Seat seat, Callback onTap)
       home_(homeOf(display.rules.locations[seat])),
       view_(display.layers.cityCards.group().named(numbered("card", number(seat))).at(home_)) {
   addShadow(view_, kSize);
-  picture_ = view_.image(pictureOf(display.cityName(seat), ".jpg"), kSize).named("picture");
+  picture_ = view_.image(pictureOf(display.cityName(seat), ".jpg"), kSize)
+                 .named("picture")
+                 .setPart(platform::Part::Cover);
   makeMovable(picture_.onTap(std::move(onTap)), view_);
   plaque_ = view_.rect(kPlaque, {.fill = kPlaqueColor, .cornerRadius = 11}).named("plaque").setY(kPlaqueY);
   cityName_ = display.label(view_, display.cityName(seat), cityNameStyle(0)).named("cityName");

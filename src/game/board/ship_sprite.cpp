@@ -39,10 +39,11 @@ ShipSprite::ShipSprite(const Display& display, ShipRef ship, const rules::Facili
       capacity_(rules::cargoCapacity(display.rules, slot)),
       rest_(rest),
       view_(display.layers.active.group().named(numbered("ship", number(ship.owner), ship.cell))),
-      hull_(view_.group().named("hull")) {
+      hull_(view_.group().named("hull").setPart(platform::Part::Cover)) {
   display.icon(hull_, numbered("ship", tileId_), 1, kSide);
   display.icon(hull_, numbered("shipOver", tileId_), 1, kSide).setColor(display.colorOf(ship.owner));
   targetSign_ = display.icon(view_, "stripPoint", kSignFrame, kSignSide).named("targetSign").at(kSignPlace);
+  targetSign_.setPart(platform::Part::Cover);
   ui::moveTransition(display.kit, display.scene, view_.at(rest - kLaunch),
                      {.to = rest, .by = kLaunchOvershoot, .sound = Sound::shipLaunch});
 }
@@ -56,7 +57,9 @@ void ShipSprite::redraw(const rules::FacilitySlot& slot) {
     piece.icon.remove();
     piece.good = slot.cargo[place];
     if (!piece.good) continue;
-    piece.icon = display_.goodsIcon(view_, *piece.good, kCargoSide).named(numbered("cargo", place));
+    piece.icon = display_.goodsIcon(view_, *piece.good, kCargoSide)
+                     .named(numbered("cargo", place))
+                     .setPart(platform::Part::Cover);
     piece.icon.at(pitch * (static_cast<double>(place) + 0.5) - kCargoRow / 2, kCargoY).setScale(0);
     display_.animate(piece.icon, {.scale = 1, .time = theme::defaultDelay, .easing = Easing::OutBack});
     display_.play(Sound::appear);
@@ -85,8 +88,11 @@ void ShipSprite::reset() {
 
 void ShipSprite::takePirateAboard() {
   if (pirate_) return;
-  pirate_ =
-      display_.workerFigure(view_, Kind::PIRATE, 2 * kSide).named("pirate").at(kPiratePlace).setAlpha(0);
+  pirate_ = display_.workerFigure(view_, Kind::PIRATE, 2 * kSide)
+                .named("pirate")
+                .at(kPiratePlace)
+                .setAlpha(0)
+                .setPart(platform::Part::Cover);
   view_.toFront();
   display_.animate(pirate_, {.scale = 0.5, .alpha = 1, .easing = Easing::OutCubic});
 }

@@ -28,7 +28,8 @@ Point plaquePlace(int place) {
 
 Hud::Hud(const Display& display, Callback onBankTapped) : display_(display) {
   const Group view = display.layers.fg.group().named("hud");
-  const Image bar = display.kit.assets.NewImage(view, "bar").setAlpha(kBarAlpha);
+  const Image bar =
+      display.kit.assets.NewImage(view, "bar").setAlpha(kBarAlpha).setPart(platform::Part::Cover);
   const Group row = view.group();
   ui::onEveryResize(view, [bar, row](const platform::Metrics& metrics) {
     bar.setSize({metrics.full.width, kBarHeight})
