@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kWordJoiner = "\u2060";
+constexpr char32_t kJoinerCode = 0x2060;
 constexpr std::string_view kBreakOpportunity = "\u200B";
 
 struct Character {
@@ -98,10 +99,9 @@ std::string keepNumbersWithWords(std::string_view line) {
       last += 2;
     }
 
-    // A count before its sign, as in "makes 1 × wool", need not keep to the word before it.
-    const bool countsOnward = last > end;
-    if (first > 1 && codeAt(first - 1) == ' ' && isWord(first - 2)) {
-      bound[first - 1] = bound[first - 1] || !countsOnward;
+    // Even after a colon or a comma, since a number that opens a line reads as a list's.
+    if (first > 1 && codeAt(first - 1) == ' ' && codeAt(first - 2) != ' ') {
+      bound[first - 1] = true;
     } else if (first > 0 && breaksBetweenLetters(codeAt(first - 1))) {
       joinedBefore[first] = true;
     }
@@ -136,14 +136,15 @@ std::string keepWordsTogether(std::string_view name) {
 
 std::vector<std::string> unbreakablePieces(std::string_view text) {
   std::vector<std::string> pieces(1);
+  char32_t previous = ' ';
   for (const Character& character : decode(text)) {
-    const bool alone = breaksBetweenLetters(character.code);
-    if (character.code == ' ' || alone) {
-      if (!pieces.back().empty()) pieces.emplace_back();
-      if (!alone) continue;
-    }
-    pieces.back() += character.bytes;
-    if (alone) pieces.emplace_back();
+    const char32_t code = character.code;
+    const bool joined = previous == kJoinerCode || code == kJoinerCode;
+    const bool breaks = code == ' ' || previous == ' ' ||
+                        (!joined && (breaksBetweenLetters(previous) || breaksBetweenLetters(code)));
+    if (breaks && !pieces.back().empty()) pieces.emplace_back();
+    if (code != ' ') pieces.back() += character.bytes;
+    previous = code;
   }
   if (pieces.back().empty()) pieces.pop_back();
   return pieces;

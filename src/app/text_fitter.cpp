@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/line_breaks.h"
 #include "app/theme.h"
 #include "base/text.h"
 #include "platform/display/stage.h"
@@ -14,6 +15,15 @@ double TextFitter::adjustFontSizeByHeight(double size, std::string_view text, do
   const auto length = static_cast<double>(utf8Length(text));
   if (text.empty() || maxWidth >= length * size / widthRatio) return size;
   return std::min(size, byWidth ? maxWidth * widthRatio / length : maxHeight * heightRatio);
+}
+
+double TextFitter::sizeForPieces(double size, std::string_view text, double width, const char* font) const {
+  double fitting = size;
+  for (const std::string& piece : unbreakablePieces(text)) {
+    const double wide = stage_.measureText(piece, {.font = font, .size = size}).width;
+    if (wide > width) fitting = std::min(fitting, size * width / wide);
+  }
+  return fitting;
 }
 
 const TextFitter::Ratios& TextFitter::ratios() const {

@@ -40,16 +40,6 @@ double addLines(const Kit& kit, const Group& group, const Notice& notice, double
   return bottom;
 }
 
-/// As large as lets its widest word fit the width, so that lines break only between words.
-double sizeForWords(const Kit& kit, const std::string& text, double width) {
-  double size = theme::messageTitleFontSize;
-  for (const std::string& word : app::unbreakablePieces(text)) {
-    const double wide = kit.stage.measureText(word, {.font = theme::fontName, .size = size}).width;
-    if (wide > width) size *= width / wide;
-  }
-  return size;
-}
-
 /// Frames the lines, slides the notice in with its first line's top edge at `top`, and lets it go.
 void present(const Kit& kit, const Group& group, double width, double height, Point top) {
   newPopupFrame(kit, group, {-width / 2, -kPadding, width, height + 2 * kPadding}, kBorderScale);
@@ -93,8 +83,10 @@ void notifyWelcome(const Kit& kit, const std::string& name) {
   const Group group = kit.stage.dialogLayer().group().named("notice");
   const std::string title = kit.i10l.text("welcomeLabel", name);
   const double textWidth = width - kFrameSides;
-  const double height = addLines(kit, group, {.title = title}, textWidth,
-                                 {.size = sizeForWords(kit, title, textWidth), .wraps = true});
+  const double height = addLines(
+      kit, group, {.title = title}, textWidth,
+      {.size = kit.fitter.sizeForPieces(theme::messageTitleFontSize, title, textWidth, theme::fontName),
+       .wraps = true});
   present(kit, group, width, height,
           {kTitleArea.right() + kGap + width / 2, kTitleArea.centre().y - height / 2});
 }

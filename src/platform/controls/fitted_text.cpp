@@ -19,4 +19,9 @@ void shrinkToFit(const Text& text, Size room) {
   while (room.height > 0 && text.size().height > room.height && canShrink()) shrinkBy(kShrinkStep);
 }
 
+void shrinkToKeepPieces(const Text& text, double smallest) {
+  while (text && text.style().size > smallest && text.breaksAPiece())
+    text.setFontSize(std::max(smallest, text.style().size * kShrinkStep));
+}
+
 }  // namespace velmora::platform

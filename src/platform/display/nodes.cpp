@@ -174,6 +174,10 @@ std::vector<std::string> Text::lines() const {
   return alive() ? typesetterOf(*this).lines(blockOf(*this)) : std::vector<std::string>{};
 }
 
+bool Text::breaksAPiece() const {
+  return alive() && typesetterOf(*this).breaksAPiece(blockOf(*this));
+}
+
 std::string Text::faceAt(std::size_t byteIndex) const {
   return alive() ? typesetterOf(*this).faceAt(blockOf(*this), byteIndex) : std::string();
 }

@@ -61,6 +61,9 @@ class Text : public Handle<Text> {
   int missingGlyphs() const;
   /// The text of each line, as it wraps.
   std::vector<std::string> lines() const;
+  /// Whether a word, or what a no-break space or a word joiner holds together, is too wide for the box
+  /// and is broken within.
+  bool breaksAPiece() const;
   /// The family of the font that draws the character at the byte.
   std::string faceAt(std::size_t byteIndex) const;
 };

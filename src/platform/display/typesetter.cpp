@@ -312,6 +312,15 @@ std::vector<std::string> Typesetter::lines(const TextBlock& block) {
   return lines;
 }
 
+bool Typesetter::breaksAPiece(const TextBlock& block) {
+  if (block.style.width <= 0) return false;
+  const Layout layout = fonts().layOut(block);
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return pango_units_to_double(logical.width) > block.style.width;
+}
+
 std::string Typesetter::faceAt(const TextBlock& block, std::size_t byteIndex) {
   const Layout layout = fonts().layOut(block);
   for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line != nullptr;
