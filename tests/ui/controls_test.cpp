@@ -109,6 +109,20 @@ TEST_F(Controls, ATableCutsAColumnThatReachesPastItsEndSoThatTheTextStaysClearOf
   }
 }
 
+TEST_F(Controls, ALongNameInATableTakesTwoLinesOfATallerRowRatherThanShrinking) {
+  const auto table = platform::TableView::create(view.group().at(kCentre), {.area = {0, 0, 680, 460}});
+  const RowLayout layout{.columns = columnsFrom(24, {{180, Align::Left}, {120}})};
+  const std::string longName = "Hanno the Navigator of Carthage";
+  addDataRow(core, table, layout, {"Marco", "48,250"});
+  addDataRow(core, table, layout, {longName, "27,140"});
+  addDataRow(core, table, layout, {"Zenobia", "36,187"});
+  const platform::Text name = platform::asText(driver.find(longName));
+  EXPECT_GE(name.style().size, 0.7 * platform::asText(driver.find("Marco")).style().size);
+  EXPECT_EQ(name.lines().size(), 2U);
+  EXPECT_LE(name.screenBounds().bottom(), driver.find("Zenobia").screenBounds().top);
+  EXPECT_GT(driver.find("27,140").screenBounds().top, driver.find("48,250").screenBounds().bottom());
+}
+
 TEST_F(Controls, AHeaderWidensItsColumnThenWrapsBeforeAllTheHeadersShrinkAlike) {
   struct Case {
     std::vector<std::string> headers;
