@@ -21,8 +21,6 @@ const std::vector<std::regex> kKnown{
     std::regex(R"re(too small: "(Alexandria|Carthage)")re"),
     // Ships and the chat over the cities' symbols.
     std::regex(R"re(covered: Act1/symbol)re"),
-    // Shrunk texts, the welcome against its frame.
-    std::regex(R"re(notices: against its frame)re"),
     // The clock's colon between its digits.
     std::regex(R"re(widgets: overlap: ":")re"),
 };
