@@ -90,6 +90,17 @@ TEST_F(Controls, LongLabelStaysBetweenTheIconAndTheButtonsEnd) {
   EXPECT_LT(label.right(), kCentre.x + theme::largeButtonWidth / 2);
 }
 
+TEST_F(Controls, ALabelKeepsAGapFromItsIcon) {
+  // As the profile's buttons are made.
+  for (const std::string text : {"रजिस्टर करें", "Registrieren", "Регистрация"}) {
+    const Button button = newTextImageButton(
+        core, view, text, "vsign", {},
+        {.image = theme::ButtonImageName, .size = 36, .overlayScale = 0.6, .overlayOffset = -80});
+    EXPECT_GE(driver.find(text).screenBounds().left, button.icon().screenBounds().right() + 4) << text;
+    view.clear();
+  }
+}
+
 TEST_F(Controls, LabelsFitTheirBoxInAnyScript) {
   for (const char* text :
        {"WWWWWWWWWWWWWWWWWWWW", "地中海の商人になって布を織り船で運ぼう", "Торговцы Средиземного моря"}) {
