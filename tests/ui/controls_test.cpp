@@ -221,6 +221,21 @@ TEST_F(Controls, InputTextCanKeepWhatWasTypedOffTheScreen) {
   EXPECT_TRUE(driver.sees("Say"));
 }
 
+TEST_F(Controls, SegmentLabelsKeepTheirMarksOffTheRimAndShareOneLine) {
+  stage.setLanguage("th");
+  const std::vector<std::string> labels{"ทั้งหมด", "มาก", "น้อย", "น้อยสุด"};
+  const auto control = createSegmentControl(view, {}, labels, 1, 120);
+  // The rim ends 9 units below the frames' top; letters keep 4 units from it, which with its soft
+  // edge leaves 2 pixels in the smallest window.
+  const double faceTop = control.screenBounds().top + 9;
+  const double y = platform::asText(driver.find(labels.front())).y();
+  for (const std::string& label : labels) {
+    const platform::Text text = platform::asText(driver.find(label));
+    EXPECT_GE(text.screenBounds().top + text.ink().top, faceTop + 4) << label;
+    EXPECT_EQ(text.y(), y) << label;
+  }
+}
+
 TEST_F(Controls, SegmentsCountFromOne) {
   int pressed = 0;
   const auto control = createSegmentControl(

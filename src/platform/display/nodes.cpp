@@ -174,6 +174,10 @@ std::vector<std::string> Text::lines() const {
   return alive() ? typesetterOf(*this).lines(blockOf(*this)) : std::vector<std::string>{};
 }
 
+Rect Text::ink() const {
+  return alive() ? typesetterOf(*this).inkOf(blockOf(*this)).box : Rect{};
+}
+
 bool Text::breaksAPiece() const {
   return alive() && typesetterOf(*this).breaksAPiece(blockOf(*this));
 }
