@@ -174,6 +174,10 @@ std::vector<std::string> Text::lines() const {
   return alive() ? typesetterOf(*this).lines(blockOf(*this)) : std::vector<std::string>{};
 }
 
+double Text::baseline() const {
+  return alive() ? typesetterOf(*this).baseline(blockOf(*this)) : 0;
+}
+
 Rect Text::ink() const {
   return alive() ? typesetterOf(*this).inkOf(blockOf(*this)).box : Rect{};
 }

@@ -66,6 +66,8 @@ class Text : public Handle<Text> {
   bool breaksAPiece() const;
   /// Where its letters leave ink, from its top left corner: marks above and below reach past its box.
   Rect ink() const;
+  /// From its top edge to its first line's baseline.
+  double baseline() const;
   /// The family of the font that draws the character at the byte.
   std::string faceAt(std::size_t byteIndex) const;
 };

@@ -312,6 +312,10 @@ std::vector<std::string> Typesetter::lines(const TextBlock& block) {
   return lines;
 }
 
+double Typesetter::baseline(const TextBlock& block) {
+  return pango_units_to_double(pango_layout_get_baseline(fonts().layOut(block).get()));
+}
+
 bool Typesetter::breaksAPiece(const TextBlock& block) {
   if (block.style.width <= 0) return false;
   const Layout layout = fonts().layOut(block);
