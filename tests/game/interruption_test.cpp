@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
-#include "staged_turn.h"
 
 #include "app/scene_names.h"
 #include "party.h"
+#include "staged_turn.h"
 
 namespace velmora::game {
 namespace {
