@@ -126,8 +126,12 @@ std::string keepWordsTogether(std::string_view name) {
   std::string kept;
   char32_t previous = 0;
   for (const Character& character : decode(name)) {
-    // Thai puts no spaces between words, and its lines break wherever a dictionary finds one.
-    if (isThai(previous) && isThai(character.code) && !isThaiMark(character.code)) kept += kWordJoiner;
+    // Thai puts no spaces between words, and its lines break wherever a dictionary finds one; Chinese,
+    // Japanese and Korean break between any two letters.
+    const bool thai = isThai(previous) && isThai(character.code) && !isThaiMark(character.code);
+    const bool anywhere = previous != 0 && previous != ' ' && character.code != ' ' &&
+                          (breaksBetweenLetters(previous) || breaksBetweenLetters(character.code));
+    if (thai || anywhere) kept += kWordJoiner;
     kept += character.code == ' ' ? kNoBreakSpace : character.bytes;
     previous = character.code;
   }

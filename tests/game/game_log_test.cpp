@@ -10,16 +10,14 @@
 namespace velmora::game {
 namespace {
 
-/// The goods whose names are two words in some language: plain cloth and the dyed ones.
-constexpr int kPlainCloth = 8;
-constexpr int kBlueCloth = 3;
-
 TEST(GameLog, AGoodsNameOfTwoWordsStaysOnOneLineWithItsCount) {
   harness::World world;
   for (const char* language : {"en", "de", "ru", "fr", "ja", "th", "hi"}) {
     harness::Device& device = world.addDevice({.facts = {.language = language, .country = "ES"}});
     const app::I10l& i10l = device.core().i10l;
-    for (const int good : {kPlainCloth, kBlueCloth}) {
+    // Plain cloth and the dyed ones are two words in some languages; in others a name of many letters
+    // could break anywhere.
+    for (int good = 3; good <= 14; ++good) {
       const std::string name = i10l.item("prodName", good);
       for (const char* key : {"produced", "used", "lost"}) {
         const std::string line = app::keepNumbersWithWords(GameLog::compose(i10l, key, "Naples", 1, name));
