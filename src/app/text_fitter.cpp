@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/line_breaks.h"
 #include "app/theme.h"
 #include "base/text.h"
 #include "platform/controls/fitted_text.h"
@@ -19,6 +20,15 @@ double TextFitter::adjustFontSizeByHeight(double size, std::string_view text, do
       platform::readableSize(stage_, std::string(text), {.font = theme::headerFontName, .size = size});
   const double fitted = byWidth ? maxWidth * widthRatio / length : maxHeight * heightRatio;
   return std::min(size, std::max(fitted, readable));
+}
+
+double TextFitter::sizeForPieces(double size, std::string_view text, double width, const char* font) const {
+  double fitting = size;
+  for (const std::string& piece : unbreakablePieces(text)) {
+    const double wide = stage_.measureText(piece, {.font = font, .size = size}).width;
+    if (wide > width) fitting = std::min(fitting, size * width / wide);
+  }
+  return fitting;
 }
 
 const TextFitter::Ratios& TextFitter::ratios() const {

@@ -18,6 +18,9 @@ class TextFitter {
   /// `byWidth`, else one whose line fits `maxHeight`, but none below the readable size. It never grows.
   double adjustFontSizeByHeight(double size, std::string_view text, double maxWidth, double maxHeight,
                                 bool byWidth) const;
+  /// At most `size`, and small enough that the widest piece that a line cannot break within fits the
+  /// width, so that the lines break only where they may.
+  double sizeForPieces(double size, std::string_view text, double width, const char* font) const;
 
  private:
   struct Ratios {

@@ -34,14 +34,17 @@ void ParentsPage::addStatistics() {
   constexpr double kColumnWidth = 240;
   const app::Statistics& stats = core.character.GetStats();
   double x = ui::kCentre.x - 1.5 * kColumnWidth;
+  std::vector<ui::Text> labels;
   for (const auto& [key, value] :
        {std::pair{"position", stats.rank}, {"xp", stats.xp}, {"play", stats.play}, {"win", stats.win}}) {
-    ui::newLabel(
-        core, view, fmt::format("{}:   {}", core.i10l.getString(key), value),
-        {.size = theme::messageTitleFontSize, .width = kColumnWidth - 20, .font = theme::headerFontName})
-        .at(x, kStatisticsY);
+    labels.push_back(
+        ui::newLabel(
+            core, view, fmt::format("{}:   {}", core.i10l.getString(key), value),
+            {.size = theme::messageTitleFontSize, .width = kColumnWidth - 20, .font = theme::headerFontName})
+            .at(x, kStatisticsY));
     x += kColumnWidth;
   }
+  ui::shareBaseline(labels);
 }
 
 void ParentsPage::addButtons() {

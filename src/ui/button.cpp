@@ -11,6 +11,8 @@ constexpr double kDisabledAlpha = 0.7;
 constexpr double kPressedDepth = 1;
 /// The width of a template's ornamented end, at scale 1.
 constexpr double kEndWidth = 28;
+/// Between the icon and the label, so that no letter touches the icon.
+constexpr double kIconGap = 6;
 
 struct ButtonParts {
   ButtonParts(const Kit& itsKit, const Group& button, ButtonOptions itsOptions)
@@ -30,7 +32,7 @@ struct ButtonParts {
   void setText(std::string text) {
     const double right = normal.width() / 2 - kEndWidth * options.scale;
     const bool besideIcon = icon && !options.textOnBottom;
-    const double left = besideIcon ? icon.bounds().right() : -right;
+    const double left = besideIcon ? icon.bounds().right() + kIconGap * options.scale : -right;
     const double y = icon && options.textOnBottom ? icon.height() / 2 - 4 : 0;
     label.remove();
     label = face.text(std::move(text), {.font = options.font,

@@ -16,10 +16,6 @@ namespace {
 
 /// Faults known and not yet mended, which a line of a fault may match anywhere. To be emptied.
 const std::vector<std::regex> kKnown{
-    // Shrunk texts, numbers that open a line, the welcome against its frame.
-    std::regex(R"re(too small: "Hanno the Navigator of Carthage")re"),
-    std::regex(R"re(number opens a line)re"),
-    std::regex(R"re(notices: against its frame)re"),
 };
 
 bool isKnown(const std::string& fault) {

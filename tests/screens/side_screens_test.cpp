@@ -303,3 +303,25 @@ TEST_F(SideScreens, LeavingDuringAQueryLeavesNobodyWaiting) {
 
 }  // namespace
 }  // namespace velmora::screens
+
+namespace velmora::screens {
+namespace {
+
+TEST(Profile, TheStatisticsStandOnOneLineInEveryScript) {
+  harness::World world;
+  for (const char* language : {"th", "hi", "ja", "ru", "en"}) {
+    harness::Device& device = world.addDevice({.facts = {.language = language, .country = "ES"}});
+    device.tapWhenReady("settings");
+    device.driver.advance(1s);
+    std::vector<double> baselines;
+    for (const platform::Text& text : device.driver.texts()) {
+      if (text.text().ends_with(":   0")) baselines.push_back(text.screenBounds().top + text.baseline());
+    }
+    ASSERT_EQ(baselines.size(), 4U) << language;
+    for (const double baseline : baselines) EXPECT_NEAR(baseline, baselines.front(), 0.5) << language;
+    device.kill();
+  }
+}
+
+}  // namespace
+}  // namespace velmora::screens

@@ -111,6 +111,17 @@ TEST_F(Controls, ALabelSitsInItsButtonByItsLetters) {
   }
 }
 
+TEST_F(Controls, ALabelKeepsAGapFromItsIcon) {
+  // As the profile's buttons are made.
+  for (const std::string text : {"रजिस्टर करें", "Registrieren", "Регистрация"}) {
+    const Button button = newTextImageButton(
+        core, view, text, "vsign", {},
+        {.image = theme::ButtonImageName, .size = 36, .overlayScale = 0.6, .overlayOffset = -80});
+    EXPECT_GE(driver.find(text).screenBounds().left, button.icon().screenBounds().right() + 4) << text;
+    view.clear();
+  }
+}
+
 TEST_F(Controls, LabelsFitTheirBoxInAnyScript) {
   for (const char* text :
        {"WWWWWWWWWWWWWWWWWWWW", "地中海の商人になって布を織り船で運ぼう", "Торговцы Средиземного моря"}) {
@@ -128,6 +139,20 @@ TEST_F(Controls, ATableCutsAColumnThatReachesPastItsEndSoThatTheTextStaysClearOf
   for (const Node& cell : driver.findAll("WWWWWWWWWWWW")) {
     EXPECT_LE(cell.screenBounds().right(), table.toScreen({kArea.right(), 0}).x - 4);
   }
+}
+
+TEST_F(Controls, ALongNameInATableTakesTwoLinesOfATallerRowRatherThanShrinking) {
+  const auto table = platform::TableView::create(view.group().at(kCentre), {.area = {0, 0, 680, 460}});
+  const RowLayout layout{.columns = columnsFrom(24, {{180, Align::Left}, {120}})};
+  const std::string longName = "Hanno the Navigator of Carthage";
+  addDataRow(core, table, layout, {"Marco", "48,250"});
+  addDataRow(core, table, layout, {longName, "27,140"});
+  addDataRow(core, table, layout, {"Zenobia", "36,187"});
+  const platform::Text name = platform::asText(driver.find(longName));
+  EXPECT_GE(name.style().size, 0.7 * platform::asText(driver.find("Marco")).style().size);
+  EXPECT_EQ(name.lines().size(), 2U);
+  EXPECT_LE(name.screenBounds().bottom(), driver.find("Zenobia").screenBounds().top);
+  EXPECT_GT(driver.find("27,140").screenBounds().top, driver.find("48,250").screenBounds().bottom());
 }
 
 TEST_F(Controls, AHeaderWidensItsColumnThenWrapsBeforeAllTheHeadersShrinkAlike) {
@@ -215,6 +240,21 @@ TEST_F(Controls, InputTextCanKeepWhatWasTypedOffTheScreen) {
   EXPECT_EQ(secret.GetText(), "harbour");
   EXPECT_EQ(chat.GetText(), std::nullopt);
   EXPECT_TRUE(driver.sees("Say"));
+}
+
+TEST_F(Controls, SegmentLabelsKeepTheirMarksOffTheRimAndShareOneLine) {
+  stage.setLanguage("th");
+  const std::vector<std::string> labels{"ทั้งหมด", "มาก", "น้อย", "น้อยสุด"};
+  const auto control = createSegmentControl(view, {}, labels, 1, 120);
+  // The rim ends 9 units below the frames' top; letters keep 4 units from it, which with its soft
+  // edge leaves 2 pixels in the smallest window.
+  const double faceTop = control.screenBounds().top + 9;
+  const double y = platform::asText(driver.find(labels.front())).y();
+  for (const std::string& label : labels) {
+    const platform::Text text = platform::asText(driver.find(label));
+    EXPECT_GE(text.screenBounds().top + text.ink().top, faceTop + 4) << label;
+    EXPECT_EQ(text.y(), y) << label;
+  }
 }
 
 TEST_F(Controls, SegmentsCountFromOne) {

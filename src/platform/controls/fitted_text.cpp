@@ -80,4 +80,9 @@ void shrinkToFit(const Text& text, Size room) {
   if (!fits(text, room)) abbreviate(text, room);
 }
 
+void shrinkToKeepPieces(const Text& text, double smallest) {
+  while (text && text.style().size > smallest && text.breaksAPiece())
+    text.setFontSize(std::max(smallest, text.style().size * kShrinkStep));
+}
+
 }  // namespace velmora::platform

@@ -22,5 +22,8 @@ double letterMiddleDrop(const Text& text);
 /// to shrink below the readable size stops there, and loses its end to an ellipsis instead; one set smaller
 /// than that to begin with only keeps its size.
 void shrinkToFit(const Text& text, Size room);
+/// Makes the font of a wrapped text smaller until no piece that may not be broken is, though not below
+/// `smallest`.
+void shrinkToKeepPieces(const Text& text, double smallest);
 
 }  // namespace velmora::platform

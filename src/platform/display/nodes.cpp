@@ -201,6 +201,18 @@ std::vector<std::string> Text::lines() const {
   return alive() ? typesetterOf(*this).lines(blockOf(*this)) : std::vector<std::string>{};
 }
 
+double Text::baseline() const {
+  return alive() ? typesetterOf(*this).baseline(blockOf(*this)) : 0;
+}
+
+Rect Text::ink() const {
+  return alive() ? typesetterOf(*this).inkOf(blockOf(*this)).box : Rect{};
+}
+
+bool Text::breaksAPiece() const {
+  return alive() && typesetterOf(*this).breaksAPiece(blockOf(*this));
+}
+
 std::string Text::faceAt(std::size_t byteIndex) const {
   return alive() ? typesetterOf(*this).faceAt(blockOf(*this), byteIndex) : std::string();
 }

@@ -68,6 +68,13 @@ class Text : public Handle<Text> {
   double digitHeight() const;
   /// The text of each line, as it wraps.
   std::vector<std::string> lines() const;
+  /// Whether a word, or what a no-break space or a word joiner holds together, is too wide for the box
+  /// and is broken within.
+  bool breaksAPiece() const;
+  /// Where its letters leave ink, from its top left corner: marks above and below reach past its box.
+  Rect ink() const;
+  /// From its top edge to its first line's baseline.
+  double baseline() const;
   /// The family of the font that draws the character at the byte.
   std::string faceAt(std::size_t byteIndex) const;
 };

@@ -200,6 +200,9 @@ class Typesetter::Fonts {
     FontDescription wanted = describeFont(block.style);
     if (const std::string own = ownFace(block.language); !own.empty()) {
       pango_font_description_set_family(wanted.get(), own.c_str());
+      // These faces come in regular and bold only, and the chat face's semibold would be set in bold,
+      // whose strokes are heavier than the semibold's by more than the regular's are lighter.
+      pango_font_description_set_weight(wanted.get(), PANGO_WEIGHT_NORMAL);
       return wanted;
     }
     if (block.style.font == kChatFont) return wanted;
@@ -307,6 +310,19 @@ std::vector<std::string> Typesetter::lines(const TextBlock& block) {
                                       static_cast<std::size_t>(each->length)));
   }
   return lines;
+}
+
+double Typesetter::baseline(const TextBlock& block) {
+  return pango_units_to_double(pango_layout_get_baseline(fonts().layOut(block).get()));
+}
+
+bool Typesetter::breaksAPiece(const TextBlock& block) {
+  if (block.style.width <= 0) return false;
+  const Layout layout = fonts().layOut(block);
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return pango_units_to_double(logical.width) > block.style.width;
 }
 
 std::string Typesetter::faceAt(const TextBlock& block, std::size_t byteIndex) {

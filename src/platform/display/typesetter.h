@@ -50,6 +50,10 @@ class Typesetter {
   int missingGlyphs(const TextBlock& block);
   /// The text of each line, as it wraps.
   std::vector<std::string> lines(const TextBlock& block);
+  /// Whether a piece that may not be broken is wider than the box, so that it breaks all the same.
+  bool breaksAPiece(const TextBlock& block);
+  /// From the top of the block to its first line's baseline.
+  double baseline(const TextBlock& block);
   /// The family of the font that draws the character at the byte; empty when nothing does.
   std::string faceAt(const TextBlock& block, std::size_t byteIndex);
   TextInk inkOf(const TextBlock& block);
