@@ -1,15 +1,11 @@
 /// The side panel that holds the players' chat and the game's own lines.
 #pragma once
 
-<<<<<<< HEAD
-#include "game/seat_views.h"
-=======
 #include <string_view>
 #include <type_traits>
 
 #include "app/line_breaks.h"
-#include "game/board/city_cards.h"
->>>>>>> text-fit
+#include "game/seat_views.h"
 #include "lobby/chat_view.h"
 
 namespace velmora::game {
