@@ -4,24 +4,12 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <regex>
-
 #include "app/languages.h"
 #include "layout/layout_check.h"
 #include "shots/studio.h"
 
 namespace velmora::layout {
 namespace {
-
-/// Faults known and not yet mended, which a line of a fault may match anywhere. To be emptied.
-const std::vector<std::regex> kKnown{
-};
-
-bool isKnown(const std::string& fault) {
-  return std::any_of(kKnown.begin(), kKnown.end(),
-                     [&](const std::regex& known) { return std::regex_search(fault, known); });
-}
 
 struct Screens : testing::TestWithParam<std::tuple<std::string_view, Size>> {};
 
@@ -31,8 +19,7 @@ TEST_P(Screens, ShowEveryTextReadableAndEveryLandmarkWhole) {
   const shots::Studio studio(std::string(language), window,
                              [&](harness::Device& device, const std::string& name) {
                                for (const Fault& fault : checkLayout(device.stage)) {
-                                 const std::string line = name + ": " + describe(fault);
-                                 if (!isKnown(line)) faults.push_back(line);
+                                 faults.push_back(name + ": " + describe(fault));
                                }
                              });
   for (const shots::Tour& tour : shots::tours()) tour.run(studio);
