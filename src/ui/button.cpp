@@ -37,7 +37,8 @@ struct ButtonParts {
     if (!image) return image;
     naturalWidth = image.width();
     const double wanted = options.width * options.scale;
-    if (wanted > naturalWidth) image.setSize({wanted, image.height()}).setBorder(kStretchedRim, options.scale);
+    if (wanted > naturalWidth)
+      image.setSize({wanted, image.height()}).setBorder(kStretchedRim, options.scale);
     return image;
   }
 

@@ -342,7 +342,6 @@ TEST(Profile, TheSideButtonsLabelsReadAtOneSizeInEveryWindow) {
         const platform::Text label = platform::asText(device.driver.find(device.core().i10l.getString(key)));
         ASSERT_TRUE(label) << language << ' ' << key;
         sizes.push_back(label.style().size);
-        std::cerr << language << ' ' << window.width << ' ' << key << ' ' << label.style().size << '\n';
       }
       EXPECT_GE(std::ranges::min(sizes), 0.85 * std::ranges::max(sizes)) << language << ' ' << window.width;
       device.kill();
