@@ -13,7 +13,11 @@ namespace {
 
 constexpr double kStatisticsY = 132;
 constexpr Point kLeaderboardCorner{40, 252};
-constexpr Point kButtonsCentre{870, 482};
+constexpr Point kButtonsCentre{862, 482};
+/// Wider than the buttons' picture, so that a long word such as "Регистрация" or "Einstellungen" is set
+/// nearly as large as the short ones beside it. It reaches from the leaderboard's frame nearly to the
+/// screen's in a 4:3 window.
+constexpr double kButtonWidth = 288;
 
 }  // namespace
 
@@ -56,8 +60,9 @@ void ParentsPage::addButtons() {
                            {.image = theme::ButtonImageName,
                             .over = theme::ButtonOverImageName,
                             .size = theme::buttonFontSize - 6,
+                            .width = kButtonWidth,
                             .overlayScale = 0.6,
-                            .overlayOffset = -80})
+                            .overlayOffset = -84})
         .setY(y);
   };
   const auto to = [this](const char* scene) { return [this, scene] { leaveTo(scene); }; };

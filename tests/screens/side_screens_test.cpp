@@ -325,3 +325,29 @@ TEST(Profile, TheStatisticsStandOnOneLineInEveryScript) {
 
 }  // namespace
 }  // namespace velmora::screens
+
+namespace velmora::screens {
+namespace {
+
+TEST(Profile, TheSideButtonsLabelsReadAtOneSizeInEveryWindow) {
+  harness::World world;
+  for (const char* language : {"de", "ru", "en"}) {
+    for (const Size window : {Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}}) {
+      harness::Device& device =
+          world.addDevice({.facts = {.language = language, .country = "ES"}, .window = window});
+      device.tapWhenReady("settings");
+      device.driver.advance(1s);
+      std::vector<double> sizes;
+      for (const char* key : {"register", "rules", "rateus", "settingsHeading", "aboutHeading"}) {
+        const platform::Text label = platform::asText(device.driver.find(device.core().i10l.getString(key)));
+        ASSERT_TRUE(label) << language << ' ' << key;
+        sizes.push_back(label.style().size);
+      }
+      EXPECT_GE(std::ranges::min(sizes), 0.85 * std::ranges::max(sizes)) << language << ' ' << window.width;
+      device.kill();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::screens
