@@ -114,9 +114,12 @@ TEST_F(Controls, ALabelSitsInItsButtonByItsLetters) {
 TEST_F(Controls, ALabelKeepsAGapFromItsIcon) {
   // As the profile's buttons are made.
   for (const std::string text : {"रजिस्टर करें", "Registrieren", "Регистрация"}) {
-    const Button button = newTextImageButton(
-        core, view, text, "vsign", {},
-        {.image = theme::ButtonImageName, .size = 36, .overlayScale = 0.6, .overlayOffset = -80});
+    const Button button = newTextImageButton(core, view, text, "vsign", {},
+                                             {.image = theme::ButtonImageName,
+                                              .size = 36,
+                                              .width = 288,
+                                              .overlayScale = 0.6,
+                                              .overlayOffset = -84});
     EXPECT_GE(driver.find(text).screenBounds().left, button.icon().screenBounds().right() + 4) << text;
     view.clear();
   }
