@@ -31,7 +31,8 @@ struct Fault {
 
 /// In pixels of the window, since that is what the eye sees.
 struct Rules {
-  /// The least height of a digit's ink.
+  /// The least height of a digit's ink: about 15 minutes of arc at arm's length on a 1280 x 720 laptop
+  /// screen. The outline is measured, and its soft edge shows some half a pixel more.
   double floor = 9.5;
   /// The least gap between a text's ink and its frame.
   double margin = 2;
@@ -41,7 +42,7 @@ struct Rules {
 
 std::vector<Fault> checkLayout(platform::Stage& stage, const Rules& rules = {});
 
-/// One line, such as `too small: "Gold" 8.2 px`.
+/// One line, such as `too small: "12" digits of 8.6 px`.
 std::string describe(const Fault& fault);
 
 }  // namespace velmora::layout
