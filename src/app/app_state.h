@@ -11,6 +11,7 @@
 
 #include "app/store_ref.h"
 #include "base/json_fwd.h"
+#include "base/tally.h"
 
 namespace velmora::app {
 
@@ -55,6 +56,8 @@ struct AppState {
   std::vector<std::string> log;
   /// The points of the sea routes, read from their file when the first game is set up.
   std::shared_ptr<const Json> paths;
+  /// Where the board is water, read from the board picture along with them.
+  std::shared_ptr<const Tally> water;
 
   // The review prompt and the promotions.
   ReviewResponse askReviewResponse = ReviewResponse::None;

@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kWordJoiner = "\u2060";
+constexpr char32_t kJoinerCode = 0x2060;
 constexpr std::string_view kBreakOpportunity = "\u200B";
 
 struct Character {
@@ -55,6 +56,15 @@ bool breaksBetweenLetters(char32_t code) {
          (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+bool isThai(char32_t code) {
+  return code >= 0x0E01 && code <= 0x0E5B;
+}
+
+/// Vowels and tones above or below a letter, which belong to the letter before them.
+bool isThaiMark(char32_t code) {
+  return code == 0x0E31 || (code >= 0x0E34 && code <= 0x0E3A) || (code >= 0x0E47 && code <= 0x0E4E);
+}
+
 }  // namespace
 
 std::string keepNumbersWithWords(std::string_view line) {
@@ -89,10 +99,9 @@ std::string keepNumbersWithWords(std::string_view line) {
       last += 2;
     }
 
-    // A count before its sign, as in "makes 1 × wool", need not keep to the word before it.
-    const bool countsOnward = last > end;
-    if (first > 1 && codeAt(first - 1) == ' ' && isWord(first - 2)) {
-      bound[first - 1] = bound[first - 1] || !countsOnward;
+    // Even after a colon or a comma, since a number that opens a line reads as a list's.
+    if (first > 1 && codeAt(first - 1) == ' ' && codeAt(first - 2) != ' ') {
+      bound[first - 1] = true;
     } else if (first > 0 && breaksBetweenLetters(codeAt(first - 1))) {
       joinedBefore[first] = true;
     }
@@ -113,16 +122,33 @@ std::string keepNumbersWithWords(std::string_view line) {
   return kept;
 }
 
+std::string keepWordsTogether(std::string_view name) {
+  std::string kept;
+  char32_t previous = 0;
+  for (const Character& character : decode(name)) {
+    // Thai puts no spaces between words, and its lines break wherever a dictionary finds one; Chinese,
+    // Japanese and Korean break between any two letters.
+    const bool thai = isThai(previous) && isThai(character.code) && !isThaiMark(character.code);
+    const bool anywhere = previous != 0 && previous != ' ' && character.code != ' ' &&
+                          (breaksBetweenLetters(previous) || breaksBetweenLetters(character.code));
+    if (thai || anywhere) kept += kWordJoiner;
+    kept += character.code == ' ' ? kNoBreakSpace : character.bytes;
+    previous = character.code;
+  }
+  return kept;
+}
+
 std::vector<std::string> unbreakablePieces(std::string_view text) {
   std::vector<std::string> pieces(1);
+  char32_t previous = ' ';
   for (const Character& character : decode(text)) {
-    const bool alone = breaksBetweenLetters(character.code);
-    if (character.code == ' ' || alone) {
-      if (!pieces.back().empty()) pieces.emplace_back();
-      if (!alone) continue;
-    }
-    pieces.back() += character.bytes;
-    if (alone) pieces.emplace_back();
+    const char32_t code = character.code;
+    const bool joined = previous == kJoinerCode || code == kJoinerCode;
+    const bool breaks = code == ' ' || previous == ' ' ||
+                        (!joined && (breaksBetweenLetters(previous) || breaksBetweenLetters(code)));
+    if (breaks && !pieces.back().empty()) pieces.emplace_back();
+    if (code != ' ') pieces.back() += character.bytes;
+    previous = code;
   }
   if (pieces.back().empty()) pieces.pop_back();
   return pieces;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "app/line_breaks.h"
 #include "app/theme.h"
 #include "base/text.h"
+#include "platform/controls/fitted_text.h"
 #include "platform/display/stage.h"
 
 namespace velmora::app {
@@ -13,7 +15,20 @@ double TextFitter::adjustFontSizeByHeight(double size, std::string_view text, do
   const auto [heightRatio, widthRatio] = ratios();
   const auto length = static_cast<double>(utf8Length(text));
   if (text.empty() || maxWidth >= length * size / widthRatio) return size;
-  return std::min(size, byWidth ? maxWidth * widthRatio / length : maxHeight * heightRatio);
+  // Below the readable size a text wraps or loses its end to an ellipsis instead.
+  const double readable =
+      platform::readableSize(stage_, std::string(text), {.font = theme::headerFontName, .size = size});
+  const double fitted = byWidth ? maxWidth * widthRatio / length : maxHeight * heightRatio;
+  return std::min(size, std::max(fitted, readable));
+}
+
+double TextFitter::sizeForPieces(double size, std::string_view text, double width, const char* font) const {
+  double fitting = size;
+  for (const std::string& piece : unbreakablePieces(text)) {
+    const double wide = stage_.measureText(piece, {.font = font, .size = size}).width;
+    if (wide > width) fitting = std::min(fitting, size * width / wide);
+  }
+  return fitting;
 }
 
 const TextFitter::Ratios& TextFitter::ratios() const {

@@ -15,9 +15,12 @@ class TextFitter {
   explicit TextFitter(const platform::Stage& stage) : stage_(stage) {}
 
   /// A text that looks wider than `maxWidth` gets a smaller size: one that fits that width when
-  /// `byWidth`, else one whose line fits `maxHeight`. It never grows.
+  /// `byWidth`, else one whose line fits `maxHeight`, but none below the readable size. It never grows.
   double adjustFontSizeByHeight(double size, std::string_view text, double maxWidth, double maxHeight,
                                 bool byWidth) const;
+  /// At most `size`, and small enough that the widest piece that a line cannot break within fits the
+  /// width, so that the lines break only where they may.
+  double sizeForPieces(double size, std::string_view text, double width, const char* font) const;
 
  private:
   struct Ratios {

@@ -45,6 +45,11 @@ struct Rect {
   constexpr double bottom() const { return top + height; }
   constexpr Point centre() const { return {left + width / 2, top + height / 2}; }
   constexpr Size size() const { return {width, height}; }
+  constexpr Rect movedBy(Point by) const { return {left + by.x, top + by.y, width, height}; }
+  /// Whether the two share more than an edge.
+  constexpr bool overlaps(const Rect& other) const {
+    return left < other.right() && other.left < right() && top < other.bottom() && other.top < bottom();
+  }
   constexpr bool contains(Point point) const {
     return point.x >= left && point.x <= right() && point.y >= top && point.y <= bottom();
   }

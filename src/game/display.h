@@ -48,6 +48,8 @@ class Display {
   const std::string& cityName(Seat seat) const { return rules.locations[seat].city; }
   std::string goodsName(GP position) const { return kit.i10l.item("prodName", number(position)); }
   std::string workerName(Kind kind) const { return kit.i10l.item("workerName", number(kind)); }
+  /// As a sentence takes it: Russian writes it in lower case there.
+  std::string workerInText(Kind kind) const { return kit.i10l.item("workerNameInText", number(kind)); }
   std::string tileName(TileRef tile) const { return text(rules.tile(tile).name); }
   /// The heading over a kind's cells on the player card.
   std::string areaName(Kind kind) const;

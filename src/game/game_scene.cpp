@@ -13,17 +13,6 @@
 #include "ui/layout.h"
 
 namespace velmora::game {
-namespace {
-
-const Json& routePoints(app::Core& core) {
-  std::shared_ptr<const Json>& paths = core.state.paths;
-  if (!paths)
-    paths = std::make_shared<const Json>(loadFile("paths", core.consts.resources / theme::objectsDir));
-  return *paths;
-}
-
-}  // namespace
-
 using lobby::ConnectionFailure;
 
 GameScene::GameScene(app::Core& core, gs::varkonGSManager& client, services::Services& services)
@@ -32,12 +21,11 @@ GameScene::GameScene(app::Core& core, gs::varkonGSManager& client, services::Ser
       client_(client),
       services_(services),
       table_(core, *this, client),
-      routes_(routePoints(core), table_.display.rules.locations),
-      chart_(table_.display, routes_),
+      chart_(table_.display, table_.routes),
       seating_(table_, client),
       building_(table_, addButtons()),
       gameEnd_(table_, core, services),
-      handlers_(table_, routes_, building_, gameEnd_),
+      handlers_(table_, table_.routes, building_, gameEnd_),
       departure_(table_, core, client, services.parseInteg) {}
 
 /// The row at the left of the top bar. Returns the submit button.

@@ -43,7 +43,6 @@ class GameScene final : public app::ActivityScene {
   gs::varkonGSManager& client_;
   services::Services& services_;
   Table table_;
-  SeaRoutes routes_;
   Chart chart_;
   Seating seating_;
   BuildPhase building_;

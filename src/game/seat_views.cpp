@@ -11,12 +11,23 @@ constexpr double kClosedScale = 0.25;
 
 }  // namespace
 
-SeatViews::SeatViews(const Display& display, Match& match)
+SeatViews::SeatViews(const Display& display, Match& match, const SeaRoutes& routes)
     : cityCards(display),
-      fleet(display, match, cityCards),
+      fleet(display, match, cityCards, routes),
       display_(display),
       match_(match),
+      routes_(routes),
       cityTaps_(cityCards.tapped.on([this](Seat seat) { openPlayerCard(seat); })) {}
+
+void SeatViews::showBubble(Seat speaker, const std::string& text) const {
+  std::vector<Rect> symbols;
+  symbols.reserve(rules::kSeats.size());
+  for (const Seat seat : rules::kSeats) {
+    symbols.push_back(
+        Rect::centredOn(routes_.landmark(seat), {SeaRoutes::kSymbolSide, SeaRoutes::kSymbolSide}));
+  }
+  cityCards.showBubble(speaker, text, fleet.ownShipsAtRest(), symbols);
+}
 
 Millis SeatViews::updateCounts(Seat seat, Flight flight) {
   const rules::PlayerData* record = match_.replica.find(seat);

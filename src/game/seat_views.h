@@ -10,7 +10,7 @@ namespace velmora::game {
 /// A record is changed first, and then shown by one of these calls.
 class SeatViews {
  public:
-  SeatViews(const Display& display, Match& match);
+  SeatViews(const Display& display, Match& match, const SeaRoutes& routes);
 
   /// Shows the seat's stock. Returns how long the icons on its open player card will be in the air.
   Millis updateCounts(Seat seat, Flight flight = Flight::Animated);
@@ -22,6 +22,9 @@ class SeatViews {
   void showIdleWorkers(Seat seat);
   /// Shows every ship's cargo: on the board, and in the ship cells of the open card.
   void showCargo();
+  /// A speech bubble by the speaker's city card, clear of the ships that the local player may drag and of
+  /// the cities' symbols.
+  void showBubble(Seat speaker, const std::string& text) const;
 
   /// Closes any other card. A free city has none, and during the trade only the own card opens.
   void openPlayerCard(Seat seat);
@@ -38,6 +41,7 @@ class SeatViews {
 
   const Display& display_;
   Match& match_;
+  const SeaRoutes& routes_;
   /// It keeps the `PlayerCard`, which is built afresh from the record at every opening.
   Group openCard_;
   Subscription cityTaps_;

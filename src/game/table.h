@@ -1,6 +1,7 @@
 /// What the phases of a turn all work with: the game's state, its views, and the way to send a move.
 #pragma once
 
+#include "game/board/sea_routes.h"
 #include "game/flow/game_event_queue.h"
 #include "game/flow/game_log.h"
 #include "game/flow/moves.h"
@@ -22,6 +23,7 @@ struct Table {
 
   Match match;
   Display display;
+  SeaRoutes routes;
   Hud hud;
   SeatViews seats;
   GameLog log;

@@ -1,6 +1,7 @@
 #include "lobby/chat_view.h"
 
 #include "app/seat_color.h"
+#include "platform/controls/fitted_text.h"
 #include "ui/layout.h"
 
 namespace velmora::lobby {
@@ -12,6 +13,8 @@ constexpr double kFieldHeight = 40;
 constexpr double kRuleHeight = 4;
 constexpr double kLineMargin = 12;
 constexpr double kLineGap = 4;
+/// Its digits are 10 pixels high in the smallest window.
+constexpr double kSmallestSize = 15;
 constexpr double kSpareAtEnd = 10;
 constexpr double kHalfTurn = 180;
 /// How many lines outlast a change of size.
@@ -41,7 +44,7 @@ ChatView::ChatView(const ui::Kit& kit, const app::Consts& consts, gs::VarkonGSCl
       client_(client),
       options_(std::move(options)),
       view_(parent.group().at(options_.area.left, options_.area.top)),
-      panel_(view_.group().named("chat")) {
+      panel_(view_.group().named("chat").setPart(platform::Part::Cover)) {
   addScrollArea();
   addInputField();
   if (options_.isVertical) addMinButton(parent);
@@ -85,6 +88,8 @@ void ChatView::addLine(const Line& entry) {
   const ui::Group line = area_.content().group().setY(currPos_ + kLineGap);
   const ui::Text label =
       line.text(text, {.font = theme::chatFontName, .size = size, .color = ink, .width = width});
+  // A long name held to its count may not fit the narrow column at the full size.
+  platform::shrinkToKeepPieces(label, kSmallestSize);
   const double height = label.setAnchor(0, 0).setX(kLineMargin).height();
   if (isDark(ink)) {
     const Rect strip{kLineMargin / 2, 1, width + kLineMargin, height - 2};

@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::array kSortOrders{"-xp", "-rank", "-play", "-win"};
 constexpr int kMostPlayers = 25;
-constexpr Rect kTable{0, 0, 680, 460};
+constexpr Rect kTable{0, 0, 672, 460};
 constexpr std::size_t kHeaderRows = 1;
 
 ui::RowLayout rowLayout(double fontSize) {

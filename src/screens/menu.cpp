@@ -19,8 +19,6 @@ using gs::multiType;
 
 /// A wide screen cuts the sky rather than the people on the quay.
 constexpr Point kPeopleOnTheQuay{0.5, 0.7};
-constexpr double kButtonsBelowCentre = 80;
-constexpr double kButtonSpacing = 180;
 
 }  // namespace
 
@@ -92,7 +90,7 @@ void Menu::showModeButtons() {
     last = addModeButton(column, "multiPlayer", {.type = gameType::Multi, .multi = multiType::Remote});
     if (core.state.disableRemoteGame) switchOffRemotePlay(last);
   }
-  column.at(ui::kCentre.x, ui::kCentre.y + kButtonsBelowCentre - last.y() / 2);
+  column.at(ui::kCentre.x, ui::kCentre.y + ui::kModeButtonsBelowCentre - last.y() / 2);
 }
 
 void Menu::addSettingsButton() {
@@ -108,7 +106,7 @@ ui::Button Menu::addModeButton(const ui::Group& column, const char* key, const g
       core.navigator.gotoScene(alone ? scenes::lobbyScreenName : scenes::SelectActionScreenName);
     });
   };
-  const double y = static_cast<double>(column.childCount()) * kButtonSpacing;
+  const double y = static_cast<double>(column.childCount()) * ui::kModeButtonSpacing;
   return ui::newLargeButton(core, column, key, start, {.scale = 1.1}).setY(y);
 }
 

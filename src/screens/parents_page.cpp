@@ -13,7 +13,11 @@ namespace {
 
 constexpr double kStatisticsY = 132;
 constexpr Point kLeaderboardCorner{40, 252};
-constexpr Point kButtonsCentre{870, 482};
+constexpr Point kButtonsCentre{862, 482};
+/// Wider than the buttons' picture, so that a long word such as "Регистрация" or "Einstellungen" is set
+/// nearly as large as the short ones beside it. It reaches from the leaderboard's frame nearly to the
+/// screen's in a 4:3 window.
+constexpr double kButtonWidth = 288;
 
 }  // namespace
 
@@ -34,14 +38,17 @@ void ParentsPage::addStatistics() {
   constexpr double kColumnWidth = 240;
   const app::Statistics& stats = core.character.GetStats();
   double x = ui::kCentre.x - 1.5 * kColumnWidth;
+  std::vector<ui::Text> labels;
   for (const auto& [key, value] :
        {std::pair{"position", stats.rank}, {"xp", stats.xp}, {"play", stats.play}, {"win", stats.win}}) {
-    ui::newLabel(
-        core, view, fmt::format("{}:   {}", core.i10l.getString(key), value),
-        {.size = theme::messageTitleFontSize, .width = kColumnWidth - 20, .font = theme::headerFontName})
-        .at(x, kStatisticsY);
+    labels.push_back(
+        ui::newLabel(
+            core, view, fmt::format("{}:   {}", core.i10l.getString(key), value),
+            {.size = theme::messageTitleFontSize, .width = kColumnWidth - 20, .font = theme::headerFontName})
+            .at(x, kStatisticsY));
     x += kColumnWidth;
   }
+  ui::shareBaseline(labels);
 }
 
 void ParentsPage::addButtons() {
@@ -53,8 +60,9 @@ void ParentsPage::addButtons() {
                            {.image = theme::ButtonImageName,
                             .over = theme::ButtonOverImageName,
                             .size = theme::buttonFontSize - 6,
+                            .width = kButtonWidth,
                             .overlayScale = 0.6,
-                            .overlayOffset = -80})
+                            .overlayOffset = -84})
         .setY(y);
   };
   const auto to = [this](const char* scene) { return [this, scene] { leaveTo(scene); }; };

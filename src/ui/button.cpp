@@ -11,26 +11,41 @@ constexpr double kDisabledAlpha = 0.7;
 constexpr double kPressedDepth = 1;
 /// The width of a template's ornamented end, at scale 1.
 constexpr double kEndWidth = 28;
+/// Between the icon and the label, so that no letter touches the icon.
+constexpr double kIconGap = 6;
+/// Of the plain file, as much of a template's ends as holds their ornament at any height.
+constexpr double kStretchedRim = 42;
 
 struct ButtonParts {
   ButtonParts(const Kit& itsKit, const Group& button, ButtonOptions itsOptions)
       : kit(itsKit), options(std::move(itsOptions)), view(button) {
-    normal = picture(view, options.image, options.scale);
-    over = picture(view, options.over, options.scale).hide();
+    normal = look(options.image);
+    over = look(options.over).hide();
     face = view.group();
     icon = picture(face, options.overlay, options.overlayScale.value_or(options.scale));
-    icon.setX(options.overlayOffset);
+    icon.setX(options.overlayOffset - (normal ? (normal.width() - naturalWidth) / 2 : 0));
     if (!options.text.empty()) setText(options.text);
   }
 
   Image picture(const Group& parent, const std::string& id, double scale) const {
-    return id.empty() ? Image() : kit.assets.NewImage(parent, id, 1, scale);
+    return id.empty() ? Image() : kit.assets.NewImage(parent, id, 1, scale).setPart(platform::Part::Frame);
+  }
+
+  /// The button's own look, stretched to the width asked for.
+  Image look(const std::string& id) {
+    Image image = picture(view, id, options.scale);
+    if (!image) return image;
+    naturalWidth = image.width();
+    const double wanted = options.width * options.scale;
+    if (wanted > naturalWidth)
+      image.setSize({wanted, image.height()}).setBorder(kStretchedRim, options.scale);
+    return image;
   }
 
   void setText(std::string text) {
     const double right = normal.width() / 2 - kEndWidth * options.scale;
     const bool besideIcon = icon && !options.textOnBottom;
-    const double left = besideIcon ? icon.bounds().right() : -right;
+    const double left = besideIcon ? icon.bounds().right() + kIconGap * options.scale : -right;
     const double y = icon && options.textOnBottom ? icon.height() / 2 - 4 : 0;
     label.remove();
     label = face.text(std::move(text), {.font = options.font,
@@ -39,6 +54,8 @@ struct ButtonParts {
                                         .align = Align::Center,
                                         .embossed = true});
     shrinkToFit(label.at((left + right) / 2, y), {right - left, 0});
+    // The box of a script face leaves more room above its capitals than below its descenders.
+    label.setY(y - platform::letterMiddleDrop(label));
   }
 
   void showLook() const {
@@ -79,6 +96,7 @@ struct ButtonParts {
   Group view;
   Image normal;
   Image over;
+  double naturalWidth = 0;
   Group face;
   Image icon;
   Text label;

@@ -18,6 +18,9 @@ struct ButtonOptions {
   Color textColor = theme::headerColor;
   double size = theme::buttonFontSize;  ///< At scale 1.
   double scale = 1;
+  /// At scale 1. Wider than its picture, the button stretches the picture's plain middle and keeps its
+  /// ornamented ends as drawn; the icon keeps its place from the left end.
+  double width = 0;
   std::optional<double> overlayScale;  ///< `scale`, unless given.
   double overlayOffset = 0;
   bool textOnBottom = false;

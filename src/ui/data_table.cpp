@@ -84,6 +84,11 @@ void widenForHeaders(std::vector<Column>& columns, const std::vector<double>& ne
   for (std::size_t i = 1; i < count; ++i) columns[i].left = columns[i - 1].left + columns[i - 1].width;
 }
 
+void stripe(const platform::TableView& table, std::size_t index) {
+  table.setRowColor(
+      index, index % 2 == 1 ? theme::selectTextBoxBackgroundColor : theme::selectTextBoxBackgroundColor2);
+}
+
 }  // namespace
 
 std::vector<Column> columnsFrom(double left, const std::vector<ColumnWidth>& widths) {
@@ -125,14 +130,27 @@ Group addHeaderRow(const Kit& kit, const platform::TableView& table, RowLayout& 
 
 Group addDataRow(const Kit& kit, const platform::TableView& table, const RowLayout& layout,
                  const std::vector<std::string>& texts) {
-  table.insertRow({.height = layout.height, .lineColor = theme::headerColor});
-  return refillDataRow(kit, table, table.rowCount() - 1, layout, texts);
+  // A text that would come out much smaller than its neighbours on one line, such as a long name,
+  // takes two lines of a taller row.
+  constexpr double kLeastShare = 0.8;
+  double height = layout.height;
+  for (std::size_t i = 0; i < layout.columns.size() && i < texts.size(); ++i) {
+    const double room = withinRow(layout.columns[i], table.width()).width - 2 * kCellMargin;
+    if (widthOf(kit, texts[i], layout.fontSize) * kLeastShare <= room) continue;
+    const platform::TextStyle wrapped{
+        .font = theme::headerFontName, .size = kLeastShare * layout.fontSize, .width = room};
+    height = std::max(height, kit.stage.measureText(texts[i], wrapped).height + 2 * kCellMargin);
+  }
+  table.insertRow({.height = height, .lineColor = theme::headerColor});
+  const std::size_t index = table.rowCount() - 1;
+  stripe(table, index);
+  return writeCells(kit, table, table.row(index), layout, texts,
+                    {.color = theme::darkBlueColor, .height = height, .wraps = height > layout.height});
 }
 
 Group refillDataRow(const Kit& kit, const platform::TableView& table, std::size_t index,
                     const RowLayout& layout, const std::vector<std::string>& texts) {
-  table.setRowColor(
-      index, index % 2 == 1 ? theme::selectTextBoxBackgroundColor : theme::selectTextBoxBackgroundColor2);
+  stripe(table, index);
   return writeCells(kit, table, table.row(index), layout, texts,
                     {.color = theme::darkBlueColor, .height = layout.height});
 }

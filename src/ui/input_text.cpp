@@ -22,6 +22,7 @@ struct InputParts {
     const Shape frame = view.rect(
         size(),
         {.fill = options.background, .stroke = theme::ColorDarkGrey, .strokeWidth = 2, .cornerRadius = 4});
+    frame.setPart(platform::Part::Frame);
     listenForPress(frame, {.onRelease = [this] { open(); }});
     const double anchor = anchorOf(options.align);
     const Rect inside = Rect::centredOn({}, {options.width - 2 * kMargin, options.height});

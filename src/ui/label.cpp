@@ -1,6 +1,15 @@
 #include "ui/label.h"
 
+#include <algorithm>
+
 namespace velmora::ui {
+
+void shareBaseline(const std::vector<Text>& labels) {
+  const auto belowMiddle = [](const Text& label) { return label.baseline() - label.height() / 2; };
+  double lowest = 0;
+  for (const Text& label : labels) lowest = std::max(lowest, belowMiddle(label));
+  for (const Text& label : labels) label.setY(label.y() + lowest - belowMiddle(label));
+}
 
 double anchorOf(Align align) {
   if (align == Align::Center) return 0.5;

@@ -27,6 +27,10 @@ Text newLabel(const Kit& kit, const Group& parent, std::string text, const Label
 /// Gives a label another text, fitted afresh.
 void setLabel(const Kit& kit, const Text& label, std::string text, const LabelOptions& options);
 
+/// Moves labels that stand in a row, each at its middle, onto the lowest of their baselines: a line of
+/// digits and Latin letters, set by another face than the language's words, has a shorter box.
+void shareBaseline(const std::vector<Text>& labels);
+
 /// How far across a text its position lies when it is so aligned, from 0 to 1.
 double anchorOf(Align align);
 

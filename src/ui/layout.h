@@ -10,6 +10,11 @@ namespace velmora::ui {
 inline constexpr Point kCentre = platform::kCanvasCentre;
 /// The cover's title, which the menu shows and the welcome keeps clear of.
 inline constexpr Rect kTitleArea{kCentre.x - 320, kCentre.y - 360, 640, 200};
+/// The menu's column of mode buttons: its middle lies this far below the centre, the buttons this far
+/// apart, each this high.
+inline constexpr double kModeButtonsBelowCentre = 80;
+inline constexpr double kModeButtonSpacing = 180;
+inline constexpr double kModeButtonHeight = 1.1 * 84;
 
 // Places on the safe area, as fractions of its width and height.
 inline constexpr Point kTopLeft{0, 0};

@@ -35,19 +35,9 @@ double addLines(const Kit& kit, const Group& group, const Notice& notice, double
   };
   constexpr double kTwoLines = 2.9;
   stack(notice.title, title.size, title.wraps ? kTwoLines * title.size : 0);
-  stack(notice.text, theme::messageTextFontSize + 6, kHighestText);
-  stack(notice.subtext, theme::messageTextFontSize + 6, 0);
+  stack(app::keepNumbersWithWords(notice.text), theme::messageTextFontSize + 6, kHighestText);
+  stack(app::keepNumbersWithWords(notice.subtext), theme::messageTextFontSize + 6, 0);
   return bottom;
-}
-
-/// As large as lets its widest word fit the width, so that lines break only between words.
-double sizeForWords(const Kit& kit, const std::string& text, double width) {
-  double size = theme::messageTitleFontSize;
-  for (const std::string& word : app::unbreakablePieces(text)) {
-    const double wide = kit.stage.measureText(word, {.font = theme::fontName, .size = size}).width;
-    if (wide > width) size *= width / wide;
-  }
-  return size;
 }
 
 /// Frames the lines, slides the notice in with its first line's top edge at `top`, and lets it go.
@@ -84,19 +74,51 @@ void notify(const Kit& kit, const Notice& notice) {
 }
 
 void notifyWelcome(const Kit& kit, const std::string& name) {
-  // Beside the menu's title, in the sky, since the mode buttons take the room below it.
   constexpr double kGap = 8;
-  constexpr double kFrameSides = 2 * kPadding;
+  // Clear of the frame's border and of what overhangs a slanted last letter, such as a "!".
+  constexpr double kInset = 36;
   const Rect safe = kit.stage.metrics().safe;
-  const double room = safe.right() - kTitleArea.right() - 2 * kGap;
-  const double width = std::min(kNoticeWidth, room);
-  const Group group = kit.stage.dialogLayer().group().named("notice");
   const std::string title = kit.i10l.text("welcomeLabel", name);
-  const double textWidth = width - kFrameSides;
-  const double height = addLines(kit, group, {.title = title}, textWidth,
-                                 {.size = sizeForWords(kit, title, textWidth), .wraps = true});
-  present(kit, group, width, height,
-          {kTitleArea.right() + kGap + width / 2, kTitleArea.centre().y - height / 2});
+  const Group group = kit.stage.dialogLayer().group().named("notice");
+
+  // Beside the title, in the sky, since the mode buttons take the room below it: the words as large as
+  // lets each fit the width, on as many lines as they need.
+  const double besideWidth = std::min(kNoticeWidth, safe.right() - kTitleArea.right() - 2 * kGap);
+  const double textWidth = besideWidth - 2 * kInset;
+  Text label = newLabel(
+      kit, group, title,
+      {.size = kit.fitter.sizeForPieces(theme::messageTitleFontSize, title, textWidth, theme::fontName),
+       .color = theme::fgColor,
+       .width = textWidth,
+       .wrapHeight = 10 * theme::messageTitleFontSize});
+  platform::shrinkToKeepPieces(label, 0);
+
+  // Where that is narrow and the buttons leave room below the title, there on one line.
+  const int buttons = kit.state.showRemoteGame ? 3 : 2;
+  const double buttonsTop =
+      kCentre.y + kModeButtonsBelowCentre - (buttons - 1) * kModeButtonSpacing / 2 - kModeButtonHeight / 2;
+  const double belowRoom = buttonsTop - kTitleArea.bottom() - 2 * kGap - 2 * kPadding;
+  const double lineHeight = kit.stage.measureText(title, {.font = theme::fontName, .size = 1}).height;
+  const LabelOptions oneLine{.size = std::min(theme::messageTitleFontSize, belowRoom / lineHeight),
+                             .color = theme::fgColor,
+                             .width = kNoticeWidth - 2 * kInset};
+  const bool below = newLabel(kit, group, title, oneLine).style().size > label.style().size;
+  group.clear();
+  if (below)
+    label = newLabel(kit, group, title, oneLine);
+  else
+    label = newLabel(kit, group, title,
+                     {.size = label.style().size,
+                      .color = theme::fgColor,
+                      .width = textWidth,
+                      .wrapHeight = 10 * theme::messageTitleFontSize});
+  label.setAnchor(0.5, 0);
+
+  const double width = below ? kNoticeWidth : besideWidth;
+  const double height = label.height();
+  const Point top = below ? Point{kCentre.x, (kTitleArea.bottom() + buttonsTop - height) / 2}
+                          : Point{kTitleArea.right() + kGap + width / 2, kTitleArea.centre().y - height / 2};
+  present(kit, group, width, height, top);
 }
 
 void notifyNoBG(const Kit& kit, std::string text, platform::Scene& scene, Millis hold) {

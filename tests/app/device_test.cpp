@@ -1,4 +1,6 @@
+#include "app/theme.h"
 #include "core_fixture.h"
+#include "platform/display/backstage.h"
 
 namespace velmora::app {
 namespace {
@@ -93,8 +95,14 @@ TEST_F(OnDevice, TextIsFittedByItsEstimatedWidthOrHeight) {
   const std::string text(40, 'a');
   EXPECT_EQ(fitter.adjustFontSizeByHeight(40, text, 5000, 10, false), 40);
   EXPECT_EQ(fitter.adjustFontSizeByHeight(40, "", 0, 10, true), 40);
-  EXPECT_DOUBLE_EQ(fitter.adjustFontSizeByHeight(40, text, 200, 10, true),
-                   2 * fitter.adjustFontSizeByHeight(40, text, 100, 10, true));
+  EXPECT_DOUBLE_EQ(fitter.adjustFontSizeByHeight(40, text, 720, 10, true),
+                   2 * fitter.adjustFontSizeByHeight(40, text, 360, 10, true));
+  // Never so small that its digits are less than 10 units tall, where the text wraps or is cut instead.
+  const platform::TextStyle floor{.font = theme::headerFontName,
+                                  .size = fitter.adjustFontSizeByHeight(40, text, 100, 10, true)};
+  EXPECT_NEAR(
+      stage.backstage().typesetter.inkOf(*stage.backstage().typesetter.measure("0", floor)).digitHeight, 10,
+      0.01);
   const double size = fitter.adjustFontSizeByHeight(40, text, 100, 30, false);
   EXPECT_NEAR(stage.measureText("a", {.size = size}).height, 30, 2);
 }

@@ -54,11 +54,13 @@ TEST_F(Texts, TranslationFilesGoOutAndComeBack) {
             Json::parse(R"({"hello": "{1}, {0}", "bye": "Auf\nbald", "kinds": ["a", "B"]})"));
 }
 
-TEST(LineBreaks, ANumberKeepsToWhatItCountsButAPunctuatedSpaceStillBreaks) {
+TEST(LineBreaks, ANumberKeepsToWhatItCountsAndToWhatStandsBeforeIt) {
   const std::array<const char*, 2> cases[] = {
-      {"0 VP, 5 gold.", "0\u00A0VP, 5\u00A0gold."},
+      {"0 VP, 5 gold.", "0\u00A0VP,\u00A05\u00A0gold."},
       {"Kition, выпуск: шерсть × 5.", "Kition, выпуск: шерсть\u00A0×\u00A05."},
-      {"Kreta loses 12 × wool.", "Kreta loses 12\u00A0×\u00A0wool."},
+      {"Kreta loses 12 × wool.", "Kreta loses\u00A012\u00A0×\u00A0wool."},
+      {"Byzantium is first player: +1 gold.", "Byzantium is first player:\u00A0+1\u00A0gold."},
+      {"You have 9. Choose nearer ports", "You have\u00A09. Choose nearer ports"},
       {"金貨5枚を獲得。", "金貨\u20605\u2060枚を獲得。"},
       {"Turn -3 (Naples)", "Turn\u00A0-3 (Naples)"},
   };

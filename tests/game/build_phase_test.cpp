@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "staged_turn.h"
@@ -215,6 +216,36 @@ TEST_F(Building, AShipSlipsFromTheFingerWhenThePhaseEnds) {
   EXPECT_LT(pointDistance(driver.centreOf("ship2_1/hull"), berth), 1);
   driver.release(driver.centreOf("card4/picture"), 1);
   EXPECT_EQ(own().ships[0].target, std::nullopt);
+}
+
+TEST_F(Building, TheLocalPlayersSpeechBubbleCoversNoneOfHerShips) {
+  for (std::size_t cell = 0; cell < rules::kShipCells; ++cell)
+    start.ships[cell] = {.id = static_cast<int>(cell + 1), .home = kOwn, .cargo = {GP::WOOL, GP::CLOTH}};
+  stage(TurnStep::Building);
+  tap("playerCard/close");
+  device.app().gs.events.GameMsg.emit({.text = "Who keeps sending wool to my harbor?", .locIndex = kOwn});
+  driver.advance(100ms);
+  const Rect bubble = driver.find("bubble").screenBounds();
+  for (std::size_t cell = 1; cell <= rules::kShipCells; ++cell) {
+    const std::string ship = fmt::format("ship2_{}", cell);
+    for (const char* part : {"/hull", "/targetSign", "/cargo1", "/cargo2"}) {
+      EXPECT_FALSE(bubble.overlaps(driver.find(ship + part).screenBounds())) << ship + part;
+    }
+  }
+}
+
+TEST_F(Building, AShipUnderASpeechBubbleCanStillBeGivenItsTarget) {
+  stage(TurnStep::Building);
+  tap("playerCard/close");
+  device.app().gs.events.GameMsg.emit(
+      {.text = "Who keeps sending wool to my harbour, and why always on a Tuesday?", .locIndex = kOwn});
+  driver.advance(100ms);
+  // Wherever the bubble shows, one that covers the ship is the case to try.
+  const Point ship = driver.centreOf("ship2_1/hull");
+  driver.find("bubble").at(ship);
+  ASSERT_TRUE(driver.find("bubble").screenBounds().contains(ship));
+  drag("ship2_1/hull", "card4/picture");
+  EXPECT_EQ(own().ships[0].target, kNeighbour);
 }
 
 TEST_F(Building, ThingsAtTheEdgesFollowAResize) {

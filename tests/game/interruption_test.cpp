@@ -2,6 +2,7 @@
 
 #include "app/scene_names.h"
 #include "party.h"
+#include "staged_turn.h"
 
 namespace velmora::game {
 namespace {
@@ -190,6 +191,35 @@ TEST(Interruption, WhenTheHostDiesEachJoinerGetsOneAlertAndReachesTheMenu) {
     EXPECT_EQ(device.core().character.GetStats().quit, 0);
   }
 }
+
+}  // namespace
+}  // namespace velmora::game
+
+namespace velmora::game {
+namespace {
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.left < b.right() && b.left < a.right() && a.top < b.bottom() && b.top < a.bottom();
+}
+
+class Farewell : public StagedTurn, public testing::WithParamInterface<Size> {
+ protected:
+  Farewell() : StagedTurn(GetParam()) {}
+};
+
+TEST_P(Farewell, StandsClearOfTheMenusModeButtons) {
+  device.core().state.showRemoteGame = true;
+  stage(rules::TurnStep::Bidding);
+  device.app().gs.events.GameCancel.emit({});
+  ASSERT_TRUE(driver.waitFor("multiPlayer", 5s));
+  driver.advance(1s);
+  ASSERT_TRUE(driver.sees("notice"));
+  const Rect notice = driver.find("notice").screenBounds();
+  for (const char* mode : {"singlePlayer", "localMultiPlayer", "multiPlayer"})
+    EXPECT_FALSE(overlap(notice, driver.find(mode).screenBounds())) << mode;
+}
+
+INSTANTIATE_TEST_SUITE_P(, Farewell, testing::Values(Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}));
 
 }  // namespace
 }  // namespace velmora::game

@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "../ui/toolkit.h"
 #include "app/languages.h"
 #include "app/scene_names.h"
@@ -8,6 +11,7 @@
 #include "game/board/follow.h"
 #include "game/board/sea_routes.h"
 #include "platform/display/affine.h"
+#include "platform/display/bitmaps.h"
 #include "platform/display/metrics.h"
 #include "platform/system/folders.h"
 #include "staged_turn.h"
@@ -16,6 +20,49 @@ namespace velmora::game {
 namespace {
 
 using rules::TurnStep;
+
+/// The board's picture, by which the tests tell water from land: the sea below shows where it is clear.
+class BoardPicture {
+ public:
+  BoardPicture()
+      : picture_(platform::loadBitmap(platform::findResourceFolder().value_or("res") / "bgs" / "gameBG.png")
+                     .value_or(platform::Bitmap{})) {}
+
+  Tally sea() const { return SeaRoutes::waterOf(picture_); }
+
+  bool isWater(Point point) const {
+    const long column = std::lround(point.x - 512) + picture_.width / 2;
+    const long row = std::lround(point.y - 371) + picture_.height / 2;
+    if (column < 0 || row < 0 || column >= picture_.width || row >= picture_.height) return false;
+    return picture_.pixels.at(static_cast<std::size_t>(row * picture_.width + column)) >> 24U < 128;
+  }
+
+  /// Of the points of a grid two units apart over the area.
+  double waterIn(const Rect& area) const {
+    int water = 0;
+    int all = 0;
+    for (double y = area.top + 1; y < area.bottom(); y += 2) {
+      for (double x = area.left + 1; x < area.right(); x += 2, ++all) water += isWater({x, y}) ? 1 : 0;
+    }
+    return all > 0 ? static_cast<double>(water) / all : 0;
+  }
+
+  /// The lower half of a hull, where a ship meets the sea, is mostly water.
+  bool afloat(const Rect& hull) const {
+    return waterIn({hull.left + 6, hull.top + hull.height / 2 + 4, hull.width - 12, hull.height * 3 / 8}) >
+           0.7;
+  }
+
+ private:
+  platform::Bitmap picture_;
+};
+
+/// The routes and berths of the board that the game reads.
+const SeaRoutes& boardRoutes() {
+  static const SeaRoutes routes(loadFile("paths", platform::findResourceFolder().value_or("res") / "objects"),
+                                rules::consts_nevix().locations, BoardPicture().sea());
+  return routes;
+}
 
 class Trade : public StagedTurn {
  protected:
@@ -43,8 +90,7 @@ TEST_F(Trade, ShipsSailAndArePaidExceptThePiratesPrey) {
   receive(rules::PostTradeResults{{5, 48}});
 
   ASSERT_TRUE(driver.waitFor("coin"));
-  const rules::Location& port = match().rules.locations[kFar];
-  EXPECT_LT(pointDistance(driver.centreOf("ship2_1/hull"), {port.rx, port.ry}), 1);
+  EXPECT_LT(pointDistance(driver.centreOf("ship2_1/hull"), boardRoutes().berth(kFar)), 1);
   EXPECT_TRUE(driver.sees("ship4_1/pirate"));
   EXPECT_EQ(driver.textOf("pirateHaul/count"), "0/48");
   tap("card4/picture");
@@ -107,8 +153,7 @@ TEST_F(Trade, ALaterGameSailsTheRoutesThatTheFirstGameRead) {
   receive(rules::PostTradeResults{{5, 48}});
   ASSERT_TRUE(driver.waitFor("coin"));
   device.app().consts.resources = resources;
-  const rules::Location& port = match().rules.locations[kFar];
-  EXPECT_LT(pointDistance(driver.centreOf("ship2_1/hull"), {port.rx, port.ry}), 1);
+  EXPECT_LT(pointDistance(driver.centreOf("ship2_1/hull"), boardRoutes().berth(kFar)), 1);
 }
 
 TEST_F(Trade, TheCoinsOfAVoyageAllWaitBesideTheShipAndFlyOneByOne) {
@@ -194,6 +239,30 @@ TEST_F(TopBar, ThePriceListStripesEachRowByItsGoodsPosition) {
   }
 }
 
+/// The part of each head's picture that is not clear, as shares of its frame of the sheet.
+Rect headInkShare(const Path& resources, Kind kind) {
+  static const std::optional<platform::Bitmap> sheet = platform::loadBitmap(resources / "parts/manHead.png");
+  if (!sheet) return {0, 0, 1, 1};
+  const int side = sheet->height;
+  const int first = side * (number(kind) - 1);
+  int left = side;
+  int right = -1;
+  int top = side;
+  int bottom = -1;
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      // Nearly clear pixels at the edge of the face do not count as drawn.
+      if ((sheet->pixels[static_cast<std::size_t>(y * sheet->width + first + x)] >> 24) <= 40) continue;
+      left = std::min(left, x);
+      right = std::max(right, x + 1);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  return {static_cast<double>(left) / side, static_cast<double>(top) / side,
+          static_cast<double>(right - left) / side, static_cast<double>(bottom - top) / side};
+}
+
 class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
  protected:
   explicit CardFace(std::string nickname = "Tester") : StagedTurn(GetParam(), std::move(nickname)) {}
@@ -205,13 +274,26 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     const platform::Text text = platform::asText(driver.find(query));
     return pixels(text.style().size * text.screenBounds().height / text.size().height);
   }
+  /// How tall its letters or digits are drawn, in window pixels.
+  double inkPixels(std::string_view query) const {
+    return pixels(platform::asText(driver.find(query)).screenInk().height);
+  }
+  /// What a head draws on the screen.
+  Rect headInk(const std::string& card, Kind kind) {
+    const Rect box = driver.find(card + "/" + numbered("head", number(kind))).screenBounds();
+    const Rect share = headInkShare(device.app().consts.resources, kind);
+    return {box.left + share.left * box.width, box.top + share.top * box.height, share.width * box.width,
+            share.height * box.height};
+  }
 
   /// Stages the own card with `gold` and `idle`, the neighbour's in the same state but for a purse of another
-  /// width, and holds the own card's face apart, on the card and readable. Where `likeNeighbour`, its heads
-  /// and counts are also the size of the neighbour's.
+  /// width, and holds what the own card's face draws apart, on the card and readable. Where `likeNeighbour`,
+  /// its gold is also the size of the neighbour's; its heads and counts always are.
   void expectReadable(int gold, const rules::WorkerCounts& idle, bool likeNeighbour = true) {
     records[kOwn].gold() = gold;
     records[kOwn].idle = idle;
+    // A good whose count, a 7, has no curve to reach above or below the others' digits.
+    records[kOwn].stock[GP::WOOL] = 7;
     records[kNeighbour].gold() = 57;
     records[kNeighbour].idle = idle;
     stage(TurnStep::Bidding);
@@ -220,10 +302,14 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     struct Box {
       std::string name;
       Rect area;
+      /// Of the heads' row, which keeps clear of the frame.
+      bool inRow = false;
+    };
+    const auto inkOf = [&](const std::string& node) {
+      return platform::asText(driver.find("card2/" + node)).screenInk();
     };
     // The goods below hold their places whatever the heads need.
-    std::vector<Box> boxes{{"count1", driver.find("card2/count1").screenBounds()},
-                           {"playerName", driver.find("card2/playerName").screenBounds()}};
+    std::vector<Box> boxes{{"count1", inkOf("count1"), true}, {"playerName", inkOf("playerName")}};
     for (const GP position : rules::kPositions)
       if (position != GP::VP) {
         const std::string icon = numbered("icon", number(position));
@@ -233,25 +319,29 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     std::vector<std::string> counts;
     for (const Kind kind : rules::kWorkerKinds) {
       const std::string head = numbered("head", number(kind));
-      if (idle[kind] > 0) heads.push_back(head);
+      if (idle[kind] > 0) {
+        heads.push_back(head);
+        boxes.push_back({head, headInk("card2", kind), true});
+      }
       const std::string count = numbered("idle", number(kind));
-      if (idle[kind] > 1) counts.push_back(count);
+      if (idle[kind] > 1) {
+        counts.push_back(count);
+        boxes.push_back({count, inkOf(count), true});
+      }
     }
-    for (const std::string& node : heads)
-      boxes.push_back({node, driver.find("card2/" + node).screenBounds()});
-    for (const std::string& node : counts)
-      boxes.push_back({node, driver.find("card2/" + node).screenBounds()});
-    // The card's pictures are framed 7 of their 148 pixels wide, and nothing may cross the frame.
+    // The card's pictures are framed 7 of their 148 pixels wide, and nothing may cross the frame; the
+    // heads' row also keeps 2 pixels clear of it.
     const Rect card = driver.find("card2/picture").screenBounds();
     const double frame = card.width * 7 / 148;
+    const double clear = 2 / pixels(1);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       const Box& first = boxes[i];
       const Rect& area = first.area;
-      // The line of the player's name stands higher than its letters.
-      EXPECT_TRUE(area.left >= card.left + frame && area.right() <= card.right() - frame &&
-                  (area.top >= card.top + frame || first.name == "playerName"))
+      const double margin = frame + (first.inRow ? clear : 0);
+      EXPECT_TRUE(area.left >= card.left + margin && area.right() <= card.right() - margin &&
+                  area.top >= card.top + frame)
           << what << ": " << first.name << " on the frame";
-      // Not even a count reaches into its own head; boxes that touch may cross by a rounding error.
+      // Not even a count reaches into its own head's face; what touches may cross by a rounding error.
       constexpr double kRounding = 1e-6;
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
         const Rect overlap = platform::intersect(first.area, boxes[j].area).value_or(Rect{});
@@ -267,19 +357,18 @@ class CardFace : public StagedTurn, public testing::WithParamInterface<Size> {
     for (const std::string& head : heads) {
       const double side = pixels(driver.find("card2/" + head).screenBounds().width);
       EXPECT_DOUBLE_EQ(side, pixels(driver.find("card2/" + heads.front()).screenBounds().width)) << what;
-      if (likeNeighbour) {
-        EXPECT_DOUBLE_EQ(side, pixels(driver.find("card4/" + head).screenBounds().width)) << what;
-      }
+      EXPECT_NEAR(side, pixels(driver.find("card4/" + head).screenBounds().width), 1e-9) << what;
       // The smallest window in question, with every worker idle in two digits, still leaves them this large.
       EXPECT_GE(side, 18) << what << ": " << head;
     }
+    // The idle counts are drawn at least as tall as the goods' counts, and never below 10 pixels.
+    const double goods = inkPixels("card2/count9");
     for (const std::string& count : counts) {
       const double size = fontPixels("card2/" + count);
       EXPECT_DOUBLE_EQ(size, fontPixels("card2/" + counts.front())) << what;
-      if (likeNeighbour) {
-        EXPECT_DOUBLE_EQ(size, fontPixels("card4/" + count)) << what;
-      }
-      EXPECT_GE(size, 11) << what << ": " << count;
+      EXPECT_DOUBLE_EQ(size, fontPixels("card4/" + count)) << what;
+      EXPECT_GE(inkPixels("card2/" + count), goods - 1e-6) << what << ": " << count;
+      EXPECT_GE(inkPixels("card2/" + count), 10) << what << ": " << count;
     }
   }
 };
@@ -298,23 +387,38 @@ TEST_P(CardFace, KeepsTheGoldTheIdleHeadsAndTheirCountsApartAndOnTheCard) {
   }
 }
 
+TEST_P(CardFace, SetsTheCountsOfAFewIdleKindsAtTheirFullSizeWithTheHeads) {
+  expectReadable(22, {{2, 0, 0, 3}});
+  EXPECT_NEAR(pixels(driver.find("card2/head1").screenBounds().width), pixels(24), 1e-9);
+}
+
 /// The longest nickname the game accepts.
 class LongName : public CardFace {
  protected:
   LongName() : CardFace("Konstantinopolis") {}
 };
 
-TEST_P(LongName, KeepsItsSizeAndMovesTheGoldToTheHeadsWhereItMust) {
+TEST_P(LongName, KeepsItsSizeAndTheHeadsTheirsAndIsCutShortWhereTheGoldCannotComeDown) {
   struct Case {
     int gold;
     rules::WorkerCounts idle;
   };
-  for (const auto& [gold, idle] : {Case{7, {{1, 0, 0, 1}}}, Case{-999, {{2, 1, 2, 0}}},
-                                   Case{-9999, {{2, 0, 0, 3}}}, Case{104, {{1, 1, 1, 1}}}}) {
+  for (const auto& [gold, idle] :
+       {Case{7, {{1, 0, 0, 1}}}, Case{-999, {{2, 1, 2, 0}}}, Case{-9999, {{2, 0, 0, 3}}},
+        Case{104, {{1, 1, 1, 1}}}, Case{57, {{2, 1, 2, 1}}}, Case{999, {{12, 10, 11, 99}}}}) {
     expectReadable(gold, idle, false);
     // Capitals as tall as the gold's digits, or nearly.
     EXPECT_GE(fontPixels("card2/playerName"), 0.85 * fontPixels("card2/count1")) << gold;
+    const std::string name = driver.textOf("card2/playerName");
+    EXPECT_TRUE(
+        name == "Konstantinopolis" ||
+        (name.ends_with("\u2026") &&
+         std::string_view("Konstantinopolis").starts_with(std::string_view(name).substr(0, name.size() - 3))))
+        << gold << ": " << name;
   }
+  // Where the heads have room for the gold, it comes down to them and the name is whole.
+  expectReadable(7, {{1, 0, 0, 1}}, false);
+  EXPECT_EQ(driver.textOf("card2/playerName"), "Konstantinopolis");
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongName, testing::Values(Size{1280, 720}, Size{1024, 768}, Size{2560, 1080}),
@@ -357,6 +461,29 @@ TEST_P(Plaque, KeepsTheVictoryPointsClearOfTheCityNameOnEveryCard) {
       // Their boxes hold the letters' side bearings, so that boxes that only touch leave a gap between them.
       EXPECT_LE(count.right(), name.left) << card << " at " << vp;
       EXPECT_TRUE(name.left >= face.left && name.right() <= face.right()) << card << " at " << vp;
+      // The points and the gold stand level with their icons, in every face.
+      for (const int position : {1, 2}) {
+        const double digits =
+            platform::asText(driver.find(fmt::format("{}/count{}", card, position))).screenInk().centre().y;
+        EXPECT_NEAR(digits, driver.centreOf(fmt::format("{}/icon{}", card, position)).y, 1)
+            << card << " at " << vp << ", position " << position;
+      }
+      // A name is set below its full size only where it fills the plaque right of the points, up to 6
+      // within the plaque's end or to the token on the first player's card.
+      const platform::Text cityName = platform::asText(driver.find(card + "/cityName"));
+      if (seat != Seat{6} && cityName.style().size < 17) {
+        const double room = driver.find(card + "/plaque").screenBounds().right() - 6 - (count.right() + 4);
+        EXPECT_GE(cityName.screenInk().width, room - 1) << card << " at " << vp;
+      }
+      // Nor below digits of 9.5 pixels in this window: past that it is cut short.
+      const double scale = cityName.screenBounds().height / cityName.size().height;
+      EXPECT_GE(cityName.digitHeight() * scale * platform::Metrics::forWindow({1280, 720}).pixelsPerUnit, 9.5)
+          << card << " at " << vp;
+      const std::string shown = cityName.text();
+      const std::string& whole = matchOf(device)->rules.locations[seat].city;
+      EXPECT_TRUE(shown == whole ||
+                  (shown.ends_with("\u2026") && whole.starts_with(shown.substr(0, shown.size() - 3))))
+          << card << " at " << vp << ": " << shown;
     }
     // Nor does the first player's token cover the name of its holder's city.
     const Rect token = driver.find("card6/fptIcon").screenBounds();
@@ -436,32 +563,44 @@ TEST_F(SeatRefresh, AfterTheFirstTurnOnlyTheBuildResultsReplaceAndShowWholeSeats
   EXPECT_TRUE(driver.sees("ship4_2"));
 }
 
-TEST(SeaRoutes, EveryRouteRunsFromItsOwnBerthToItsTargetsAndEachBerthLiesAtOrOffItsPort) {
+TEST(SeaRoutes, EveryRouteRunsOverWaterFromItsOwnBerthToItsTargetsAndEachBerthTakesAWholeShip) {
   const rules::RulesData rules = rules::consts_nevix();
+  const BoardPicture board;
   const SeaRoutes routes(loadFile("paths", platform::findResourceFolder().value_or("res") / "objects"),
-                         rules.locations);
+                         rules.locations, board.sea());
   const auto portOf = [&](Seat seat) { return Point{rules.locations[seat].rx, rules.locations[seat].ry}; };
-  // Where the cards leave the port free, and how far off it the others lie.
-  constexpr double kFarthestBerth = 55;
+  // Carthage's, pushed out from under the log, lies furthest from its port.
+  constexpr double kFarthestBerth = 210;
   for (const Seat from : rules::kSeats) {
     EXPECT_LT(pointDistance(routes.berth(from), portOf(from)), kFarthestBerth) << number(from);
+    EXPECT_TRUE(board.afloat(Rect::centredOn(routes.berth(from), {64, 64}))) << number(from);
     for (const Seat to : rules::kSeats) {
       if (from == to) continue;
       const std::vector<Point> points = routes.between(from, to);
       ASSERT_GE(points.size(), 2);
       EXPECT_EQ(points.front(), routes.berth(from));
       EXPECT_EQ(points.back(), routes.berth(to));
+      // Nor does any run under the log's column.
+      EXPECT_TRUE(std::ranges::all_of(points, [](Point point) { return point.x > 240; }))
+          << number(from) << " to " << number(to);
+      for (std::size_t step = 1; step < points.size(); ++step) {
+        const Point middle = (points[step - 1] + points[step]) * 0.5;
+        EXPECT_TRUE(board.isWater(points[step]) && board.isWater(middle))
+            << number(from) << " to " << number(to) << " at " << middle.x << ", " << middle.y;
+      }
     }
   }
-  // Kreta's and Carthage's ports lie well clear of the cards.
-  EXPECT_EQ(routes.berth(Seat{2}), portOf(Seat{2}));
-  EXPECT_EQ(routes.berth(Seat{3}), portOf(Seat{3}));
+  // Kition's port takes a whole ship; Carthage's ships dock, and its symbol stands, east of the log.
+  EXPECT_EQ(routes.berth(Seat{8}), portOf(Seat{8}));
+  EXPECT_GT(routes.berth(Seat{3}).x - 64 / 2, 240);
+  EXPECT_GT(routes.landmark(Seat{3}).x - 43 / 2.0, 240);
 }
 
 class Markers : public testing::TestWithParam<Size> {};
 
-/// A city's symbol, and a ship docked in its port with the pirate aboard, at the cards' starting places.
-TEST_P(Markers, NoShipsMarkIsHiddenUnderACityCard) {
+/// Every city's symbol, and the ships of eight seats, three each, fully laden and with the pirate aboard:
+/// at rest, and docked in each port in turn.
+TEST_P(Markers, NoSymbolIsHiddenAndEveryShipLiesOnWaterNearItsPort) {
   harness::World world;
   Device& device = world.addDevice({.window = GetParam(), .framePeriod = 20ms});
   driver::Driver& driver = device.driver;
@@ -469,34 +608,34 @@ TEST_P(Markers, NoShipsMarkIsHiddenUnderACityCard) {
   device.tapWhenReady("card2/pick");
   for (const int seat : {1, 3, 4, 5, 6, 7, 8}) device.tapWhenReady(fmt::format("card{}/setAI", seat));
   driver.waitFor("bidRow");
+  const BoardPicture board;
   std::vector<std::pair<std::string, Rect>> cards;
   for (const Seat seat : rules::kSeats) {
     const std::string card = numbered("card", number(seat));
     for (const char* part : {"/picture", "/plaque", "/icon2"})
       cards.emplace_back(card + part, driver.find(card + part).screenBounds());
   }
-  const auto expectClear = [&](const std::string& mark, const Rect& area) {
-    for (const auto& [part, cover] : cards) {
-      const Rect both = platform::intersect(area, cover).value_or(Rect{});
-      EXPECT_FALSE(both.width > 0 && both.height > 0) << mark << " under " << part;
-    }
+  // What lies over the board for as long as the game lasts, whatever the window.
+  std::vector<std::pair<std::string, Rect>> fixed = cards;
+  for (const char* part : {"hud", "chat", "chatToggle"})
+    fixed.emplace_back(part, driver.find(part).screenBounds());
+  fixed.emplace_back("the top bar's buttons", platform::asGroup(driver.find("home").parent()).screenBounds());
+  const auto expectClear = [&](const std::string& mark, const Rect& area,
+                               const std::vector<std::pair<std::string, Rect>>& covers) {
+    for (const auto& [part, cover] : covers) EXPECT_FALSE(area.overlaps(cover)) << mark << " under " << part;
   };
-  for (const Seat seat : rules::kSeats) {
-    const std::string symbol = numbered("symbol", number(seat));
-    expectClear(symbol, driver.find(symbol).screenBounds());
-  }
 
-  // Each seat's first ship in turn sails to the next seat with the pirate aboard.
   rules::Records records = matchOf(device)->replica.players;
   for (auto& [seat, record] : records) {
+    for (std::size_t cell = 0; cell < rules::kShipCells; ++cell) {
+      record.ships[cell] = {.id = static_cast<int>(cell + 1), .home = seat};
+      // Small, medium and large: three, four and five pieces.
+      std::fill_n(record.ships[cell].cargo.begin(), cell + 3, GP::WOOL);
+    }
     record.ships[0].target = Seat{static_cast<std::uint8_t>(number(seat) % 8 + 1)};
   }
   int turn = 5;
-  for (const Seat seat : rules::kSeats) {
-    rules::TradeResults trade;
-    for (const Seat each : rules::kSeats) trade.tradeResults[each] = {};
-    trade.tradeResults[seat][0] = {.target = *records[seat].ships[0].target, .vp = 1};
-    records[seat].ships[0].cargo = {GP::WOOL};
+  const auto stageTrade = [&](const rules::TradeResults& trade) {
     rules::GameState state{.start = {.turn = turn++, .fptLoc = Seat{1}, .qwn = 50},
                            .players = records,
                            .trade = trade,
@@ -504,16 +643,85 @@ TEST_P(Markers, NoShipsMarkIsHiddenUnderACityCard) {
     state.sailedCargo = rules::payTradeAhead(state.players, trade);
     device.app().gs.events.GameData.emit(state);
     driver.advance(3s);
+  };
+  rules::TradeResults none;
+  for (const Seat each : rules::kSeats) none.tradeResults[each] = {};
+  stageTrade(none);
+  for (const Seat seat : rules::kSeats) {
+    for (std::size_t cell = 0; cell < rules::kShipCells; ++cell)
+      device.app().gs.events.GameData.emit(rules::PiratePlaced{{seat, cell}});
+  }
+  driver.advance(3s);
+
+  // Each ship at rest, and all that it carries.
+  std::vector<std::pair<std::string, Rect>> atRest = fixed;
+  rules::SeatTable<std::vector<Point>> resting;
+  for (const Seat seat : rules::kSeats) {
+    for (std::size_t cell = 0; cell < rules::kShipCells; ++cell) {
+      const std::string ship = numbered("ship", number(seat), cell);
+      std::vector<std::string> parts{"/hull", "/targetSign", "/pirate"};
+      for (std::size_t piece = 0; piece < cell + 3; ++piece) parts.push_back("/" + numbered("cargo", piece));
+      for (const std::string& part : parts) {
+        ASSERT_TRUE(driver.sees(ship + part)) << ship + part;
+        atRest.emplace_back(ship + part, driver.find(ship + part).screenBounds());
+      }
+      const Rect hull = driver.find(ship + "/hull").screenBounds();
+      EXPECT_TRUE(board.afloat(hull)) << ship << " at rest";
+      expectClear(ship + " at rest", hull, fixed);
+      resting[seat].push_back(hull.centre());
+    }
+  }
+  for (const Seat seat : rules::kSeats) {
+    const std::string symbol = numbered("symbol", number(seat));
+    expectClear(symbol, driver.find(symbol).screenBounds(), atRest);
+  }
+  std::vector<std::pair<std::string, Rect>> symbols;
+  for (const Seat seat : rules::kSeats) {
+    const std::string symbol = numbered("symbol", number(seat));
+    symbols.emplace_back(symbol, driver.find(symbol).screenBounds());
+  }
+  atRest.insert(atRest.end(), symbols.begin(), symbols.end());
+
+  // Nor does a speech bubble from any seat cover a symbol, or a ship that the local player may drag.
+  for (const Seat seat : rules::kSeats) {
+    device.app().gs.events.GameMsg.emit({.text = "Wool for sale", .locIndex = seat});
+    driver.advance(100ms);
+    const Rect bubble = driver.find("bubble").screenBounds();
+    for (const auto& [part, area] : atRest) {
+      if (!part.starts_with("symbol") && !part.starts_with("ship2_")) continue;
+      EXPECT_FALSE(bubble.overlaps(area))
+          << "the bubble of " << numbered("card", number(seat)) << " over " << part;
+    }
+    driver.advance(5s);
+  }
+
+  // Each seat's first ship in turn sails to the next seat with the pirate aboard.
+  rules::SeatTable<Point> docks;
+  for (const Seat seat : rules::kSeats) {
+    rules::TradeResults trade = none;
+    trade.tradeResults[seat][0] = {.target = *records[seat].ships[0].target, .vp = 1};
+    stageTrade(trade);
     device.app().gs.events.GameData.emit(rules::PiratePlaced{{seat, 0}});
     device.app().gs.events.GameData.emit(rules::PostTradeResults{{0, 48}});
     const std::string ship = fmt::format("ship{}_1", number(seat));
     ASSERT_TRUE(driver.waitFor("coin")) << ship;
-    const std::string where = " in the port of " + numbered("card", number(*records[seat].ships[0].target));
+    const Seat port = *records[seat].ships[0].target;
+    const std::string where = " in the port of " + numbered("card", number(port));
     for (const char* mark : {"/hull", "/targetSign", "/pirate"}) {
       ASSERT_TRUE(driver.sees(ship + mark)) << ship + mark;
-      expectClear(ship + mark + where, driver.find(ship + mark).screenBounds());
+      expectClear(ship + mark + where, driver.find(ship + mark).screenBounds(), fixed);
+      expectClear(ship + mark + where, driver.find(ship + mark).screenBounds(), symbols);
     }
+    const Rect hull = driver.find(ship + "/hull").screenBounds();
+    EXPECT_TRUE(board.afloat(hull)) << ship << where;
+    docks[port] = hull.centre();
     driver.advance(5s);
+  }
+  // Near is as far as Byzantium's harbour, out of its narrow strait, reaches.
+  constexpr double kFarthestRest = 180;
+  for (const Seat seat : rules::kSeats) {
+    for (const Point ship : resting[seat])
+      EXPECT_LT(pointDistance(ship, docks[seat]), kFarthestRest) << number(seat);
   }
 
   // Nor does the first player's token, on any card, cover another card's laurel or plaque.
@@ -527,8 +735,11 @@ TEST_P(Markers, NoShipsMarkIsHiddenUnderACityCard) {
     const Rect token = driver.find(card + "/fptIcon").screenBounds();
     for (const auto& [part, cover] : cards) {
       if (part.starts_with(card + "/")) continue;
-      const Rect both = platform::intersect(token, cover).value_or(Rect{});
-      EXPECT_FALSE(both.width > 0 && both.height > 0) << card << "'s token over " << part;
+      EXPECT_FALSE(token.overlaps(cover)) << card << "'s token over " << part;
+    }
+    for (const Seat seat : rules::kSeats) {
+      const std::string symbol = numbered("symbol", number(seat));
+      EXPECT_FALSE(token.overlaps(driver.find(symbol).screenBounds())) << card << "'s token over " << symbol;
     }
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "platform/controls/fitted_text.h"
 #include "platform/controls/scroll_view.h"
 #include "platform/controls/segmented_control.h"
 #include "platform/controls/slider.h"
@@ -12,7 +13,10 @@
 namespace velmora::platform {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
 
 struct ControlsTest : testing::Test {
   std::function<void(int)> recorder() {
@@ -180,6 +184,57 @@ TEST_F(ControlsTest, SegmentsReportTheirNumberAndFitTheirLabels) {
   EXPECT_THAT(reported, ElementsAre(1, 2));
   EXPECT_EQ(control.segmentNumber(), 2);
   EXPECT_LT(player.find("Spielnachrichten").width(), 100);
+}
+
+TEST_F(ControlsTest, ALabelShrinksNoFurtherThanReadsAndThenLosesItsEnd) {
+  const TextStyle style{.font = "Noto Sans", .size = 30};
+  // A little too wide, it only shrinks.
+  const Text near = view.text("Registrieren", style);
+  const double natural = near.width();
+  shrinkToFit(near, {natural * 0.9, 0});
+  EXPECT_EQ(near.text(), "Registrieren");
+  EXPECT_LT(near.style().size, 30);
+  EXPECT_LE(near.width(), natural * 0.9);
+
+  // Far too wide, it stops where the digits of Noto Sans, 0.735 of its size, are 10 units tall, and ends in
+  // an ellipsis.
+  const Text far = view.text("Hanno the Navigator of Carthage", style);
+  shrinkToFit(far, {120, 0});
+  EXPECT_NEAR(far.style().size, 13.6, 0.1);
+  EXPECT_THAT(far.text(), AllOf(StartsWith("Hanno"), EndsWith("\u2026")));
+  EXPECT_LE(far.width(), 120);
+
+  // Set smaller than that to begin with, it keeps its size.
+  const Text small = view.text("Carthage makes one", {.font = "Noto Sans", .size = 10});
+  shrinkToFit(small, {40, 0});
+  EXPECT_EQ(small.style().size, 10);
+  EXPECT_THAT(small.text(), EndsWith("\u2026"));
+  EXPECT_LE(small.width(), 40);
+
+  // A wrapped text too tall for its box keeps its first lines.
+  const Text wrapped = view.text("Shipping costs twelve gold and you have nine",
+                                 {.font = "Noto Sans", .size = 14, .width = 120});
+  shrinkToFit(wrapped, {0, 45});
+  EXPECT_LE(wrapped.height(), 45);
+  EXPECT_THAT(wrapped.text(), AllOf(StartsWith("Shipping"), EndsWith("\u2026")));
+}
+
+TEST_F(ControlsTest, AnEllipsisCutsOnlyBetweenWholeCharacters) {
+  // Each Thai letter here carries one mark or two; none may be parted from its letter.
+  const std::string whole = "ทั้งหมดที่นี่ทั้งหมด";
+  const Text label = view.text(whole, {.font = "Noto Sans Thai", .size = 14});
+  for (const double room : {30.0, 45.0, 60.0, 75.0}) {
+    label.setText(whole).setFontSize(14);
+    shrinkToFit(label, {room, 0});
+    const std::string cut = label.text();
+    ASSERT_THAT(cut, EndsWith("\u2026")) << room;
+    const std::string kept = cut.substr(0, cut.size() - std::string("\u2026").size());
+    ASSERT_TRUE(whole.starts_with(kept)) << room;
+    // The character after the cut is a letter, not a mark of the last one kept.
+    const std::string rest = whole.substr(kept.size());
+    for (const char* mark : {"\u0E31", "\u0E34", "\u0E35", "\u0E49", "\u0E48"})
+      EXPECT_FALSE(rest.starts_with(mark)) << room << " leaves " << rest;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/theme.h"
 #include "base/json.h"
 #include "base/text.h"
+#include "platform/controls/fitted_text.h"
 #include "platform/display/stage.h"
 #include "platform/system/folders.h"
 #include "rules/rules_data.h"
@@ -156,6 +157,44 @@ TEST_P(Layout, LogLinesKeepEachNumberWithWhatItCounts) {
         EXPECT_FALSE(wrapped.size() > 1 && isLoneNumber(each))
             << "a number alone at " << width << ": " << each << " | " << line;
       }
+    }
+    shown.remove();
+  }
+}
+
+/// Lines with the longest counts and names of goods, as the log puts them together.
+TEST_P(Layout, LogLinesOpenNoLineWithANumberAndFitTheNarrowColumn) {
+  const std::string city = "Alexandria";
+  std::vector<std::string> lines{
+      app::fillPlaceholders(text("fptMove"), {city}),
+      app::fillPlaceholders(text("shipTradeLine"), {city, "12", "123", "57", city})};
+  const Json names = texts.contains("/prodName/0") ? texts : english;
+  for (int good = 0; names.contains("/prodName/" + std::to_string(good)); ++good) {
+    const std::string name =
+        app::keepWordsTogether(asString(names["/prodName/" + std::to_string(good)]).value());
+    for (const char* key : {"lost", "used", "produced"})
+      lines.push_back(app::fillPlaceholders(text(key), {city, "12", name}));
+  }
+  // The narrow log column, 240 wide, less its margins.
+  constexpr double kNarrowLine = 216;
+  constexpr double kSize = theme::messageTextFontSize - 4;
+  const auto opensWithANumber = [](std::string line) {
+    line = replaceAll(line, "\u2060", "");
+    if (!line.empty() && (line[0] == '+' || line[0] == '-')) line.erase(0, 1);
+    return !line.empty() && isDigit(line[0]);
+  };
+  for (const std::string& line : lines) {
+    const std::string kept = app::keepNumbersWithWords(line);
+    const platform::Text shown = stage.sceneLayer().text(kept);
+    for (double width = kNarrowLine; width <= 300; width += 4) {
+      // As the log sets it: smaller where a piece would not fit, though still with digits of 10 px in
+      // the smallest window.
+      shown.setStyle({.font = theme::chatFontName, .size = kSize, .width = width});
+      platform::shrinkToKeepPieces(shown, 15);
+      EXPECT_FALSE(shown.breaksAPiece()) << "at " << width << ": " << line;
+      const std::vector<std::string> wrapped = shown.lines();
+      for (std::size_t i = 1; i < wrapped.size(); ++i)
+        EXPECT_FALSE(opensWithANumber(wrapped[i])) << "at " << width << ": " << wrapped[i] << " | " << line;
     }
     shown.remove();
   }

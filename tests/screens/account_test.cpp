@@ -125,6 +125,31 @@ TEST_F(Account, TheWelcomeStandsAboveTheModeButtonsAndClearOfTheTitle) {
   }
 }
 
+TEST_F(Account, TheWelcomeIsSetLargeAndClearOfItsFramesBorderInEveryWindow) {
+  // The frame's border, with an ornament in each corner, is this wide at a notice's scale.
+  constexpr double kBorder = 24;
+  for (const char* language : {"en", "de", "ru", "ja", "hi"}) {
+    for (const Size window : {Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}}) {
+      Device& device = world.addDevice({.nickname = std::nullopt,
+                                        .database = R"({"isFirstTime": false})",
+                                        .facts = {.language = language, .country = "ES"},
+                                        .window = window});
+      signUp(device, "Dido");
+      world.loop.advance(1s);
+      const std::string where = fmt::format("{} at {}x{}", language, window.width, window.height);
+      const std::string greeting = device.core().i10l.text("welcomeLabel", "Dido");
+      ASSERT_TRUE(device.driver.sees(greeting)) << where;
+      const platform::Text text = platform::asText(device.driver.find(greeting));
+      EXPECT_GE(text.style().size, 28) << where;
+      const Rect frame = device.driver.find("notice").screenBounds();
+      const Rect ink = text.screenBounds();
+      EXPECT_GT(ink.left - frame.left, kBorder) << where;
+      EXPECT_GT(frame.right() - ink.right(), kBorder) << where;
+      device.kill();
+    }
+  }
+}
+
 TEST_F(Account, ANicknameLeftOverFromAnEarlierLaunchIsNotTakenFromItsOwner) {
   Device& device = newPlayer();
   signUp(device, "Hanno");

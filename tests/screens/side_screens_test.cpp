@@ -303,3 +303,51 @@ TEST_F(SideScreens, LeavingDuringAQueryLeavesNobodyWaiting) {
 
 }  // namespace
 }  // namespace velmora::screens
+
+namespace velmora::screens {
+namespace {
+
+TEST(Profile, TheStatisticsStandOnOneLineInEveryScript) {
+  harness::World world;
+  for (const char* language : {"th", "hi", "ja", "ru", "en"}) {
+    harness::Device& device = world.addDevice({.facts = {.language = language, .country = "ES"}});
+    device.tapWhenReady("settings");
+    device.driver.advance(1s);
+    std::vector<double> baselines;
+    for (const platform::Text& text : device.driver.texts()) {
+      if (text.text().ends_with(":   0")) baselines.push_back(text.screenBounds().top + text.baseline());
+    }
+    ASSERT_EQ(baselines.size(), 4U) << language;
+    for (const double baseline : baselines) EXPECT_NEAR(baseline, baselines.front(), 0.5) << language;
+    device.kill();
+  }
+}
+
+}  // namespace
+}  // namespace velmora::screens
+
+namespace velmora::screens {
+namespace {
+
+TEST(Profile, TheSideButtonsLabelsReadAtOneSizeInEveryWindow) {
+  harness::World world;
+  for (const char* language : {"de", "ru", "en"}) {
+    for (const Size window : {Size{1024, 768}, Size{1280, 720}, Size{2560, 1080}}) {
+      harness::Device& device =
+          world.addDevice({.facts = {.language = language, .country = "ES"}, .window = window});
+      device.tapWhenReady("settings");
+      device.driver.advance(1s);
+      std::vector<double> sizes;
+      for (const char* key : {"register", "rules", "rateus", "settingsHeading", "aboutHeading"}) {
+        const platform::Text label = platform::asText(device.driver.find(device.core().i10l.getString(key)));
+        ASSERT_TRUE(label) << language << ' ' << key;
+        sizes.push_back(label.style().size);
+      }
+      EXPECT_GE(std::ranges::min(sizes), 0.85 * std::ranges::max(sizes)) << language << ' ' << window.width;
+      device.kill();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmora::screens

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 
+#include "layout/layout_check.h"
 #include "toolkit.h"
 #include "ui/button.h"
 #include "ui/check_box.h"
@@ -85,9 +87,42 @@ TEST_F(Controls, InterruptedLongPressNeverFires) {
 TEST_F(Controls, LongLabelStaysBetweenTheIconAndTheButtonsEnd) {
   const std::string text = "Einstellungen zurücksetzen 設定をリセットする";
   const Button button = newTextImageButton(core, view, text, "mail", {}, {.overlayOffset = -150}).at(kCentre);
-  const Rect label = driver.find(text).screenBounds();
+  // Too long to read at any size that fits, it loses its end.
+  const std::vector<platform::Text> texts = driver.texts();
+  const auto shown = std::find_if(texts.begin(), texts.end(), [](const platform::Text& each) {
+    return each.text().starts_with("Einstellungen");
+  });
+  ASSERT_NE(shown, texts.end());
+  EXPECT_TRUE(shown->text().ends_with("\u2026")) << shown->text();
+  const Rect label = shown->screenBounds();
   EXPECT_GE(label.left, button.icon().screenBounds().right() - 1);
   EXPECT_LT(label.right(), kCentre.x + theme::largeButtonWidth / 2);
+}
+
+TEST_F(Controls, ALabelSitsInItsButtonByItsLetters) {
+  // A script face leaves room above its capitals for flourishes: centred by its box, the descender of the
+  // p ran into the lower rim of a button at half size.
+  for (const char* text : {"Computer", "Choose", "Submit"}) {
+    const Button button =
+        newTextButton(core, view, text, {}, {.size = theme::buttonFontSize + 8, .scale = 0.5});
+    button.at(kCentre);
+    for (const layout::Fault& fault : layout::checkLayout(stage)) ADD_FAILURE() << layout::describe(fault);
+    button.remove();
+  }
+}
+
+TEST_F(Controls, ALabelKeepsAGapFromItsIcon) {
+  // As the profile's buttons are made.
+  for (const std::string text : {"रजिस्टर करें", "Registrieren", "Регистрация"}) {
+    const Button button = newTextImageButton(core, view, text, "vsign", {},
+                                             {.image = theme::ButtonImageName,
+                                              .size = 36,
+                                              .width = 288,
+                                              .overlayScale = 0.6,
+                                              .overlayOffset = -84});
+    EXPECT_GE(driver.find(text).screenBounds().left, button.icon().screenBounds().right() + 4) << text;
+    view.clear();
+  }
 }
 
 TEST_F(Controls, LabelsFitTheirBoxInAnyScript) {
@@ -109,6 +144,20 @@ TEST_F(Controls, ATableCutsAColumnThatReachesPastItsEndSoThatTheTextStaysClearOf
   for (const Node& cell : cells) {
     EXPECT_LE(cell.screenBounds().right(), table.toScreen({kArea.right(), 0}).x - 4);
   }
+}
+
+TEST_F(Controls, ALongNameInATableTakesTwoLinesOfATallerRowRatherThanShrinking) {
+  const auto table = platform::TableView::create(view.group().at(kCentre), {.area = {0, 0, 680, 460}});
+  const RowLayout layout{.columns = columnsFrom(24, {{180, Align::Left}, {120}})};
+  const std::string longName = "Hanno the Navigator of Carthage";
+  addDataRow(core, table, layout, {"Marco", "48,250"});
+  addDataRow(core, table, layout, {longName, "27,140"});
+  addDataRow(core, table, layout, {"Zenobia", "36,187"});
+  const platform::Text name = platform::asText(driver.find(longName));
+  EXPECT_GE(name.style().size, 0.7 * platform::asText(driver.find("Marco")).style().size);
+  EXPECT_EQ(name.lines().size(), 2U);
+  EXPECT_LE(name.screenBounds().bottom(), driver.find("Zenobia").screenBounds().top);
+  EXPECT_GT(driver.find("27,140").screenBounds().top, driver.find("48,250").screenBounds().bottom());
 }
 
 TEST_F(Controls, AHeaderWidensItsColumnThenWrapsBeforeAllTheHeadersShrinkAlike) {
@@ -196,6 +245,21 @@ TEST_F(Controls, InputTextCanKeepWhatWasTypedOffTheScreen) {
   EXPECT_EQ(secret.GetText(), "harbour");
   EXPECT_EQ(chat.GetText(), std::nullopt);
   EXPECT_TRUE(driver.sees("Say"));
+}
+
+TEST_F(Controls, SegmentLabelsKeepTheirMarksOffTheRimAndShareOneLine) {
+  stage.setLanguage("th");
+  const std::vector<std::string> labels{"ทั้งหมด", "มาก", "น้อย", "น้อยสุด"};
+  const auto control = createSegmentControl(view, {}, labels, 1, 120);
+  // The rim ends 9 units below the frames' top; letters keep 4 units from it, which with its soft
+  // edge leaves 2 pixels in the smallest window.
+  const double faceTop = control.screenBounds().top + 9;
+  const double y = platform::asText(driver.find(labels.front())).y();
+  for (const std::string& label : labels) {
+    const platform::Text text = platform::asText(driver.find(label));
+    EXPECT_GE(text.screenBounds().top + text.ink().top, faceTop + 4) << label;
+    EXPECT_EQ(text.y(), y) << label;
+  }
 }
 
 TEST_F(Controls, SegmentsCountFromOne) {

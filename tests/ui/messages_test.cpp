@@ -88,6 +88,27 @@ TEST_F(Messages, ANumberInABoxStaysWithWhatItCounts) {
   }
 }
 
+TEST_F(Messages, NoLineOfANoticeBeginsWithANumber) {
+  for (const std::string said : {
+           "Shipping costs 12 gold and you have 9. Choose nearer ports or unload a ship.",
+           "Die Fahrten kosten 12 Gold, du hast 9. Wähle nähere Häfen oder entlade ein Schiff.",
+           "Перевозка стоит 12 зол., а у вас 9. Выберите порты поближе или разгрузите корабль.",
+       }) {
+    notify(core, {.title = "Not enough gold", .text = said});
+    driver.advance(600ms);
+    const std::vector<Text> texts = driver.texts();
+    const auto found = std::ranges::find_if(
+        texts, [](const Text& text) { return text.text().find("12") != std::string::npos; });
+    ASSERT_NE(found, texts.end());
+    const std::vector<std::string> lines = found->lines();
+    ASSERT_GT(lines.size(), 1U) << said;
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(line.empty() || std::isdigit(static_cast<unsigned char>(line.front())) != 0) << line;
+    }
+    found->parent().remove();
+  }
+}
+
 TEST_F(Messages, BoxWithALongTextStaysOnTheSmallestScreen) {
   std::string text;
   for (int word = 0; word < 150; ++word) text += "merchant ";

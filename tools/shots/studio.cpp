@@ -4,10 +4,18 @@
 
 namespace velmora::shots {
 
-Studio::Studio(Path folder, std::string language, Size window)
-    : folder_(std::move(folder)), language_(std::move(language)), window_(window) {
-  std::filesystem::create_directories(folder_);
+Shot pictureInto(Path folder) {
+  std::filesystem::create_directories(folder);
+  return [folder](harness::Device& device, const std::string& name) {
+    const Path file = folder / (name + ".png");
+    if (!device.driver.screenshot(file))
+      throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+    fmt::print("{}\n", file.string());
+  };
 }
+
+Studio::Studio(std::string language, Size window, Shot shot)
+    : language_(std::move(language)), window_(window), shot_(std::move(shot)) {}
 
 harness::DeviceOptions Studio::dressed(harness::DeviceOptions options) const {
   options.facts.language = language_;
@@ -18,13 +26,10 @@ harness::DeviceOptions Studio::dressed(harness::DeviceOptions options) const {
 
 void Studio::shoot(harness::Device& device, const std::string& name, Millis settle) const {
   device.driver.advance(settle);
-  const Path file = folder_ / (name + ".png");
-  if (!device.driver.screenshot(file))
-    throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+  shot_(device, name);
   if (const auto& missing = device.stage.missingPictures(); !missing.empty()) {
     throw std::runtime_error(fmt::format("{} lacks the picture {}", name, *missing.begin()));
   }
-  fmt::print("{}\n", file.string());
 }
 
 const std::vector<Tour>& tours() {

@@ -9,7 +9,6 @@ namespace velmora::game {
 namespace {
 
 constexpr double kDotRadius = 2;
-constexpr double kSymbolSide = 43;
 
 // The rules data place the cards and the symbols on the board, which is the whole canvas.
 static_assert(rules::kBoard == platform::kCanvas);
@@ -34,9 +33,10 @@ void Chart::drawRing(const rules::Ring& ring) const {
     layer.circle(kDotRadius, {.fill = theme::transparentTextBackgroundColor}).at(point);
   }
   for (const Seat seat : ring) {
-    display_.citySymbol(layer, seat, kSymbolSide)
+    display_.citySymbol(layer, seat, SeaRoutes::kSymbolSide)
         .named(numbered("symbol", number(seat)))
-        .at(routes_.berth(seat));
+        .setPart(platform::Part::Landmark)
+        .at(routes_.landmark(seat));
   }
   display_.animate(layer.setAlpha(0), {.alpha = 1});
 }

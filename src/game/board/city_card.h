@@ -9,6 +9,14 @@ namespace velmora::game {
 class CityCard {
  public:
   static constexpr double kSide = rules::kCityCardSide;
+  struct HeadGaps {
+    double toCount;
+    double betweenKinds;
+  };
+  struct HeadsFit {
+    double scale;
+    HeadGaps gaps;
+  };
   static constexpr double kTokenSide = 48;
   /// The first player's token, on the plaque's right end and far enough within the card that it leaves the
   /// next card's laurel free.
@@ -16,7 +24,8 @@ class CityCard {
 
   CityCard(const Display& display, Seat seat, Callback onTap);
 
-  /// What the card dealt for the city covers of the board, its plaque and laurel included.
+  /// What the card dealt for the city covers of the board, its plaque and laurel included, and the first
+  /// player's token that it may hold.
   static Rect coverAt(const rules::Location& city);
 
   const Group& view() const { return view_; }
@@ -31,6 +40,8 @@ class CityCard {
   void showButton(const std::string& key, Callback onRelease);
   void removeButton();
 
+  /// Whether the first player's token rests on this card's plaque, where the city's name must leave it room.
+  void holdToken(bool holds) const;
   void showStock(const rules::Stock& stock) const;
   void showIdleWorkers(const rules::WorkerCounts& idle);
   /// On the screen.
@@ -47,7 +58,7 @@ class CityCard {
 
   void showPicture(const char* suffix) const;
   void fitBetween(const Text& label, const std::string& text, ui::LabelOptions style, double left,
-                  double right, double y) const;
+                  double right, double y, double height, double least = 0) const;
   void layOutPlaque() const;
   void layOutName() const;
   void drawSeatedFace();
@@ -55,6 +66,11 @@ class CityCard {
   void addPurse();
   void addGoods();
   void addHeads();
+  /// How large the heads can be, from 0 to 1 of their full size, in the row from `from` to the card's right,
+  /// and how far apart they and their counts stand.
+  HeadsFit fitHeads(double from) const;
+  /// Where the heads' row begins when the gold stands at its left end.
+  double headsFromGold() const;
   void layOutHeads() const;
 
   const Display& display_;
@@ -73,6 +89,7 @@ class CityCard {
   rules::WorkerCounts idle_{};
   /// Where a long name leaves no room for the gold beside it, the gold goes to the heads' row.
   mutable bool goldWithHeads_ = false;
+  mutable bool holdsToken_ = false;
 };
 
 }  // namespace velmora::game

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <vector>
 
 #include "base/signal.h"
 #include "game/board/city_card.h"
@@ -19,7 +20,11 @@ class CityCards {
 
   void moveFirstPlayerToken(Seat holder) const;
   void hideFirstPlayerToken() const;
-  void showBubble(Seat speaker, const std::string& text) const;
+  /// Under the speaker's card, or over its plaque where there is no room below. Where that would cover any
+  /// of `ships`, or else of `symbols`, it goes beside or further out to sea, if the screen has room there
+  /// that covers fewer and no other card.
+  void showBubble(Seat speaker, const std::string& text, const std::vector<Rect>& ships = {},
+                  const std::vector<Rect>& symbols = {}) const;
 
   Signal<Seat> tapped;
 

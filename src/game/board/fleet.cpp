@@ -4,15 +4,6 @@
 #include "rules/build_moves.h"
 
 namespace velmora::game {
-namespace {
-
-constexpr double kFirstBerth = -46;
-constexpr double kBerthPitch = 58;
-/// From a card's centre, far enough out to be on the water wherever the coast allows.
-constexpr double kBerthDistance = 172;
-
-}  // namespace
-
 void Fleet::redraw(Seat owner, const rules::PlayerData& record) {
   // A server may send a record for a seat that nobody holds, which has no city on the board to sail from.
   if (!match_.playersData.contains(owner)) return;
@@ -29,7 +20,7 @@ void Fleet::redraw(Seat owner, const rules::PlayerData& record) {
 
 void Fleet::launch(ShipRef ship, const rules::FacilitySlot& slot) {
   auto& sprite = ships_[ship.owner][ship.cell];
-  sprite = std::make_unique<ShipSprite>(display_, ship, slot, restingPlace(ship));
+  sprite = std::make_unique<ShipSprite>(display_, ship, slot, routes_.restingPlace(ship));
   if (!match_.isOwn(ship.owner)) return;
   makeDraggable(display_, sprite->view(),
                 {.allowed = [this] { return match_.building; },
@@ -37,12 +28,6 @@ void Fleet::launch(ShipRef ship, const rules::FacilitySlot& slot) {
                  .onPick = [&sprite] { sprite->lift(); },
                  .drop = [this, ship](Point place, double) { return setTargetAt(ship.cell, place); },
                  .settle = [&sprite] { sprite->glideHome(); }});
-}
-
-Point Fleet::restingPlace(ShipRef ship) const {
-  const CityCard& card = cards_[ship.owner];
-  return card.home() +
-         Point{kFirstBerth + kBerthPitch * static_cast<double>(ship.cell), kBerthDistance * card.seaward()};
 }
 
 bool Fleet::setTargetAt(std::size_t cell, Point place) {
@@ -62,6 +47,17 @@ void Fleet::reset() {
       if (sprite) sprite->reset();
     }
   }
+}
+
+std::vector<Rect> Fleet::ownShipsAtRest() const {
+  std::vector<Rect> areas;
+  for (const Seat owner : rules::kSeats) {
+    for (std::size_t cell = 0; cell < rules::kShipCells; ++cell) {
+      if (find({owner, cell}) == nullptr || !match_.isOwn(owner)) continue;
+      areas.push_back(ShipSprite::markedArea().movedBy(routes_.restingPlace({owner, cell})));
+    }
+  }
+  return areas;
 }
 
 ShipSprite* Fleet::find(ShipRef ship) const {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/board/city_cards.h"
+#include "game/board/sea_routes.h"
 #include "game/board/ship_sprite.h"
 #include "game/match.h"
 
@@ -12,13 +13,16 @@ namespace velmora::game {
 
 class Fleet {
  public:
-  Fleet(const Display& display, Match& match, const CityCards& cards)
-      : display_(display), match_(match), cards_(cards) {}
+  Fleet(const Display& display, Match& match, const CityCards& cards, const SeaRoutes& routes)
+      : display_(display), match_(match), cards_(cards), routes_(routes) {}
 
   /// Launches the seat's new ships, and shows the cargo and the target of each.
   void redraw(Seat owner, const rules::PlayerData& record);
   /// Sends every ship back to its resting place.
   void reset();
+
+  /// Round each of the local player's ships at its resting place.
+  std::vector<Rect> ownShipsAtRest() const;
 
   /// Null when the cell holds no ship.
   ShipSprite* find(ShipRef ship) const;
@@ -27,12 +31,12 @@ class Fleet {
 
  private:
   void launch(ShipRef ship, const rules::FacilitySlot& slot);
-  Point restingPlace(ShipRef ship) const;
   bool setTargetAt(std::size_t cell, Point place);
 
   const Display& display_;
   Match& match_;
   const CityCards& cards_;
+  const SeaRoutes& routes_;
   rules::SeatTable<std::array<std::unique_ptr<ShipSprite>, rules::kShipCells>> ships_;
 };
 

@@ -9,6 +9,8 @@ namespace velmora::game {
 namespace {
 
 constexpr double kSide = 64;
+/// The hull's picture is drawn this far within its square, on either side.
+constexpr double kHullInset = 6;
 constexpr Point kLaunch{20, 20};
 constexpr Point kLaunchOvershoot{4, 4};
 constexpr int kSignFrame = 2;
@@ -30,7 +32,20 @@ Rect ShipSprite::markedArea() {
   // The pirate stands at half the size of his figure, which is twice the hull's.
   const Rect hull = Rect::centredOn({}, {kSide, kSide});
   const Rect sign = Rect::centredOn(kSignPlace, {kSignSide, kSignSide});
-  return platform::unite(platform::unite(hull, sign), Rect::centredOn(kPiratePlace, {kSide, kSide}));
+  // The fullest hold reaches furthest out.
+  constexpr double kCargoWidth = kCargoRow * (1 - 1.0 / static_cast<double>(rules::kCargoSlots)) + kCargoSide;
+  const Rect cargo = Rect::centredOn({0, kCargoY}, {kCargoWidth, kCargoSide});
+  return platform::unite(platform::unite(platform::unite(hull, sign), cargo),
+                         Rect::centredOn(kPiratePlace, {kSide, kSide}));
+}
+
+Rect ShipSprite::waterline() {
+  return {-kSide / 2 + kHullInset, kSide / 16, kSide - 2 * kHullInset, kSide * 3 / 8};
+}
+
+Rect ShipSprite::body() {
+  constexpr double kWidth = kSide * 3 / 4;
+  return {-kWidth / 2, kCargoY - kCargoSide / 2 + 2, kWidth, kSide * 7 / 8};
 }
 
 ShipSprite::ShipSprite(const Display& display, ShipRef ship, const rules::FacilitySlot& slot, Point rest)
@@ -39,10 +54,11 @@ ShipSprite::ShipSprite(const Display& display, ShipRef ship, const rules::Facili
       capacity_(rules::cargoCapacity(display.rules, slot)),
       rest_(rest),
       view_(display.layers.active.group().named(numbered("ship", number(ship.owner), ship.cell))),
-      hull_(view_.group().named("hull")) {
+      hull_(view_.group().named("hull").setPart(platform::Part::Cover)) {
   display.icon(hull_, numbered("ship", tileId_), 1, kSide);
   display.icon(hull_, numbered("shipOver", tileId_), 1, kSide).setColor(display.colorOf(ship.owner));
   targetSign_ = display.icon(view_, "stripPoint", kSignFrame, kSignSide).named("targetSign").at(kSignPlace);
+  targetSign_.setPart(platform::Part::Cover);
   ui::moveTransition(display.kit, display.scene, view_.at(rest - kLaunch),
                      {.to = rest, .by = kLaunchOvershoot, .sound = Sound::shipLaunch});
 }
@@ -56,7 +72,9 @@ void ShipSprite::redraw(const rules::FacilitySlot& slot) {
     piece.icon.remove();
     piece.good = slot.cargo[place];
     if (!piece.good) continue;
-    piece.icon = display_.goodsIcon(view_, *piece.good, kCargoSide).named(numbered("cargo", place));
+    piece.icon = display_.goodsIcon(view_, *piece.good, kCargoSide)
+                     .named(numbered("cargo", place))
+                     .setPart(platform::Part::Cover);
     piece.icon.at(pitch * (static_cast<double>(place) + 0.5) - kCargoRow / 2, kCargoY).setScale(0);
     display_.animate(piece.icon, {.scale = 1, .time = theme::defaultDelay, .easing = Easing::OutBack});
     display_.play(Sound::appear);
@@ -85,8 +103,11 @@ void ShipSprite::reset() {
 
 void ShipSprite::takePirateAboard() {
   if (pirate_) return;
-  pirate_ =
-      display_.workerFigure(view_, Kind::PIRATE, 2 * kSide).named("pirate").at(kPiratePlace).setAlpha(0);
+  pirate_ = display_.workerFigure(view_, Kind::PIRATE, 2 * kSide)
+                .named("pirate")
+                .at(kPiratePlace)
+                .setAlpha(0)
+                .setPart(platform::Part::Cover);
   view_.toFront();
   display_.animate(pirate_, {.scale = 0.5, .alpha = 1, .easing = Easing::OutCubic});
 }

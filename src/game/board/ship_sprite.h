@@ -16,8 +16,12 @@ class ShipSprite {
   ShipSprite& operator=(const ShipSprite&) = delete;
   ~ShipSprite() { view_.remove(); }
 
-  /// Round the ship's place: its hull, the sign of its target and the pirate when he is aboard.
+  /// Round the ship's place: its hull, the sign of its target, its cargo and the pirate when he is aboard.
   static Rect markedArea();
+  /// The lower half of the hull, which must ride on water.
+  static Rect waterline();
+  /// The middle of the hull and the cargo: what no other ship at rest may cover.
+  static Rect body();
 
   const Group& view() const { return view_; }
   int tileId() const { return tileId_; }

@@ -50,7 +50,7 @@ void BuildPhase::suggestPurchase() {
   if (kind == rules::kFacilityKinds.end()) return;
   table_.help.showHelpBox(
       {.key = "preBuild",
-       .text = display_.text("preBuildHelpText", display_.workerName(*kind), display_.areaName(*kind))});
+       .text = display_.text("preBuildHelpText", display_.workerInText(*kind), display_.areaName(*kind))});
 }
 
 void BuildPhase::onRecordChanged(BuildMove move) {
@@ -102,7 +102,7 @@ void BuildPhase::buy(CellRef cell, TileRef tile, Point from) {
   table_.seats.redrawSeat(*match_.curPlayerLocIndex, Flight::Animated, from);
   closePanel();
   table_.help.hideHelpBox();
-  const std::string worker = display_.workerName(tile.type);
+  const std::string worker = display_.workerInText(tile.type);
   table_.help.showHelpBox(
       {.key = "postBuild",
        .text = display_.text("postBuildHelpText", display_.tileName(tile), worker, worker),

@@ -70,8 +70,9 @@ void Departure::onCancel(gs::msg::GameCancel::Reason reason) {
     case gs::msg::GameCancel::Reason::Canceled: break;
   }
   table_.log.line(MsgType::CRITICAL, "onGameCancel");
-  // The chat goes with the game before anyone could read the line.
-  ui::notify(core_, {.text = core_.i10l.text("onGameCancel"), .place = ui::NoticePlace::AboveBottom});
+  // The chat goes with the game before anyone could read the line. The notice outlasts the game, and stands
+  // over the menu's title, clear of the mode buttons from which the player goes on.
+  ui::notify(core_, {.text = core_.i10l.text("onGameCancel"), .place = ui::NoticePlace::BelowTop});
   gotoMenuAfter(kCancelDelay);
 }
 

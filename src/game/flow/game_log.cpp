@@ -25,12 +25,12 @@ Rect chatArea(const platform::Metrics& metrics, const app::Consts& consts) {
 }  // namespace
 
 GameLog::GameLog(const Display& display, const app::Consts& consts, gs::VarkonGSClient& client,
-                 const CityCards& cards)
+                 const SeatViews& seats)
     : display_(display),
       chat_(display.kit, consts, client, display.layers.fg,
             {.area = chatArea(display.kit.stage.metrics(), consts),
              .isVertical = true,
-             .showBubble = [&cards](const std::string& text, Seat seat) { cards.showBubble(seat, text); }}) {
+             .showBubble = [&seats](const std::string& text, Seat seat) { seats.showBubble(seat, text); }}) {
   ui::onEveryResize(chat_.view(), [this, &consts](const platform::Metrics& metrics) {
     chat_.setArea(chatArea(metrics, consts));
   });

@@ -5,9 +5,6 @@ namespace {
 
 using rules::Move;
 
-constexpr rules::Table<Kind, const char*, rules::kWorkerKinds.size()> kKindKeys{
-    {"builder", "farmer", "seaman", "pirate"}};
-
 }  // namespace
 
 Hiring::Hiring(Table& table)
@@ -78,8 +75,7 @@ void Hiring::play(const rules::WorkerSelected& message) {
   if (match_.isOwn(seat)) panel_.endPick();
   panel_.update(kind, match_.progress().offer().vals[kind], table_.seats.cityCards[seat].view().toScreen());
   table_.seats.showIdleWorkers(seat);
-  table_.log.line(MsgType::IMPORTANT, "WorkerSelected", display_.cityName(seat),
-                  display_.text(kKindKeys[kind]));
+  table_.log.line(MsgType::IMPORTANT, "WorkerSelected", display_.cityName(seat), display_.workerInText(kind));
 }
 
 }  // namespace velmora::game

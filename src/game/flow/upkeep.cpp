@@ -24,7 +24,7 @@ void playUpkeep(Table& table, const rules::WorkerLimitResults& message) {
   for (const auto& [seat, kept] : message.idle) {
     const rules::WorkerCounts lost = rules::cutIdleWorkers(table.match.replica, seat, kept);
     for (const Kind kind : rules::kWorkerKinds)
-      report(table, "lost", seat, lost[kind], table.display.workerName(kind));
+      report(table, "lost", seat, lost[kind], table.display.workerInText(kind));
     table.seats.showIdleWorkers(seat);
   }
 }

@@ -28,7 +28,8 @@ Point plaquePlace(int place) {
 
 Hud::Hud(const Display& display, Callback onBankTapped) : display_(display) {
   const Group view = display.layers.fg.group().named("hud");
-  const Image bar = display.kit.assets.NewImage(view, "bar").setAlpha(kBarAlpha);
+  const Image bar =
+      display.kit.assets.NewImage(view, "bar").setAlpha(kBarAlpha).setPart(platform::Part::Cover);
   const Group row = view.group();
   ui::onEveryResize(view, [bar, row](const platform::Metrics& metrics) {
     bar.setSize({metrics.full.width, kBarHeight})
@@ -36,7 +37,9 @@ Hud::Hud(const Display& display, Callback onBankTapped) : display_(display) {
     row.at(metrics.safe.right() - 12, metrics.safe.top + 30);
   });
 
-  display.kit.assets.NewImageRect(row, "buttonBG", 1, kPlaque).at(plaquePlace(3));
+  display.kit.assets.NewImageRect(row, "buttonBG", 1, kPlaque)
+      .at(plaquePlace(3))
+      .setPart(platform::Part::Frame);
   turnDisplay_ =
       Counter(display, row, "turn", plaquePlace(3) + Point{0, -2},
               {.size = kFontSize, .color = theme::headerTextColor, .width = 108, .embossed = false});
@@ -76,7 +79,7 @@ void Hud::updateBarPirate(int vp, int target) {
 
 Hud::Cell Hud::newCell(const Group& row, int place, const std::string& name) const {
   const Group view = row.group().named(name).at(plaquePlace(place));
-  display_.kit.assets.NewImageRect(view, "buttonBG", 1, kPlaque);
+  display_.kit.assets.NewImageRect(view, "buttonBG", 1, kPlaque).setPart(platform::Part::Frame);
   return {view,
           view.rectAt(kAlarmInlay, {.fill = theme::yellowColor, .cornerRadius = 5}).named("alarm").hide(),
           Counter(display_, view, "count", {-17, -2},

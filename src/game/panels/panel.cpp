@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/asset_loader.h"
+#include "app/line_breaks.h"
 #include "game/places.h"
 #include "platform/display/stage.h"
 #include "ui/button.h"
@@ -89,7 +90,7 @@ Text addParagraph(const Display& display, const Group& panel, std::string text, 
                   ui::LabelOptions style) {
   style.width = box.width;
   style.wrapHeight = box.height;
-  return display.label(panel, std::move(text), style).setAnchor(0, 0).at(box.left, box.top);
+  return display.label(panel, app::keepNumbersWithWords(text), style).setAnchor(0, 0).at(box.left, box.top);
 }
 
 }  // namespace velmora::game

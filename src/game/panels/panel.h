@@ -16,7 +16,7 @@ void makeMovable(const Node& grip, const Group& panel, Callback onPlaced = {});
 void addCloseButton(const Display& display, const Group& panel, Size size, Callback onRelease);
 /// Along the top, between the corners.
 Text addTitle(const Display& display, const Group& panel, Size size, std::string title);
-/// A wrapped text whose top left corner is that of the box.
+/// A wrapped text whose top left corner is that of the box. No line of it opens with a number.
 Text addParagraph(const Display& display, const Group& panel, std::string text, Rect box,
                   ui::LabelOptions style);
 

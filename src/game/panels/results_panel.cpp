@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/line_breaks.h"
 #include "game/panels/panel.h"
 #include "game/places.h"
 #include "ui/button.h"
@@ -55,7 +56,9 @@ void addSharing(const Display& display, const Group& panel, double bottom, const
       .label(panel, display.text("shareStoryLabel"),
              {.size = theme::messageTitleFontSize - 4, .width = kSideWidth})
       .at(kMiddle, bottom - 200);
-  display.label(panel, share.story, {.color = theme::darkRedColor, .width = kSideWidth, .wrapHeight = 84})
+  display
+      .label(panel, app::keepNumbersWithWords(share.story),
+             {.color = theme::darkRedColor, .width = kSideWidth, .wrapHeight = 84})
       .named("story")
       .at(kMiddle, bottom - 130);
   ui::newRoundImageButton(display.kit, panel, "facebook", share.onFacebook, kScale)

@@ -12,6 +12,11 @@ enum Frame { kLeft = 1, kMiddle, kRight, kDivider = 7 };
 /// From a frame to its selected twin.
 constexpr int kToSelected = 3;
 constexpr double kLabelMargin = 14;
+/// From the top of the frames to their face, where the rim ends, and two pixels more.
+constexpr double kRim = 13;
+/// The frames have a shadow along their lower edge, so the middle of the face lies higher.
+constexpr double kFaceMiddle = 0.46;
+constexpr double kShrinkStep = 0.95;
 
 class Segments {
  public:
@@ -45,7 +50,10 @@ class Segments {
 
   void addSegment(const Group& view, int number, bool last) {
     const double width = options_.segmentWidth;
-    const Group group = view.group().named("segment" + std::to_string(number)).setX((number - 1) * width);
+    const Group group = view.group()
+                            .named("segment" + std::to_string(number))
+                            .setX((number - 1) * width)
+                            .setPart(Part::Frame);
     const Size frame = options_.skin.frames.at(0).size();
     const double left = number == 1 ? std::min(frame.width, width / 2) : 0;
     const double right = last ? std::min(frame.width, width / 2) : 0;
@@ -60,11 +68,10 @@ class Segments {
     addPiece(kMiddle, left, width - right);
     addPiece(kRight, width - right, width);
 
-    // The frames have a shadow along their lower edge, so the middle of the face lies higher.
-    constexpr double kFaceMiddle = 0.46;
-    segment.label = group.text(options_.labels[segments_.size() - 1], options_.labelStyle)
-                        .at(width / 2, frame.height * kFaceMiddle);
+    segment.label = group.text(options_.labels[segments_.size() - 1], options_.labelStyle).setX(width / 2);
     shrinkToFit(segment.label, {width - 2 * kLabelMargin, frame.height});
+    while (segment.label.style().size > 1 && segment.label.ink().width > width - 2 * kLabelMargin)
+      segment.label.setFontSize(segment.label.style().size * kShrinkStep);
 
     group.onTap([] {}).onTouch([this, number](const Touch& touch) {
       if (touch.began()) press(number);
@@ -72,10 +79,26 @@ class Segments {
     });
   }
 
+  /// One size and one baseline for all, with the ink of all of them, whose Thai and Hindi marks reach far
+  /// above and below the letters, clear of the frames' rims and in the middle of the face.
   void evenOutLabels() const {
+    const double frameHeight = options_.skin.frames.at(0).height;
     double size = options_.labelStyle.size;
     for (const Segment& segment : segments_) size = std::min(size, segment.label.style().size);
-    for (const Segment& segment : segments_) segment.label.setFontSize(size);
+    double top = 0;
+    double bottom = 0;
+    const auto measure = [&] {
+      top = bottom = 0;
+      for (const Segment& segment : segments_) {
+        const Text& label = segment.label.setFontSize(size);
+        const Rect ink = label.ink();
+        top = std::min(top, ink.top - label.height() / 2);
+        bottom = std::max(bottom, ink.bottom() - label.height() / 2);
+      }
+    };
+    const double middle = frameHeight * kFaceMiddle;
+    for (measure(); size > 1 && bottom - top > 2 * (middle - kRim); measure()) size *= kShrinkStep;
+    for (const Segment& segment : segments_) segment.label.setY(middle - (top + bottom) / 2);
   }
 
   void press(int number) {

@@ -124,6 +124,7 @@ struct Element : std::enable_shared_from_this<Element> {
   Element* parent = nullptr;
   bool visible = true;
   bool hitArea = false;
+  Part part = Part::Plain;
   double alpha = 1;
   std::optional<Placement> knownPlacement;
 

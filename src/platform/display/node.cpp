@@ -83,6 +83,10 @@ bool NodeHandle::visible() const {
   return element_ && element_->visible;
 }
 
+Part NodeHandle::part() const {
+  return element_ ? element_->part : Part::Plain;
+}
+
 bool NodeHandle::showing() const {
   for (const Element* node = element_.get(); node; node = node->parent) {
     if (!node->isDrawn()) return false;
@@ -158,6 +162,10 @@ void NodeHandle::changeVisible(bool visible) const {
 
 void NodeHandle::changeHitArea(bool on) const {
   assign(element_, &Element::hitArea, on);
+}
+
+void NodeHandle::changePart(Part part) const {
+  if (alive()) element_->part = part;
 }
 
 void NodeHandle::changeName(std::string name) const {

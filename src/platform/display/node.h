@@ -52,6 +52,7 @@ class NodeHandle {
   Color color() const;
   /// The node's own flag.
   bool visible() const;
+  Part part() const;
   /// Alive, and neither it nor an ancestor is hidden or at alpha 0.
   bool showing() const;
 
@@ -110,6 +111,7 @@ class NodeHandle {
 
   void changeVisible(bool visible) const;
   void changeHitArea(bool on) const;
+  void changePart(Part part) const;
   void changeName(std::string name) const;
   void changePosition(Point position) const;
   void changeAnchor(Point anchor) const;
@@ -173,6 +175,8 @@ class Handle : public NodeHandle {
   /// A touch that ends where it began also taps the topmost tap listener, whoever handled the touch.
   Self onTap(Callback listener) const { return listenToTap(std::move(listener)), self(); }
   Self onWheel(WheelListener listener) const { return listenToWheel(std::move(listener)), self(); }
+  Self setPart(Part part) const { return changePart(part), self(); }
+
   /// Swallows touches, taps and the wheel.
   Self blockInput() const {
     return onTouch([](const Touch&) { return true; }).onTap([] {}).onWheel([](Point) {});

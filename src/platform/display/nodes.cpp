@@ -170,8 +170,47 @@ int Text::missingGlyphs() const {
   return alive() ? typesetterOf(*this).missingGlyphs(blockOf(*this)) : 0;
 }
 
+namespace {
+
+/// In the text's own coordinates, which run from its centre.
+std::optional<Rect> ownInk(const Text& text) {
+  if (!text.alive()) return std::nullopt;
+  const Rect ink = typesetterOf(text).inkOf(blockOf(text)).box;
+  if (ink.width <= 0 || ink.height <= 0) return std::nullopt;
+  const Size size = text.size();
+  return Rect{ink.left - size.width / 2, ink.top - size.height / 2, ink.width, ink.height};
+}
+
+}  // namespace
+
+Rect Text::inkBounds() const {
+  const std::optional<Rect> ink = ownInk(*this);
+  return ink ? element()->placement().toParent.apply(*ink) : Rect();
+}
+
+Rect Text::screenInk() const {
+  const std::optional<Rect> ink = ownInk(*this);
+  return ink ? element()->toScreen().apply(*ink) : Rect();
+}
+
+double Text::digitHeight() const {
+  return alive() ? typesetterOf(*this).inkOf(blockOf(*this)).digitHeight : 0;
+}
+
 std::vector<std::string> Text::lines() const {
   return alive() ? typesetterOf(*this).lines(blockOf(*this)) : std::vector<std::string>{};
+}
+
+double Text::baseline() const {
+  return alive() ? typesetterOf(*this).baseline(blockOf(*this)) : 0;
+}
+
+Rect Text::ink() const {
+  return alive() ? typesetterOf(*this).inkOf(blockOf(*this)).box : Rect{};
+}
+
+bool Text::breaksAPiece() const {
+  return alive() && typesetterOf(*this).breaksAPiece(blockOf(*this));
 }
 
 std::string Text::faceAt(std::size_t byteIndex) const {

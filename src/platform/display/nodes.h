@@ -59,8 +59,22 @@ class Text : public Handle<Text> {
   std::size_t nextIndex(std::size_t byteIndex) const;
   /// How many characters no installed font can draw.
   int missingGlyphs() const;
+  /// The box round the glyphs themselves, which may reach beyond the node's box, in the parent's
+  /// coordinates like `bounds`; on the screen like `screenBounds`. Empty for a text that draws nothing.
+  Rect inkBounds() const;
+  Rect screenInk() const;
+  /// How tall a digit comes out in the face and at the size that set the text, before any scale: what
+  /// sizes compare by across faces.
+  double digitHeight() const;
   /// The text of each line, as it wraps.
   std::vector<std::string> lines() const;
+  /// Whether a word, or what a no-break space or a word joiner holds together, is too wide for the box
+  /// and is broken within.
+  bool breaksAPiece() const;
+  /// Where its letters leave ink, from its top left corner: marks above and below reach past its box.
+  Rect ink() const;
+  /// From its top edge to its first line's baseline.
+  double baseline() const;
   /// The family of the font that draws the character at the byte.
   std::string faceAt(std::size_t byteIndex) const;
 };

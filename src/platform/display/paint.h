@@ -88,6 +88,19 @@ struct ShapeStyle {
 
 enum class Align { Left, Center, Right };
 
+/// What a node is to the layout, where its kind alone does not tell: the checks of the layout read it.
+/// A text stands clear of the frame round it, a landmark shows whole, and nothing covers a landmark.
+/// A nine-slice picture is a frame by itself.
+enum class Part : std::uint8_t {
+  Plain,
+  /// The edge of the box that a text inside it keeps clear of.
+  Frame,
+  /// A symbol on the board that the player finds things by.
+  Landmark,
+  /// What stands over the board: a card, a ship at rest, a panel, the chat.
+  Cover,
+};
+
 struct TextStyle {
   /// A family, or "SegoeUI-Semibold" for the chat face. Other scripts fall back by language.
   std::string font = "Kaushan Script";

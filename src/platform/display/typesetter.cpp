@@ -174,10 +174,15 @@ class Typesetter::Fonts {
     pango_context_set_round_glyph_positions(context_.get(), FALSE);
   }
 
-  Layout layOut(const TextBlock& block) {
+  Layout layOut(const TextBlock& block) { return layOut(block, chooseFont(block)); }
+
+  /// The face that sets the block.
+  FontDescription faceOf(const TextBlock& block) { return chooseFont(block); }
+
+  Layout layOut(const TextBlock& block, const FontDescription& face) {
     pango_context_set_language(context_.get(), pango_language_from_string(block.language.c_str()));
     Layout layout(pango_layout_new(context_.get()));
-    pango_layout_set_font_description(layout.get(), chooseFont(block).get());
+    pango_layout_set_font_description(layout.get(), face.get());
     pango_layout_set_auto_dir(layout.get(), FALSE);
     pango_layout_set_alignment(layout.get(), toPango(block.style.align));
     pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
@@ -195,6 +200,9 @@ class Typesetter::Fonts {
     FontDescription wanted = describeFont(block.style);
     if (const std::string own = ownFace(block.language); !own.empty()) {
       pango_font_description_set_family(wanted.get(), own.c_str());
+      // These faces come in regular and bold only, and the chat face's semibold would be set in bold,
+      // whose strokes are heavier than the semibold's by more than the regular's are lighter.
+      pango_font_description_set_weight(wanted.get(), PANGO_WEIGHT_NORMAL);
       return wanted;
     }
     if (block.style.font == kChatFont) return wanted;
@@ -304,6 +312,19 @@ std::vector<std::string> Typesetter::lines(const TextBlock& block) {
   return lines;
 }
 
+double Typesetter::baseline(const TextBlock& block) {
+  return pango_units_to_double(pango_layout_get_baseline(fonts().layOut(block).get()));
+}
+
+bool Typesetter::breaksAPiece(const TextBlock& block) {
+  if (block.style.width <= 0) return false;
+  const Layout layout = fonts().layOut(block);
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
+  PangoRectangle logical;
+  pango_layout_get_extents(layout.get(), nullptr, &logical);
+  return pango_units_to_double(logical.width) > block.style.width;
+}
+
 std::string Typesetter::faceAt(const TextBlock& block, std::size_t byteIndex) {
   const Layout layout = fonts().layOut(block);
   for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line != nullptr;
@@ -318,6 +339,24 @@ std::string Typesetter::faceAt(const TextBlock& block, std::size_t byteIndex) {
     }
   }
   return {};
+}
+
+TextInk Typesetter::inkOf(const TextBlock& block) {
+  PangoRectangle extents;
+  pango_layout_get_extents(fonts().layOut(block).get(), &extents, nullptr);
+  TextInk ink{.box = toRect(extents)};
+  // The face depends on the text's letters as well as on its style and language.
+  const FontDescription face = fonts().faceOf(block);
+  const Owned<char, g_free> faceName(pango_font_description_to_string(face.get()));
+  const std::string key = fmt::format("{}|{}", faceName.get(), block.language);
+  auto known = digitHeights_.find(key);
+  if (known == digitHeights_.end()) {
+    const Layout zero = fonts().layOut({.text = "0", .style = block.style, .language = block.language}, face);
+    pango_layout_get_extents(zero.get(), &extents, nullptr);
+    known = digitHeights_.emplace(key, toRect(extents).height).first;
+  }
+  ink.digitHeight = known->second;
+  return ink;
 }
 
 TextBitmap Typesetter::rasterise(const TextBlock& block, double pixelsPerUnit) {

@@ -96,6 +96,26 @@ TEST_F(NodeTest, AJapaneseParagraphDoesNotEndInALoneSyllable) {
   EXPECT_GT(text.caretAt(lastSyllable).top, 0);
 }
 
+TEST_F(NodeTest, AnInkBoxHoldsWhatTheGlyphsDrawAndFollowsTheNode) {
+  const TextStyle chat{.font = "SegoeUI-Semibold", .size = 100};
+  const Text capital = layer.text("X", chat);
+  const Text small = layer.text("x", chat).at(300, 200);
+  // The face's capitals are 71.4 hundredths of its size, its x 54 (at 53.5 and a little over); its line 136.
+  EXPECT_NEAR(capital.inkBounds().height, 71.4, 0.5);
+  EXPECT_NEAR(small.inkBounds().height, 54, 0.5);
+  EXPECT_NEAR(small.height(), 136.2, 0.5);
+  const Rect line = small.bounds();
+  const Rect ink = small.inkBounds();
+  EXPECT_TRUE(ink.left > line.left && ink.right() < line.right() && ink.top > line.top &&
+              ink.bottom() < line.bottom());
+
+  const Group scaled = layer.group().at(50, 60).setScale(2);
+  scaled.insert(small);
+  EXPECT_NEAR(small.screenInk().height, 108, 1);
+  EXPECT_NEAR(small.screenInk().left - small.screenBounds().left, 2 * (ink.left - line.left), 1e-9);
+  EXPECT_EQ(layer.text(" ", chat).inkBounds(), Rect());
+}
+
 TEST_F(NodeTest, EveryScriptFindsAFont) {
   for (const char* font : {"Kaushan Script", "SegoeUI-Semibold"}) {
     EXPECT_EQ(layer.text("Ход Γύρος ターン 回合 차례 ตา बारी lượt", {.font = font}).missingGlyphs(), 0);
