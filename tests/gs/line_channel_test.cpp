@@ -64,21 +64,17 @@ TEST_F(LineChannelTest, FinishesAPartlyWrittenLineBeforeTheNext) {
   EXPECT_EQ(arrived(), "next\r\n");
 }
 
-TEST_F(LineChannelTest, ANoticeOvertakesOnlyNoticesThatWaitAndCanBeTakenBack) {
+TEST_F(LineChannelTest, ANoticeCanBeTakenBackWhileItWaits) {
   struct Step {
     std::string line;
     std::string key;
-    enum { Queue, Replace, Withdraw, FindNone } how = Queue;
+    enum { Queue, Withdraw, FindNone } how = Queue;
   };
   struct Case {
     std::vector<Step> steps;
     std::string sent;
   };
   const std::vector<Case> cases{
-      {{{"a"}, {"info 1", "i", Step::Replace}, {"join", "j"}, {"info 2", "i", Step::Replace}},
-       "a\r\ninfo 2\r\njoin\r\n"},
-      {{{"info 1", "i", Step::Replace}, {"data"}, {"info 2", "i", Step::Replace}},
-       "info 1\r\ndata\r\ninfo 2\r\n"},
       {{{"join 1", "j"}, {"info", "i"}, {"join 2", "j"}, {"", "j", Step::Withdraw}}, "join 1\r\ninfo\r\n"},
       {{{"", "j", Step::FindNone}, {"data"}}, "data\r\n"},
   };
@@ -88,7 +84,6 @@ TEST_F(LineChannelTest, ANoticeOvertakesOnlyNoticesThatWaitAndCanBeTakenBack) {
     for (const Step& step : test.steps) {
       switch (step.how) {
         case Step::Queue: fresh.queue(step.line, step.key); break;
-        case Step::Replace: fresh.queueReplacing(step.line, step.key); break;
         case Step::Withdraw: EXPECT_TRUE(fresh.withdraw(step.key)); break;
         case Step::FindNone: EXPECT_FALSE(fresh.withdraw(step.key)); break;
       }
@@ -102,8 +97,6 @@ TEST_F(LineChannelTest, ANoticeOvertakesOnlyNoticesThatWaitAndCanBeTakenBack) {
   const std::string large(lan::Connection::kBufferBytes + 10, 'a');
   channel.queue(large, "i");
   channel.writeLine();
-  channel.queueReplacing("newer", "i");
-  EXPECT_TRUE(channel.withdraw("i"));
   EXPECT_FALSE(channel.withdraw("i"));
   EXPECT_EQ(arrived().size(), lan::Connection::kBufferBytes);
   channel.flush();

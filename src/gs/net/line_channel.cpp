@@ -141,25 +141,6 @@ void LineChannel::queue(std::string line, std::string key) {
   if (!settleQueueRoom()) giveUpQueue();
 }
 
-void LineChannel::queueReplacing(std::string line, std::string key) {
-  const auto waiting = firstWaiting();
-  auto queued = sendQ_.end();
-  while (queued != waiting && !std::prev(queued)->key.empty() && line.size() <= kMaxLineBytes) {
-    --queued;
-    if (queued->key == key) {
-      line += kLineEnd;
-      queuedBytes_ = queuedBytes_ - queued->bytes.size() + line.size();
-      queued->bytes = std::move(line);
-      if (!settleQueueRoom()) {
-        dropChat();
-        if (!settleQueueRoom()) giveUpQueue();
-      }
-      return;
-    }
-  }
-  queue(std::move(line), std::move(key));
-}
-
 bool LineChannel::withdraw(std::string_view key) {
   const auto waiting = firstWaiting();
   for (auto queued = sendQ_.end(); queued != waiting;) {

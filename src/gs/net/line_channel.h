@@ -93,9 +93,6 @@ class LineChannel {
   /// channel. A line queued under a key is a notice, which a newer notice may overtake or take back while
   /// it waits.
   void queue(std::string line, std::string key = {});
-  /// Puts the line in place of the waiting one of the same key when only notices wait after that one, so
-  /// that what it supersedes is not sent; otherwise queues it.
-  void queueReplacing(std::string line, std::string key);
   /// Takes back the last waiting line of this key; false when none waits.
   bool withdraw(std::string_view key);
   /// How many waiting lines have a key that begins so.
