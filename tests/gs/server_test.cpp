@@ -1317,13 +1317,23 @@ TEST_F(SendRoomTest, OnlyAQueueThatHasNotMovedForASecondPays) {
     Player asker = arriveFrom(lan.addHost(), "Asker");
     asker.peer.say(dumpJson({{"_join_game", 1}, {"game_id", openGames.at(1)}}));
     pass(1s, {&ann});
-    while (server.getQueuedBytes() + 6 * listBytes < kHalfMegabyteToSend.sendRoomInAll) {
+    // The asker fills the room to within two lists. Each list, its own and the stranger's, is asked for once
+    // the one before has been served, so that none is left waiting to be read.
+    while (server.getQueuedBytes() + 2 * listBytes < kHalfMegabyteToSend.sendRoomInAll) {
       askForLists(asker, 1);
-      pass(kPollPeriod, {&ann});
+      pass(1s, {&ann});
     }
-    Player other = stranger("Stranger", listsToFill());
-    // Its last list waits once the one before has filled its socket.
-    pass((listsToFill() + 3) * kPollPeriod + test.stalledFor, {&ann});
+    const std::size_t askersQueue = server.getQueuedBytes();
+    Player other = stranger("Stranger", 0);
+    for (int i = 1; i < listsToFill() - 1; ++i) {
+      askForLists(other, 1);
+      pass(1s, {&ann});
+    }
+    ASSERT_EQ(server.getQueuedBytes(), askersQueue) << "its socket has taken all of its lists so far";
+    // The next fills its socket in the poll that serves it, and what is left of it waits from then on.
+    askForLists(other, 1);
+    pass(kPollPeriod + test.stalledFor, {&ann});
+    ASSERT_GT(server.getQueuedBytes(), askersQueue);
     for (int poll = 0; poll < 10 && !other.peer.isClosed() && !asker.peer.isClosed(); ++poll) {
       askForLists(asker, 1);
       pass(kPollPeriod, {&ann});
