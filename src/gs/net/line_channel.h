@@ -90,8 +90,7 @@ class LineChannel {
 
   /// A game line: it leaves before every chat line that waits. A line too long for the peer to accept is
   /// left out. Overfilling the queue, or finding no room for it once the waiting chat has gone, ends the
-  /// channel. A line queued under a key is a notice, which a newer notice may overtake or take back while
-  /// it waits.
+  /// channel. A line queued under a key is a notice, which may be taken back while it waits.
   void queue(std::string line, std::string key = {});
   /// Takes back the last waiting line of this key; false when none waits.
   bool withdraw(std::string_view key);
