@@ -36,7 +36,7 @@ struct ServerLimits {
   std::size_t lineRoomInAll = 64 * kMaxLineBytes;
   std::size_t sendRoomPerAddress = 16 * kMaxLineBytes;
   std::size_t sendRoomInAll = 64 * kMaxLineBytes;
-  /// Connections still in their handshake may hold only this share of `connectionsInAll`.
+  /// How many of `connectionsInAll` may be still in their handshake at once.
   std::size_t handshakesInAll = 1000;
   /// Games that are open (created, not yet started) at once. A household, a café's or a club's tables
   /// behind one router set up a few games at the same time; eight leaves room for that, while 160 games
